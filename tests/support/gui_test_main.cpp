@@ -1,0 +1,20 @@
+// Entry point of the widget tests: one QApplication on the offscreen
+// platform, the C number format, and settings and data folders kept apart
+// from the user's own.
+#include <QApplication>
+#include <QStandardPaths>
+#include <clocale>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setOrganizationName("Kestran");
+    QApplication::setApplicationName("ARBEX-tests");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

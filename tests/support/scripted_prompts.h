@@ -1,0 +1,90 @@
+// A prompt port that records every message and question word for word and
+// plays back the answers a test scripts. Unscripted questions answer Yes/OK,
+// unscripted dialogs and file choosers cancel.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/prompt_port.h"
+
+namespace arbex::testing {
+
+class ScriptedPrompts : public PromptPort {
+public:
+    enum class Kind { Message, YesNo, OkCancel };
+    struct Prompt {
+        Kind kind;
+        std::string text;
+    };
+
+    void showMessage(const std::string& text) override { prompts.push_back({Kind::Message, text}); }
+    bool askYesNo(const std::string& text) override {
+        prompts.push_back({Kind::YesNo, text});
+        return nextAnswer();
+    }
+    bool askOkCancel(const std::string& text) override {
+        prompts.push_back({Kind::OkCancel, text});
+        return nextAnswer();
+    }
+
+    bool runInitialDialog(InitialDialogData& data) override {
+        ++initialDialogRuns;
+        return onInitialDialog ? onInitialDialog(data) : false;
+    }
+    bool runThinDialog(ThinDialogData& data) override {
+        ++thinDialogRuns;
+        return onThinDialog ? onThinDialog(data) : false;
+    }
+    bool runProjectDialog(ProjectDialogData& data) override {
+        ++projectDialogRuns;
+        return onProjectDialog ? onProjectDialog(data) : false;
+    }
+
+    std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override {
+        saveRequests.push_back(request);
+        return nextFile();
+    }
+    std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override {
+        openRequests.push_back(request);
+        return nextFile();
+    }
+
+    // Texts of every prompt, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> all;
+        for (const auto& p : prompts) all.push_back(p.text);
+        return all;
+    }
+
+    std::vector<Prompt> prompts;
+    std::deque<bool> answers;                     // Yes/OK = true, No/Cancel = false
+    std::deque<std::optional<std::string>> files; // file chooser results; nullopt = cancel
+    std::function<bool(InitialDialogData&)> onInitialDialog;
+    std::function<bool(ThinDialogData&)> onThinDialog;
+    std::function<bool(ProjectDialogData&)> onProjectDialog;
+    std::vector<FileChooserRequest> saveRequests;
+    std::vector<FileChooserRequest> openRequests;
+    int initialDialogRuns = 0;
+    int thinDialogRuns = 0;
+    int projectDialogRuns = 0;
+
+private:
+    bool nextAnswer() {
+        if (answers.empty()) return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> nextFile() {
+        if (files.empty()) return std::nullopt;
+        auto file = files.front();
+        files.pop_front();
+        return file;
+    }
+};
+
+}  // namespace arbex::testing
