@@ -2,6 +2,8 @@
 // platform, the C number format, and settings and data folders kept apart
 // from the user's own.
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 #include <clocale>
 #include <cstdlib>
@@ -15,6 +17,12 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName("Kestran");
     QApplication::setApplicationName("ARBEX-tests");
+    // Settings go to a throw-away folder, never to the user's own.
+    const QString settingsFolder = QDir::tempPath() + "/arbex-test-settings-" + QString::number(QCoreApplication::applicationPid());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    QDir(settingsFolder).removeRecursively();
+    return result;
 }
