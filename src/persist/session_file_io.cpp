@@ -1,0 +1,144 @@
+// Session files on disk: an atomic write (temporary file in the same folder,
+// flushed to the disk, then renamed over the old file) and a whole-file read.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/stand_document.h"
+#include "persist/archive.h"
+#include "persist/session_file.h"
+
+namespace arbex {
+
+namespace {
+
+// Far above the largest session (100 full tables are about 6.5 MB): a file
+// this large is not one, and reading it would only use up memory.
+constexpr off_t kMaxSessionFileBytes = 256 * 1024 * 1024;
+
+std::string describeErrno(const std::string& what, const std::string& path) {
+    return what + " \"" + path + "\": " + std::strerror(errno);
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no
+// reason to call the save failed.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool replaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
+                           std::string& error) {
+    if (path.empty()) {
+        error = "No file name was given.";
+        return false;
+    }
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        error = describeErrno("Cannot create a file beside", path);
+        return false;
+    }
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written) error = describeErrno("Cannot write", temporary);
+    if (::close(fd) != 0 && written) error = describeErrno("Cannot write", temporary);
+    // mkstemp creates the file for its owner only; a session is an ordinary
+    // document, readable as the user's umask allows.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temporary.c_str(), 0666 & ~mask);
+    if (error.empty() && ::rename(temporary.c_str(), path.c_str()) != 0)
+        error = describeErrno("Cannot replace", path);
+    if (!error.empty()) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(folderOf(path));
+    return true;
+}
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = describeErrno("Cannot open", path);
+        return false;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!ok) error = "\"" + path + "\" is not a file that can be read.";
+    if (ok && info.st_size > kMaxSessionFileBytes) {
+        error = "\"" + path + "\" is too large to be an ARBEX session file.";
+        ok = false;
+    }
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error = describeErrno("Cannot read", path);
+            ok = n > 0;
+            done += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        // A file that shrank while being read is read as far as it goes.
+        bytes.resize(done);
+        ok = error.empty();
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool writeSessionFile(const std::string& path, StandDocument& document, bool keepModifiedFlag,
+                      std::string* error) {
+    const bool wasModified = document.modified;
+    std::string reason;
+    try {
+        ArchiveWriter out;
+        writeSession(out, document, keepModifiedFlag);
+        if (replaceFileAtomically(path, out.bytes(), reason)) return true;
+    } catch (const std::exception& e) {
+        reason = e.what();
+    }
+    // A save that did not happen must not make the document look saved.
+    document.modified = wasModified;
+    if (error != nullptr) *error = reason;
+    return false;
+}
+
+SessionReadResult readSessionFile(const std::string& path, StandDocument& document) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!readWholeFile(path, bytes, error)) return {SessionReadStatus::Damaged, error};
+    ArchiveReader in(bytes);
+    return readSession(in, document);
+}
+
+}  // namespace arbex
