@@ -29,6 +29,7 @@ int32_t pagesToCover(int32_t extent, int32_t stride) {
 PageGrid::PageGrid(const PrinterMetrics& metrics, int32_t totalWidth, int32_t totalHeight)
     : strideX_(metrics.printableWidth - metrics.charWidth),
       strideY_(metrics.printableHeight - 2 * metrics.lineHeight),
+      pageWidth_(metrics.printableWidth),
       pageHeight_(metrics.printableHeight),
       lineHeight_(metrics.lineHeight) {
     if (strideX_ <= 0 || strideY_ <= 0) return;

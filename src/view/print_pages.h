@@ -48,6 +48,8 @@ public:
 
     int32_t strideX() const { return strideX_; }
     int32_t strideY() const { return strideY_; }
+    int32_t pageWidth() const { return pageWidth_; }
+    int32_t pageHeight() const { return pageHeight_; }
     int32_t pagesAcross() const { return pagesAcross_; }
     int32_t pagesDown() const { return pagesDown_; }
     int32_t pageCount() const { return pagesAcross_ * pagesDown_; }
@@ -59,6 +61,7 @@ public:
 private:
     int32_t strideX_;
     int32_t strideY_;
+    int32_t pageWidth_;
     int32_t pageHeight_;
     int32_t lineHeight_;
     int32_t pagesAcross_ = 0;

@@ -1,0 +1,33 @@
+#include "gui/print_pdf_text.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace arbex {
+
+PdfText::PdfText(const QString& pdfFile) {
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty()) return;
+    toolFound_ = true;
+    QProcess process;
+    process.start(tool, {"-raw", "-enc", "UTF-8", pdfFile, "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return;
+    // Every page ends with a form feed.
+    pages_ = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
+    if (!pages_.isEmpty() && pages_.last().trimmed().isEmpty()) pages_.removeLast();
+    for (QString& page : pages_) page = page.simplified();
+}
+
+QString PdfText::page(int p) const {
+    return p >= 1 && p <= pages_.size() ? pages_[p - 1] : QString();
+}
+
+bool renderPdfPages(const QString& pdfFile, const QString& prefix, int dotsPerInch) {
+    const QString tool = QStandardPaths::findExecutable("pdftoppm");
+    if (tool.isEmpty()) return false;
+    QProcess process;
+    process.start(tool, {"-png", "-r", QString::number(dotsPerInch), pdfFile, prefix});
+    return process.waitForFinished(120000) && process.exitCode() == 0;
+}
+
+}  // namespace arbex
