@@ -70,7 +70,7 @@ InitialOutcome InitialDialogRules::checkEntries() {
         }
         trees += entry.trees;
     }
-    if (trees < 30.0 || trees > 1800.0) return refuse("The total Trees per acre must be in the range of 30 to 1800", C::EntryTrees);
+    if (shownTotal(trees) < 30.0 || shownTotal(trees) > 1800.0) return refuse("The total Trees per acre must be in the range of 30 to 1800", C::EntryTrees);
     return {};
 }
 

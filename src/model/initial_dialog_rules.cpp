@@ -199,7 +199,7 @@ InitialOutcome InitialDialogRules::addEntry() {
         totals.basalArea += entryBasalArea(dbh, trees);
         totals.trees += trees;
     }
-    if (totals.trees > kMaxStandTrees) return refuse("The total Trees/acre is limited to 1800.", C::EntryTrees);
+    if (shownTotal(totals.trees) > kMaxStandTrees) return refuse("The total Trees/acre is limited to 1800.", C::EntryTrees);
 
     if (merged >= 0) {
         lines_.erase(lines_.begin() + merged);

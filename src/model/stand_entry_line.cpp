@@ -60,6 +60,8 @@ std::string formatStandEntryLine(float trees, std::string_view species, int dbhC
     return formatTwoDecimals(trees) + " " + std::string(species) + " " + dbh + " in.";
 }
 
+double shownTotal(double trees) { return std::round(trees * 100.0) / 100.0; }
+
 double entryBasalArea(int dbhClass, float trees) {
     const double d = dbhClass;
     return d * d * kBasalAreaFactor * static_cast<double>(trees);

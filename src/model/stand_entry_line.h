@@ -25,6 +25,11 @@ std::string formatStandEntryLine(float trees, std::string_view species, int dbhC
 // A value written with "%.2f".
 std::string formatTwoDecimals(double value);
 
+// A total of trees per acre as the person reads it, to hundredths: the
+// lines carry two decimals, but their single-precision values summed may
+// land a hair above or below the total shown (29.99 + 1770.01).
+double shownTotal(double trees);
+
 // Basal area (sq ft per acre) of `trees` trees per acre of a DBH class.
 double entryBasalArea(int dbhClass, float trees);
 

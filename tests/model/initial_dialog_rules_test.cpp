@@ -116,6 +116,16 @@ TEST_F(InitialDialogRulesTest, ExactlyEighteenHundredTreesPassAndOneHundredthMor
     fillUnthinnedStand();
     const InitialOutcome outcome = rules.ok(prompts);
     EXPECT_TRUE(outcome.accepted) << outcome.message;
+
+    // Single-precision lines whose sum lands a hair above the 1800.00 shown.
+    InitialDialogRules other{InitialDialogData{}};
+    for (auto [dbh, trees] : {std::pair{"10", "29.99"}, std::pair{"12", "1770.01"}}) {
+        other.click(kWhiteOak);
+        other.setText(C::EntryDbh, dbh);
+        other.setText(C::EntryTrees, trees);
+        EXPECT_EQ(other.addEntry().message, "");
+    }
+    EXPECT_EQ(other.text(C::TreesTotal), "1800.00");
 }
 
 TEST_F(InitialDialogRulesTest, OkRefusesAnEmptyListAndTotalsOutsideThirtyToEighteenHundred) {
