@@ -122,9 +122,9 @@ bool visibleRangeIsValid(int32_t firstShownTable, int32_t stepFirstTable) {
     return inRange(firstShownTable, 0, kMaxTables) && inRange(stepFirstTable, 0, kMaxTables);
 }
 
-bool tableHeadIsValid(const OutputTable& table) {
-    return inRange(table.kind, kEmptySlot, kStemBiomassTable) &&
-           inRange(table.lastRow, -1, kMaxRows - 1) && inRange(table.lastColumn, -1, kMaxColumns - 1);
+bool tableCountsAreValid(int32_t kind, int32_t lastRow, int32_t lastColumn) {
+    return inRange(kind, kEmptySlot, kStemBiomassTable) && inRange(lastRow, -1, kMaxRows - 1) &&
+           inRange(lastColumn, -1, kMaxColumns - 1);
 }
 
 const char* findStandFault(const StandState& stand) {

@@ -7,7 +7,6 @@
 
 namespace arbex {
 
-struct OutputTable;
 struct StandState;
 
 namespace session {
@@ -15,7 +14,7 @@ namespace session {
 bool historyRangeIsValid(int32_t lastTable);
 bool visibleRangeIsValid(int32_t firstShownTable, int32_t stepFirstTable);
 // kind, lastRow and lastColumn, read before the table's cells and headings.
-bool tableHeadIsValid(const OutputTable& table);
+bool tableCountsAreValid(int32_t kind, int32_t lastRow, int32_t lastColumn);
 
 // The name of the first stand field that is out of range, or nullptr when
 // the stand can be used.

@@ -9,9 +9,10 @@
 namespace arbex::session {
 
 // Table fields up to and including lastColumn. The cells and headings that
-// follow depend on the two counts, which the caller checks first.
-template <typename Io>
-void transferTableHead(Io& io, OutputTable& table) {
+// follow depend on the two counts, which the caller checks first. A Table is
+// an OutputTable or the reader's TableScratch.
+template <typename Io, typename Table>
+void transferTableHead(Io& io, Table& table) {
     io.int32(table.kind);
     io.text(table.title);
     io.text(table.footnote);
@@ -27,8 +28,8 @@ void transferTableHead(Io& io, OutputTable& table) {
 
 // Cells of rows 0..lastRow and columns 0..lastColumn, then headings
 // 0..lastColumn; the counts must already lie inside the grid.
-template <typename Io>
-void transferTableBody(Io& io, OutputTable& table) {
+template <typename Io, typename Table>
+void transferTableBody(Io& io, Table& table) {
     if (table.lastColumn >= 0) {
         for (int r = 0; r <= table.lastRow; ++r)
             for (int c = 0; c <= table.lastColumn; ++c) io.f32(table.cells[r][c]);

@@ -8,6 +8,7 @@
 #include "persist/archive.h"
 #include "persist/session_checks.h"
 #include "persist/session_fields.h"
+#include "persist/session_table_scratch.h"
 
 namespace arbex {
 
@@ -39,21 +40,21 @@ struct FieldReader {
 struct RangeFault {};
 
 // What a read produces before it is committed: the tables it read, the
-// stand and the visible range. Each table and the stand start as copies of
-// the document's, so that the fields the file does not hold stay as they were.
+// stand and the visible range. The stand starts as a copy of the document's,
+// so that the fields the file does not hold stay as they were.
 struct SessionScratch {
     int32_t lastTable = -1;
-    std::vector<OutputTable> tables;
+    std::vector<session::TableScratch> tables;
     StandState stand;
     VisibleRange range;
 };
 
-void readTables(FieldReader& reader, SessionScratch& scratch, const TableHistory& current) {
-    scratch.tables.reserve(static_cast<std::size_t>(scratch.lastTable + 1));
-    for (int i = 0; i <= scratch.lastTable; ++i) {
-        OutputTable& table = scratch.tables.emplace_back(current.tables[static_cast<std::size_t>(i)]);
+void readTables(FieldReader& reader, SessionScratch& scratch) {
+    scratch.tables.resize(static_cast<std::size_t>(scratch.lastTable + 1));
+    for (session::TableScratch& table : scratch.tables) {
         session::transferTableHead(reader, table);
-        if (!session::tableHeadIsValid(table)) throw RangeFault{};
+        if (!session::tableCountsAreValid(table.kind, table.lastRow, table.lastColumn)) throw RangeFault{};
+        table.sizeBody();
         session::transferTableBody(reader, table);
     }
 }
@@ -67,7 +68,7 @@ void readInto(ArchiveReader& in, SessionScratch& scratch, const StandDocument& d
     if (!session::visibleRangeIsValid(scratch.range.firstShownTable, scratch.range.stepFirstTable) ||
         !session::historyRangeIsValid(scratch.lastTable))
         throw RangeFault{};
-    readTables(reader, scratch, document.history);
+    readTables(reader, scratch);
     scratch.stand = document.stand;
     session::transferStand(reader, scratch.stand);
     if (session::findStandFault(scratch.stand) != nullptr) throw RangeFault{};
@@ -76,11 +77,11 @@ void readInto(ArchiveReader& in, SessionScratch& scratch, const StandDocument& d
     if (!in.atEnd()) throw RangeFault{};
 }
 
-// Cannot fail: only swaps of what was read into place.
+// Cannot fail: only copies and swaps of what was read into place.
 void commit(SessionScratch& scratch, StandDocument& document) noexcept {
     TableHistory& history = document.history;
     for (std::size_t slot = 0; slot < scratch.tables.size(); ++slot)
-        std::swap(history.tables[slot], scratch.tables[slot]);
+        scratch.tables[slot].moveInto(history.tables[slot]);
     history.lastTable = scratch.lastTable;
     std::swap(document.stand, scratch.stand);
     document.firstView().visibleRange() = scratch.range;
@@ -104,7 +105,8 @@ void writeSession(ArchiveWriter& out, StandDocument& document, bool keepModified
         OutputTable& table = history.tables[static_cast<std::size_t>(i)];
         session::transferTableHead(writer, table);
         // A table whose counts lie outside its grid would be read past its end.
-        if (!session::tableHeadIsValid(table)) throw ArchiveError("a table's counts are out of range");
+        if (!session::tableCountsAreValid(table.kind, table.lastRow, table.lastColumn))
+            throw ArchiveError("a table's counts are out of range");
         session::transferTableBody(writer, table);
     }
     session::transferStand(writer, document.stand);
