@@ -434,3 +434,28 @@ TEST(InitialDialogRules, PrefilledLinesThatTheModelCannotStoreAreRefusedAtOk) {
 
 }  // namespace
 }  // namespace arbex
+
+namespace arbex {
+namespace {
+
+TEST(InitialDialogRules, TheListHoldsAtMostTwoThousandLines) {
+    std::string entries;
+    for (int i = 0; i < 2000; ++i) entries += "0.01 other 1 in.|";
+    Prefilled last(entries, 2000);
+    InitialDialogRules rules{last.members};
+    ASSERT_EQ(rules.lines().size(), 2000u);
+    EXPECT_EQ(rules.text(C::TreesTotal), "20.00");
+    rules.click(kWhiteOak);
+    rules.setText(C::EntryDbh, "10");
+    rules.setText(C::EntryTrees, "5");
+    const InitialOutcome outcome = rules.addEntry();
+    EXPECT_EQ(outcome.message, "Please limit the number of table entries to 2000");
+    EXPECT_EQ(rules.lines().size(), 2000u);
+
+    // Only entryCount entries are listed, and a count beyond the text lists what is there.
+    EXPECT_EQ(InitialDialogRules{Prefilled("1.00 other 2 in.|2.00 other 3 in.|", 1).members}.lines().size(), 1u);
+    EXPECT_EQ(InitialDialogRules{Prefilled("1.00 other 2 in.|", 5).members}.lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace arbex
