@@ -1,0 +1,53 @@
+// The model commands: Initialize, Thin, Project, Next Step and Save Stand
+// Table. Each model command runs its operation inside a snapshot of the
+// whole document, written to the application-data folder before and read
+// back when the operation fails, so a failed step leaves the document as it
+// was.
+#pragma once
+
+#include <string>
+
+namespace arbex {
+
+class StandDocument;
+
+inline constexpr const char* kSnapshotFileName = "/project_temp_ARBEX.bin";
+inline constexpr const char* kSnapshotWriteQuestion =
+    "Could not save the current conditions.  If the result is unattainable, this view's data "
+    "might be lost.\n\nPress OK to continue.\nPress Cancel to abort.";
+inline constexpr const char* kRollbackFailedMessage =
+    "Could not return to previous conditions. The Data in this view may now be unreliable.";
+inline constexpr const char* kInitializeErrorMessage =
+    "There was an error, unable to initialize. Returning to previous conditions.";
+inline constexpr const char* kThinErrorMessage =
+    "There was an error, unable to perform thinning. Returning to previous conditions.";
+inline constexpr const char* kProjectErrorMessage =
+    "There was an error, unable to perform projection. Returning to previous conditions.";
+
+enum class CommandOutcome {
+    Succeeded,      // the operation ran; step, modified flag and view range are set
+    NotRun,         // not enabled in this step, or Cancel at the snapshot question
+    RolledBack,     // the operation failed or was cancelled; the document is as before
+    RollbackFailed, // the operation failed and the snapshot could not be read back
+    // The snapshot read back is not a session of this version: the version
+    // message has been shown and the document's window must close.
+    CloseDocument,
+};
+
+// The snapshot's file name, or the empty text when the document has no
+// application-data folder or the folder cannot be had.
+std::string snapshotPath(const StandDocument& document);
+
+bool canThin(const StandDocument& document);
+bool canProject(const StandDocument& document);
+bool canSaveStandTable(const StandDocument& document);
+
+CommandOutcome initializeCommand(StandDocument& document);
+CommandOutcome thinCommand(StandDocument& document);
+CommandOutcome projectCommand(StandDocument& document);
+// Runs Initialize in step 1, Thin in step 2, Project in step 3; nothing after.
+CommandOutcome nextStepCommand(StandDocument& document);
+// Writes the current stand to a stand table file the user chooses.
+void saveStandTableCommand(StandDocument& document);
+
+}  // namespace arbex
