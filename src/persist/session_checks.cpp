@@ -19,6 +19,9 @@ constexpr int kMaxProjectionYears = 10;
 // Trees per acre of one cell are truncated to whole trees and thinned tree
 // by tree; no stand of the model comes near this.
 constexpr double kMaxCellTrees = 1.0e6;
+// The Initialize dialog's list holds at most 2000 lines (and, merged by
+// species and class, a stand has at most 390 entries).
+constexpr int32_t kMaxEntries = 2000;
 
 bool inRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
@@ -63,7 +66,7 @@ bool entryIsUsable(std::string_view entry) {
 
 // entryCount entries, each followed by "|"; text after them is never read.
 bool entriesAreUsable(const std::string& list, int32_t count) {
-    if (count < 0) return false;
+    if (count < 0 || count > kMaxEntries) return false;
     std::string_view rest = list;
     for (int32_t i = 0; i < count; ++i) {
         const auto bar = rest.find('|');

@@ -1,6 +1,7 @@
 #include "persist/session_file.h"
 
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,8 @@ SessionReadResult readSession(ArchiveReader& in, StandDocument& document) {
         return {};
     } catch (const ArchiveError&) {
     } catch (const RangeFault&) {
+    } catch (const std::bad_alloc&) {
+        return {SessionReadStatus::Damaged, "There is not enough memory to open the file."};
     }
     return {SessionReadStatus::Damaged, kDamagedMessage};
 }

@@ -83,6 +83,19 @@ bool replaceFileAtomically(const std::string& path, const std::vector<uint8_t>& 
     return true;
 }
 
+bool readAll(int fd, std::vector<uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;  // the file shrank while being read: take what is there
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return true;
+}
+
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -90,28 +103,16 @@ bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
         return false;
     }
     struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (!ok) error = "\"" + path + "\" is not a file that can be read.";
-    if (ok && info.st_size > kMaxSessionFileBytes) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "\"" + path + "\" is not a file that can be read.";
+    } else if (info.st_size > kMaxSessionFileBytes) {
         error = "\"" + path + "\" is too large to be an ARBEX session file.";
-        ok = false;
-    }
-    if (ok) {
+    } else {
         bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t done = 0;
-        while (ok && done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) error = describeErrno("Cannot read", path);
-            ok = n > 0;
-            done += n > 0 ? static_cast<std::size_t>(n) : 0;
-        }
-        // A file that shrank while being read is read as far as it goes.
-        bytes.resize(done);
-        ok = error.empty();
+        if (!readAll(fd, bytes)) error = describeErrno("Cannot read", path);
     }
     ::close(fd);
-    return ok;
+    return error.empty();
 }
 
 }  // namespace

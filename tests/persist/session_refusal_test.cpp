@@ -182,6 +182,12 @@ TEST(SessionRefusal, HeaderAndTableCountsOutsideTheDocumentAreRefused) {
     }
 }
 
+std::string repeatedEntries(int count) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += "1.00 birch 6 in.|";
+    return list;
+}
+
 TEST(SessionRefusal, StandValuesUsedAsIndicesOrBoundsAreChecked) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -247,6 +253,8 @@ TEST(SessionRefusal, StandValuesUsedAsIndicesOrBoundsAreChecked) {
         {"entryCount above the entries", [](StandState& s) { s.entryCount = 4; }, false},
         {"entryCount below the entries", [](StandState& s) { s.entryCount = 2; }, true},
         {"no entries", [](StandState& s) { s.entryList.clear(); s.entryCount = 0; }, true},
+        {"2000 entries", [](StandState& s) { s.entryList = repeatedEntries(2000); s.entryCount = 2000; }, true},
+        {"2001 entries", [](StandState& s) { s.entryList = repeatedEntries(2001); s.entryCount = 2001; }, false},
         {"unknown species", [](StandState& s) { s.entryList = "1.00 white pine 6 in.|"; s.entryCount = 1; }, false},
         {"class 0", [](StandState& s) { s.entryList = "1.00 birch 0 in.|"; s.entryCount = 1; }, false},
         {"class 31", [](StandState& s) { s.entryList = "1.00 birch 31 in.|"; s.entryCount = 1; }, false},
