@@ -42,7 +42,7 @@ public:
     }
     void restoreScreenLayout() override { ++screenLayouts; }
 
-    void drawPrintedContent(QPainter& painter) override {
+    void drawPrintedContent(QPainter& painter, const QRect&) override {
         for (int row = 0; row * strideY_ < layout_.totalHeight; ++row) {
             for (int column = 0; column * strideX_ < layout_.totalWidth; ++column) {
                 const QRect region(column * strideX_, row * strideY_, strideX_, strideY_);

@@ -44,9 +44,9 @@ void OutputPrintJob::printPage(QPainter& painter, int page) {
     painter.setFont(printerFont_);
     // Content point (originX, originY) prints at the top left of the printable area.
     painter.translate(-placement.originX, -placement.originY);
-    painter.setClipRect(placement.originX, placement.originY, grid_->pageWidth(),
-                        grid_->pageHeight());
-    source_.drawPrintedContent(painter);
+    const QRect area(placement.originX, placement.originY, grid_->pageWidth(), grid_->pageHeight());
+    painter.setClipRect(area);
+    source_.drawPrintedContent(painter, area);
     painter.setClipping(false);
     printFooter(painter, placement, page);
     painter.restore();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 class QPainter;
@@ -37,9 +38,10 @@ public:
     // Lays the output out in screen metrics again and repaints the window.
     virtual void restoreScreenLayout() = 0;
 
-    // Draws the whole content with printingPage on; the painter already holds
-    // the printer font and the page's window origin.
-    virtual void drawPrintedContent(QPainter& painter) = 0;
+    // Draws the content with printingPage on; the painter already holds the
+    // printer font and the page's window origin. Only what meets `page`
+    // (content coordinates) needs drawing.
+    virtual void drawPrintedContent(QPainter& painter, const QRect& page) = 0;
 
     virtual bool highlightEnabled() const = 0;
     // Also repaints the window, so the screen shows the change at once.
