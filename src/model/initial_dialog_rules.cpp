@@ -137,4 +137,10 @@ void InitialDialogRules::setSelected(int line, bool selected) {
     }
 }
 
+bool InitialDialogRules::typeIntoFixedField(InitialControl edit, std::string text) {
+    if (edit != C::StandAge && edit != C::SiteIndex) return false;
+    texts_[edit] = std::move(text);
+    return true;
+}
+
 }  // namespace arbex

@@ -1,0 +1,176 @@
+#include "batch/batch_options.h"
+
+#include <functional>
+#include <map>
+
+#include "model/species_table.h"
+
+namespace arbex::batch {
+
+namespace {
+
+std::vector<std::string> splitThree(const std::string& text, const std::string& option,
+                                    const char* form) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon - start));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
+    }
+    if (parts.size() != 3) throw UsageError(option + " \"" + text + "\" is not of the form " + form);
+    return parts;
+}
+
+int requireSpecies(const std::string& name, const std::string& option) {
+    const int species = speciesFromOption(name);
+    if (species == 0) throw UsageError(option + " names no species of the table: \"" + name + "\"");
+    return species;
+}
+
+int requireClass(const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 2 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    const int dbh = digits ? std::stoi(text) : 0;
+    if (dbh < 1 || dbh > kMaxDbhClass) {
+        throw UsageError("--thin needs a DBH class from 1 to 30, not \"" + text + "\"");
+    }
+    return dbh;
+}
+
+void setSource(BatchOptions& o, StandSource source) {
+    const bool another = o.source != StandSource::None && o.source != source;
+    const bool twice = o.source == source && source != StandSource::Entries;
+    if (another || twice) throw UsageError("give exactly one of --stand, --entry and --open");
+    o.source = source;
+}
+
+void setOnce(std::optional<std::string>& field, const std::string& value, const std::string& option) {
+    if (field) throw UsageError(option + " is given twice");
+    field = value;
+}
+
+void checkCombinations(const BatchOptions& o) {
+    if (o.source == StandSource::None) throw UsageError("give exactly one of --stand, --entry and --open");
+    if (o.thinTo && !o.manualThin.empty()) throw UsageError("--thin-to and --thin cannot be combined");
+    if (o.volume && *o.volume != "ob" && *o.volume != "ib") throw UsageError("--volume takes ob or ib");
+    if (o.priorBasalArea && !o.thinned) throw UsageError("--prior-ba needs --thinned");
+    if (o.topDiameter && o.topHeight) throw UsageError("give --top-diameter or --top-height, not both");
+    if (o.siteIndex && o.dominantHeight) throw UsageError("give --site-index or --dominant-height, not both");
+    const bool initializeOptions = o.volume || o.topDiameter || o.topHeight || o.stump || o.thinned ||
+                                   o.age || o.siteIndex || o.dominantHeight;
+    if (o.source == StandSource::Session && initializeOptions) {
+        throw UsageError("the Initialize options go with --stand or --entry, not with --open");
+    }
+    if (o.source == StandSource::Entries && o.thinned && o.thins()) {
+        throw UsageError("a stand entered after thinning cannot be thinned again");
+    }
+    if (o.source == StandSource::Entries && !o.thinned && o.projectYears && !o.thins()) {
+        throw UsageError("an unthinned stand must be thinned before it is projected");
+    }
+}
+
+}  // namespace
+
+int speciesFromOption(const std::string& text) {
+    if (const int s = findSpecies(text); s != 0) return s;
+    if (text == "northern red oak") return 2;
+    for (int s = 1; s <= kSpeciesCount; ++s) {
+        if (text == SpeciesTable::codes[static_cast<std::size_t>(s)]) return s;
+    }
+    return 0;
+}
+
+BatchOptions parseOptions(const std::vector<std::string>& arguments) {
+    BatchOptions o;
+    using Handler = std::function<void(const std::string&)>;
+    const std::map<std::string, Handler> withValue = {
+        {"--stand", [&](const std::string& v) { setSource(o, StandSource::StandFile); o.standFile = v; }},
+        {"--open", [&](const std::string& v) { setSource(o, StandSource::Session); o.sessionFile = v; }},
+        {"--entry",
+         [&](const std::string& v) {
+             setSource(o, StandSource::Entries);
+             const auto p = splitThree(v, "--entry", "TPA:SPECIES:DBH");
+             o.entries.push_back({p[0], requireSpecies(p[1], "--entry"), p[2]});
+         }},
+        {"--thin",
+         [&](const std::string& v) {
+             const auto p = splitThree(v, "--thin", "DBH:SPECIES:TPA");
+             o.manualThin.push_back({requireClass(p[0]), requireSpecies(p[1], "--thin"), p[2]});
+         }},
+        {"--volume", [&](const std::string& v) { setOnce(o.volume, v, "--volume"); }},
+        {"--top-diameter", [&](const std::string& v) { setOnce(o.topDiameter, v, "--top-diameter"); }},
+        {"--top-height", [&](const std::string& v) { setOnce(o.topHeight, v, "--top-height"); }},
+        {"--stump", [&](const std::string& v) { setOnce(o.stump, v, "--stump"); }},
+        {"--prior-ba", [&](const std::string& v) { setOnce(o.priorBasalArea, v, "--prior-ba"); }},
+        {"--age", [&](const std::string& v) { setOnce(o.age, v, "--age"); }},
+        {"--site-index", [&](const std::string& v) { setOnce(o.siteIndex, v, "--site-index"); }},
+        {"--dominant-height", [&](const std::string& v) { setOnce(o.dominantHeight, v, "--dominant-height"); }},
+        {"--thin-to", [&](const std::string& v) { setOnce(o.thinTo, v, "--thin-to"); }},
+        {"--project", [&](const std::string& v) { setOnce(o.projectYears, v, "--project"); }},
+        {"--save", [&](const std::string& v) { setOnce(o.saveSession, v, "--save"); }},
+        {"--save-stand", [&](const std::string& v) { setOnce(o.saveStand, v, "--save-stand"); }},
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--help" || argument == "-h") {
+            o.help = true;
+            return o;
+        }
+        if (argument == "--thinned") {
+            o.thinned = true;
+        } else if (argument == "--biomass") {
+            o.biomass = true;
+        } else if (const auto handler = withValue.find(argument); handler != withValue.end()) {
+            if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
+            handler->second(arguments[++i]);
+        } else {
+            throw UsageError("unknown option \"" + argument + "\"");
+        }
+    }
+    checkCombinations(o);
+    return o;
+}
+
+const char* usageText() {
+    return R"(Usage: arbex-batch STAND-SOURCE [INITIALIZE-OPTIONS] [STEPS] [OUTPUT]
+Runs a stand through Initialize, Thin and Project without a window, playing
+a person at the same dialogs, and writes the whole output to standard output.
+
+Stand source, exactly one of:
+  --stand FILE.stb           load a stand table file ("Existing stand table from disk")
+  --entry "TPA:SPECIES:DBH"  one stand table entry (repeat for more); SPECIES is a
+                             name as in the tables ("n.red oak"), a dialog label
+                             ("northern red oak") or a two-letter code ("no")
+  --open FILE.abx            continue a saved session from its step
+
+Initialize options (typed into the dialog's fields; --entry needs --volume and
+one of --top-diameter and --top-height, as the dialog does):
+  --volume ob|ib             outside or inside bark cubic-foot volume
+  --top-diameter X | --top-height X
+                             merchantability limit (in. or ft)
+  --stump X                  stump height for the volume estimate (ft)
+  --thinned [--prior-ba X]   the stand is entered after thinning; the basal
+                             area before thinning is "unknown" without --prior-ba
+  --age A                    stand age (default 30, as the dialog fixes it)
+  --site-index S | --dominant-height H
+                             oak site index (default 90) or dominant height (ft)
+
+Steps (run in the order Initialize, Thin, Project):
+  --thin-to BA               automatic thinning to a residual basal area
+  --thin "DBH:SPECIES:TPA"   manual thinning of one class (repeatable)
+  --project YEARS            growth projection of 1 to 10 years
+  --biomass                  also produce the biomass tables
+
+Output, written only when every step succeeded:
+  --save FILE.abx            the session
+  --save-stand FILE.stb      the stand table
+
+Messages the windowed program shows in a box go to standard error.
+Exit status: 0 every step succeeded; 1 a check or an operation refused;
+2 the arguments cannot be understood.
+)";
+}
+
+}  // namespace arbex::batch

@@ -1,0 +1,71 @@
+// The command line of arbex-batch: where the stand comes from, what is typed
+// into the dialogs' fields, which steps run and where the results go.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace arbex::batch {
+
+// An argument list that cannot be understood; exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// --entry "TPA:SPECIES:DBH": an Add Entry with this species radio and these
+// texts in the DBH and trees fields.
+struct EntryOption {
+    std::string treesText;
+    int species = 0;  // 1..13
+    std::string dbhText;
+};
+
+// --thin "DBH:SPECIES:TPA": the class line to select and the text typed into
+// the trees edit.
+struct ManualThinOption {
+    int dbhClass = 0;
+    int species = 0;
+    std::string treesText;
+};
+
+enum class StandSource { None, StandFile, Entries, Session };
+
+struct BatchOptions {
+    bool help = false;
+    StandSource source = StandSource::None;
+    std::string standFile;    // --stand
+    std::string sessionFile;  // --open
+    std::vector<EntryOption> entries;
+
+    // Texts typed into the Initialize dialog; no value leaves the field alone.
+    std::optional<std::string> volume;  // "ob" or "ib"
+    std::optional<std::string> topDiameter, topHeight, stump;
+    bool thinned = false;
+    std::optional<std::string> priorBasalArea;
+    std::optional<std::string> age, siteIndex, dominantHeight;
+
+    std::optional<std::string> thinTo;  // automatic target
+    std::vector<ManualThinOption> manualThin;
+    std::optional<std::string> projectYears;
+    bool biomass = false;
+
+    std::optional<std::string> saveSession;  // --save
+    std::optional<std::string> saveStand;    // --save-stand
+
+    bool thins() const { return thinTo.has_value() || !manualThin.empty(); }
+};
+
+// Throws UsageError with the reason when the list cannot be understood.
+BatchOptions parseOptions(const std::vector<std::string>& arguments);
+
+// Species number of a name as the tables write it ("n.red oak"), as the
+// Initialize dialog labels it ("northern red oak") or of its two-letter
+// code ("no"); 0 when none.
+int speciesFromOption(const std::string& text);
+
+const char* usageText();
+
+}  // namespace arbex::batch

@@ -1,0 +1,161 @@
+#include "batch/batch_prompts.h"
+
+#include "model/initial_dialog_rules.h"
+#include "model/initialize_stand.h"
+#include "model/project_dialog_rules.h"
+#include "model/species_table.h"
+#include "model/thin_dialog_rules.h"
+
+namespace arbex::batch {
+
+namespace {
+
+using IC = InitialControl;
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+IC speciesRadio(int species) {
+    for (const auto& radio : kSpeciesRadios) {
+        if (radio.species == species) return radio.control;
+    }
+    return IC{};
+}
+
+// The line prefix of a class in the Thinning dialog's list.
+std::string classLinePrefix(int dbhClass, int species) {
+    return std::to_string(dbhClass) + " in. " + std::string(speciesName(species)) + "  TREES/ACRE: ";
+}
+
+}  // namespace
+
+void BatchPrompts::showMessage(const std::string& text) {
+    ++messages_;
+    errors_ << text << '\n';
+}
+
+bool BatchPrompts::askYesNo(const std::string& text) {
+    // A range question keeps the value; the small-tree question goes on; a
+    // wish to save the current stand first is declined (there is no window
+    // to choose files in).
+    const bool yes = !endsWith(text, "Do you wish to reenter?") && text != kSaveCurrentQuestion;
+    errors_ << text << '\n' << (yes ? "[answered Yes]" : "[answered No]") << '\n';
+    return yes;
+}
+
+bool BatchPrompts::askOkCancel(const std::string& text) {
+    errors_ << text << "\n[answered OK]\n";
+    return true;
+}
+
+bool BatchPrompts::refuse(const std::string& why) {
+    errors_ << "arbex-batch: " << why << '\n';
+    return false;
+}
+
+bool BatchPrompts::runInitialDialog(InitialDialogData& data) {
+    ++initialRuns_;
+    InitialDialogRules dialog(data);
+    const BatchOptions& o = options_;
+    if (o.source == StandSource::StandFile && initialRuns_ == 1) {
+        dialog.click(IC::StandTableFile);
+    } else {
+        if (dialog.isChecked(IC::StandTableFile)) return refuse("the stand table file holds no stand");
+        if (o.source == StandSource::Entries) dialog.click(o.thinned ? IC::ThinnedStand : IC::UnthinnedStand);
+        if (o.source == StandSource::StandFile && o.thinned) dialog.click(IC::ThinnedStand);
+        for (const auto& entry : o.entries) {
+            dialog.click(speciesRadio(entry.species));
+            dialog.setText(IC::EntryDbh, entry.dbhText);
+            dialog.setText(IC::EntryTrees, entry.treesText);
+            const InitialOutcome added = dialog.addEntry();
+            if (!added.message.empty()) {
+                showMessage(added.message);
+                return false;
+            }
+        }
+        if (o.volume) dialog.click(*o.volume == "ib" ? IC::InsideBark : IC::OutsideBark);
+        if (o.topDiameter) {
+            dialog.setText(IC::TopDiameter, *o.topDiameter);
+            dialog.setText(IC::TopHeight, "");
+        }
+        if (o.topHeight) {
+            dialog.setText(IC::TopHeight, *o.topHeight);
+            dialog.setText(IC::TopDiameter, "");
+        }
+        if (o.stump) dialog.setText(IC::StumpHeight, *o.stump);
+        if (o.thinned) dialog.setText(IC::PriorBasalArea, o.priorBasalArea.value_or(""));
+        if (o.age) dialog.typeIntoFixedField(IC::StandAge, *o.age);
+        if (o.siteIndex) dialog.typeIntoFixedField(IC::SiteIndex, *o.siteIndex);
+        if (o.dominantHeight) {
+            dialog.typeIntoFixedField(IC::SiteIndex, "");
+            dialog.setText(IC::DominantHeight, *o.dominantHeight);
+        }
+    }
+    // OK until the dialog closes; a question answered "reenter" is never
+    // given here, so every stop is a refusal with its message.
+    const InitialOutcome outcome = dialog.ok(*this);
+    if (!outcome.accepted) {
+        if (!outcome.message.empty()) showMessage(outcome.message);
+        return false;
+    }
+    data = dialog.members();
+    return true;
+}
+
+bool BatchPrompts::runThinDialog(ThinDialogData& data) {
+    ThinDialogRules dialog(data);
+    if (options_.thinTo) {
+        dialog.setAutomatic(true);
+        dialog.setTargetText(*options_.thinTo);
+    }
+    for (const auto& item : options_.manualThin) {
+        const std::string prefix = classLinePrefix(item.dbhClass, item.species);
+        int line = -1;
+        for (std::size_t i = 0; i < dialog.lines().size(); ++i) {
+            if (dialog.lines()[i].rfind(prefix, 0) == 0) line = static_cast<int>(i);
+        }
+        if (line < 0) return refuse("the Thinning dialog lists no line \"" + prefix + "...\"");
+        dialog.selectLine(line);
+        const ThinOutcome typed = dialog.setTreesText(item.treesText);
+        if (typed.focus) {
+            return refuse("the trees edit refuses \"" + item.treesText + "\" for \"" + dialog.lines()[line] +
+                          "\": it takes digits and a point only, up to the trees per acre the class holds");
+        }
+    }
+    const ThinOutcome outcome = dialog.ok(*this);
+    if (!outcome.accepted) {
+        if (!outcome.message.empty()) showMessage(outcome.message);
+        return false;
+    }
+    data = dialog.members();
+    return true;
+}
+
+bool BatchPrompts::runProjectDialog(ProjectDialogData& data) {
+    ProjectDialogRules dialog(data);
+    dialog.setText(options_.projectYears.value_or(""));
+    const ProjectOutcome outcome = dialog.ok();
+    if (!outcome.accepted) {
+        if (!outcome.message.empty()) showMessage(outcome.message);
+        return false;
+    }
+    data = dialog.members();
+    return true;
+}
+
+std::optional<std::string> BatchPrompts::chooseSaveFile(const FileChooserRequest&) {
+    if (saveFiles.empty()) return std::nullopt;
+    std::string file = saveFiles.front();
+    saveFiles.pop_front();
+    return file;
+}
+
+std::optional<std::string> BatchPrompts::chooseOpenFile(const FileChooserRequest&) {
+    if (openFiles.empty()) return std::nullopt;
+    std::string file = openFiles.front();
+    openFiles.pop_front();
+    return file;
+}
+
+}  // namespace arbex::batch

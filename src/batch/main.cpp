@@ -1,0 +1,14 @@
+// arbex-batch: runs stands through Initialize, Thin and Project without a
+// window (see --help).
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_run.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const int status = arbex::batch::runBatch(arguments, std::cout, std::cerr);
+    std::cout.flush();
+    return status;
+}

@@ -1,0 +1,253 @@
+// Runs the built arbex-batch as a person would from a shell.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "model/operation_fixture.h"
+#include "model/printf_string.h"
+#include "model/app_data_folder.h"
+#include "model/stand_table_file.h"
+#include "persist/model_commands.h"
+#include "view/output_text.h"
+
+namespace arbex {
+namespace {
+
+using operation_testing::TempFolder;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string quoted(const std::string& text) {
+    std::string q = "'";
+    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+struct BatchRun {
+    int status = -1;
+    std::string out, err;
+};
+
+struct BatchFixture : ::testing::Test {
+    TempFolder folder;
+
+    BatchRun run(const std::vector<std::string>& arguments) {
+        std::string command = "XDG_DATA_HOME=" + quoted(folder.file("data")) + " " + quoted(ARBEX_BATCH);
+        for (const auto& a : arguments) command += " " + quoted(a);
+        command += " 2>" + quoted(folder.file("stderr.txt"));
+        BatchRun result;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+        const int status = pclose(pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = readFile(folder.file("stderr.txt"));
+        return result;
+    }
+};
+
+std::string example(const std::string& name) { return std::string(ARBEX_EXAMPLES) + "/" + name; }
+
+const std::vector<std::string> kMixedEntries = {
+    "--entry", "40:black cherry:10", "--entry", "60:white oak:12", "--entry", "30:rm:8",
+    "--entry", "20:other:14",        "--volume", "ob",             "--top-diameter", "4",
+    "--stump", "1"};
+
+std::vector<std::string> withMixed(std::vector<std::string> more) {
+    std::vector<std::string> all = kMixedEntries;
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+}
+
+TEST_F(BatchFixture, GivesTheOutputOfTheSameStepsThroughTheDialogs) {
+    const BatchRun batch = run(withMixed({"--thin-to", "60", "--project", "5"}));
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(batch.err, "");
+
+    operation_testing::DocumentFixture f;
+    AppDataFolder data(folder.file("data"));
+    f.document->setAppDataFolder(&data);
+    f.answerInitialize({.entries = {{40.0, 1, 10}, {60.0, 3, 12}, {30.0, 12, 8}, {20.0, 13, 14}}});
+    f.answerAutomaticThin(60.0);
+    f.answerProject(5);
+    ASSERT_EQ(initializeCommand(*f.document), CommandOutcome::Succeeded);
+    ASSERT_EQ(thinCommand(*f.document), CommandOutcome::Succeeded);
+    ASSERT_EQ(projectCommand(*f.document), CommandOutcome::Succeeded);
+    EXPECT_EQ(batch.out, wholeOutputText(f.document->history, 0));
+    EXPECT_NE(batch.out.find("\r\n5- YEAR PROJECTION COMPLETE:\r\n"), std::string::npos);
+}
+
+TEST_F(BatchFixture, RunsEveryExampleStandTableThroughItsSteps) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> steps;
+        const char* loaded;
+        const char* firstTitle;
+    };
+    const std::vector<Case> cases = {
+        {"mixed_oak_before_thinning.stb", {"--thin-to", "80", "--project", "10"},
+         "Stand table (before thinning) has been loaded.", "Stand table (before thinning)"},
+        {"cove_hardwood_before_thinning.stb", {"--thin-to", "75", "--project", "5", "--biomass"},
+         "Stand table (before thinning) has been loaded.", "Stand table (before thinning)"},
+        {"oak_stand_after_thinning.stb", {"--project", "10"},
+         "Stand table (after thinning) has been loaded.", "Stand table (after thinning)"},
+        {"oak_stand_after_thinning_unknown_before.stb", {"--project", "10"},
+         "Stand table (after thinning) has been loaded.", "Stand table (after thinning)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"--stand", example(c.file)};
+        arguments.insert(arguments.end(), c.steps.begin(), c.steps.end());
+        const BatchRun r = run(arguments);
+        EXPECT_EQ(r.status, 0) << c.file << r.err;
+        EXPECT_EQ(r.err.rfind(std::string(c.loaded) + "\n", 0), 0u) << c.file;
+
+        // The first title carries the basal area of the file's entries.
+        StandTableFileContents contents;
+        ASSERT_EQ(parseStandTableText(readFile(example(c.file)), contents), StandTableParse::Ok);
+        EXPECT_EQ(r.out.rfind(printfString("\r\n%s\r\nBA =%.2f, AGE =30, SI =90.00\r\n", c.firstTitle,
+                                           contents.residualBasalArea),
+                              0),
+                  0u)
+            << c.file;
+        EXPECT_NE(r.out.find("- YEAR PROJECTION COMPLETE:"), std::string::npos) << c.file;
+    }
+}
+
+TEST_F(BatchFixture, SavedStandTableReadsBackToTheSameStand) {
+    const std::string copy = folder.file("copy.stb");
+    const std::string original = example("oak_stand_after_thinning.stb");
+    const BatchRun r = run({"--stand", original, "--save-stand", copy});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // Field 13 is the merchantable height of the last tree computed, which
+    // depends on the order the trees were computed in; the rest is the same.
+    const auto withoutTopHeight = [](const std::string& text) {
+        std::size_t comma = 0;
+        for (int i = 0; i < 12; ++i) comma = text.find(',', comma) + 1;
+        return text.substr(0, comma) + text.substr(text.find(',', comma));
+    };
+    EXPECT_EQ(withoutTopHeight(readFile(copy)), withoutTopHeight(readFile(original)));
+}
+
+TEST_F(BatchFixture, SavedSessionContinuesFromItsStep) {
+    const std::string session = folder.file("run.abx");
+    const BatchRun thinned = run(withMixed({"--thin-to", "60", "--save", session}));
+    ASSERT_EQ(thinned.status, 0) << thinned.err;
+    const BatchRun projected = run({"--open", session, "--project", "5"});
+    ASSERT_EQ(projected.status, 0) << projected.err;
+    EXPECT_EQ(projected.out.rfind(thinned.out.substr(0, thinned.out.size() - 2), 0), 0u);
+    EXPECT_NE(projected.out.find("Projected stand table after 5 years"), std::string::npos);
+
+    const BatchRun again = run({"--open", session, "--thin-to", "50"});
+    EXPECT_EQ(again.status, 2);
+    EXPECT_EQ(again.out, "");
+
+    std::ofstream(folder.file("other.abx"), std::ios::binary) << "not a session";
+    const BatchRun wrong = run({"--open", folder.file("other.abx"), "--project", "5"});
+    EXPECT_EQ(wrong.status, 1);
+    EXPECT_EQ(wrong.err, "Unable to open the file.  The file has a different version number.\n");
+}
+
+TEST_F(BatchFixture, RangeQuestionsAreAnsweredSoTheRunGoesOn) {
+    const BatchRun r = run(withMixed({"--thin-to", "25", "--biomass"}));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "This model was based on residual basal areas of 31 to 107 square feet.\n\nDo you wish to "
+              "reenter?\n[answered No]\n");
+    const BatchRun small = run({"--entry", "40:bc:4", "--entry", "30:bc:10", "--volume", "ob", "--top-height",
+                           "30", "--biomass", "--age", "60"});
+    EXPECT_EQ(small.status, 0) << small.err;
+    EXPECT_NE(small.err.find("Do you wish to reenter?\n[answered No]\n"), std::string::npos);
+    EXPECT_NE(small.err.find("Do you want to continue?\n[answered Yes]\n"), std::string::npos);
+    EXPECT_NE(small.out.find("AGE =60, SI =90.00"), std::string::npos);
+}
+
+TEST_F(BatchFixture, RefusalsExitWithOneAndTheDocumentAsRolledBack) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string error;   // start of standard error
+        int tablesLeft;      // stand and stock tables of Initialize, or none
+    };
+    const std::vector<Case> cases = {
+        {{"--entry", "10:bc:10", "--volume", "ob", "--top-diameter", "4"},
+         "The total Trees per acre must be in the range of 30 to 1800\n", 0},
+        {{"--entry", "40:bc:31", "--volume", "ob", "--top-diameter", "4"},
+         "Please enter an integer from 1 to 30\n", 0},
+        {{"--entry", "40:bc:10", "--top-diameter", "4"}, "Please select a Cubic Foot Volume type\n", 0},
+        {withMixed({"--thin-to", "500"}), "Please enter a real number from 31 to 100.79\n", 2},
+        {withMixed({"--thin", "10:bc:39.5"}),
+         "Warning, No trees were thinned during manual thinning.  Please thin again.\n", 2},
+        {withMixed({"--thin", "10:bc:50"}), "arbex-batch: the trees edit refuses \"50\"", 2},
+        {withMixed({"--thin", "10:bc:7,5"}), "arbex-batch: the trees edit refuses \"7,5\"", 2},
+        {withMixed({"--thin-to", "60", "--project", "11"}), "Enter an integer between 1 and 10.\n", 4},
+    };
+    for (const auto& c : cases) {
+        const BatchRun r = run(c.arguments);
+        EXPECT_EQ(r.status, 1) << c.error;
+        EXPECT_EQ(r.err.rfind(c.error, 0), 0u) << r.err;
+        const std::size_t titles = [&] {
+            std::size_t count = 0;
+            for (std::size_t at = r.out.find("BA ="); at != std::string::npos; at = r.out.find("BA =", at + 1)) {
+                ++count;
+            }
+            return count;
+        }();
+        EXPECT_EQ(titles, static_cast<std::size_t>(c.tablesLeft)) << c.error;
+    }
+}
+
+TEST_F(BatchFixture, ManualThinningTypesIntoTheTreesEdit) {
+    const BatchRun r = run(withMixed({"--thin", "10:black cherry:37.5", "--thin", "8:red maple:20"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Trees Removed"), std::string::npos);
+    // 2 black cherry and 10 red maple trees removed.
+    EXPECT_NE(r.out.find("          Total           12.0"), std::string::npos) << r.out;
+}
+
+TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--frobnicate"},
+        {"--stand"},
+        {"--stand", example("mixed_oak_before_thinning.stb"), "--entry", "40:bc:10"},
+        {"--open", "a.abx", "--stand", "b.stb"},
+        {"--entry", "40:bc"},
+        {"--entry", "40:red oak:10"},
+        {"--entry", "40:bc:10:3"},
+        withMixed({"--thin-to", "60", "--thin", "10:bc:5"}),
+        withMixed({"--thin", "10:bc"}),
+        withMixed({"--thin", "10:pine:5"}),
+        withMixed({"--thin", "11:bc:5"}),
+        withMixed({"--volume", "ob"}),
+        {"--entry", "40:bc:10", "--volume", "xx"},
+        withMixed({"--prior-ba", "120"}),
+        withMixed({"--thinned", "--thin-to", "60"}),
+        withMixed({"--project", "5"}),
+        {"--stand", example("oak_stand_after_thinning.stb"), "--thin-to", "60"},
+        {"--open", "a.abx", "--volume", "ob"},
+        withMixed({"--site-index", "80", "--dominant-height", "60"}),
+    };
+    for (const auto& arguments : cases) {
+        const BatchRun r = run(arguments);
+        std::string line;
+        for (const auto& a : arguments) line += a + " ";
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_EQ(r.out, "") << line;
+        EXPECT_NE(r.err.find("arbex-batch: "), std::string::npos) << line;
+        EXPECT_NE(r.err.find("Usage: arbex-batch"), std::string::npos) << line;
+    }
+    const BatchRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: arbex-batch", 0), 0u);
+}
+
+}  // namespace
+}  // namespace arbex
