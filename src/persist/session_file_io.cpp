@@ -53,6 +53,16 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// mkstemp creates the file for its owner only. A session replacing a file
+// keeps that file's permissions; a new one gets what the umask allows.
+mode_t modeForNewFile(const std::string& path) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 bool replaceFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
                            std::string& error) {
     if (path.empty()) {
@@ -68,11 +78,7 @@ bool replaceFileAtomically(const std::string& path, const std::vector<uint8_t>& 
     const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     if (!written) error = describeErrno("Cannot write", temporary);
     if (::close(fd) != 0 && written) error = describeErrno("Cannot write", temporary);
-    // mkstemp creates the file for its owner only; a session is an ordinary
-    // document, readable as the user's umask allows.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temporary.c_str(), 0666 & ~mask);
+    ::chmod(temporary.c_str(), modeForNewFile(path));
     if (error.empty() && ::rename(temporary.c_str(), path.c_str()) != 0)
         error = describeErrno("Cannot replace", path);
     if (!error.empty()) {

@@ -65,9 +65,13 @@ TEST_F(SessionFileTest, SavingOverAFileReplacesIt) {
     testing::fillDocument(first.doc());
     const std::string path = (folder / "stand.abx").string();
     ASSERT_TRUE(writeSessionFile(path, first.doc(), false));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     DocumentFixture second;
     ASSERT_TRUE(writeSessionFile(path, second.doc(), false));
     EXPECT_EQ(contents(path), testing::sessionBytes(second.doc()));
+    // The replaced file keeps its permissions.
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(SessionFileTest, AFailedSaveLeavesTheOldFileAndTheModifiedFlag) {

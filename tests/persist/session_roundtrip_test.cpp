@@ -193,6 +193,22 @@ TEST(SessionRoundTrip, ANewDocumentRoundTripsToItsDefaults) {
     EXPECT_EQ(target.doc().firstView().visibleRange().firstShownTable, 0);
 }
 
+TEST(SessionRoundTrip, AUtf16TitleReadsAsEightBitText) {
+    DocumentFixture source;
+    source.doc().history.tables[0].kind = kStandTable;
+    source.doc().history.lastTable = 0;
+    auto bytes = testing::sessionBytes(source.doc());
+    const std::size_t title = 16 + 4;  // after the header and the kind
+    ASSERT_EQ(bytes[title], 0x00);
+    const std::vector<uint8_t> utf16{0xFF, 0xFE, 0xFF, 0x03, 'H', 0x00, 'i', 0x00, 0x3A, 0x04};
+    bytes.erase(bytes.begin() + title);
+    bytes.insert(bytes.begin() + title, utf16.begin(), utf16.end());
+
+    DocumentFixture target;
+    ASSERT_EQ(testing::readBytes(bytes, target.doc()).status, SessionReadStatus::Ok);
+    EXPECT_EQ(target.doc().history.tables[0].title, "Hi?");
+}
+
 TEST(SessionWrite, ModifiedFlagIsClearedUnlessKept) {
     for (bool keep : {false, true}) {
         DocumentFixture fixture;
