@@ -1,7 +1,8 @@
 // libFuzzer target for the session reader. Every input must be read or
 // refused without a fault; an accepted one must write back to a stream that
 // reads again to the same bytes, and the model and the view must be able to
-// work on it: summarizeStand, buildStandTables and the whole-output text.
+// work on it: summarizeStand, buildStandTables and the whole-output text,
+// then an automatic thinning and a projection.
 //
 // With ARBEX_FUZZ_SEEDS=folder in the environment the target writes its
 // seed sessions into that folder and exits (scripts/fuzz.sh does this).
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "model/prompt_port.h"
+#include "model/project_stand.h"
 #include "model/stand_document.h"
+#include "model/thin_stand.h"
 #include "persist/archive.h"
 #include "persist/session_file.h"
 #include "tables/stand_tables.h"
@@ -32,8 +35,16 @@ public:
     bool askYesNo(const std::string&) override { return true; }
     bool askOkCancel(const std::string&) override { return true; }
     bool runInitialDialog(InitialDialogData&) override { return false; }
-    bool runThinDialog(ThinDialogData&) override { return false; }
-    bool runProjectDialog(ProjectDialogData&) override { return false; }
+    // Thinning runs automatically to a fixed target, the projection for 5 years.
+    bool runThinDialog(ThinDialogData& d) override {
+        d.automatic = true;
+        d.targetBasalArea = 60.0;
+        return true;
+    }
+    bool runProjectDialog(ProjectDialogData& d) override {
+        d.projectionPeriod = 5;
+        return true;
+    }
     std::optional<std::string> chooseSaveFile(const FileChooserRequest&) override { return {}; }
     std::optional<std::string> chooseOpenFile(const FileChooserRequest&) override { return {}; }
 };
@@ -174,5 +185,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ArchiveReader afterIn(after);
     crashUnless(readSession(afterIn, freshDocument(2)).status == SessionReadStatus::Ok,
                 "the tables built on an accepted stand make a session that is refused");
+
+    // The model steps themselves on the stand as the file left it.
+    StandDocument& stepped = freshDocument(2);
+    ArchiveReader steppedIn(written);
+    if (readSession(steppedIn, stepped).status != SessionReadStatus::Ok) return 0;
+    thinStand(stepped);
+    projectStand(stepped);
+    (void)wholeOutputText(stepped.history, 0);
+    (void)bytesOf(stepped);
     return 0;
 }

@@ -91,7 +91,6 @@ void commit(SessionScratch& scratch, StandDocument& document) noexcept {
 }  // namespace
 
 void writeSession(ArchiveWriter& out, StandDocument& document, bool keepModifiedFlag) {
-    if (!keepModifiedFlag) document.modified = false;
     FieldWriter writer{out};
     VisibleRange& range = document.firstView().visibleRange();
     int32_t marker = kSessionMarker;
@@ -111,6 +110,9 @@ void writeSession(ArchiveWriter& out, StandDocument& document, bool keepModified
         session::transferTableBody(writer, table);
     }
     session::transferStand(writer, document.stand);
+    // Cleared once the stream is complete, so a write that fails part way
+    // does not make the document look saved.
+    if (!keepModifiedFlag) document.modified = false;
 }
 
 SessionReadResult readSession(ArchiveReader& in, StandDocument& document) {

@@ -26,7 +26,9 @@ struct SessionReadResult {
     std::string message;  // for Damaged: what to tell the user
 };
 
-// Writes the document; unless keepModifiedFlag, clears its modified flag first.
+// Writes the document; unless keepModifiedFlag, clears its modified flag once
+// the stream is complete. Throws ArchiveError (and clears nothing) when a
+// table count lies outside the history or the grid.
 void writeSession(ArchiveWriter& out, StandDocument& document, bool keepModifiedFlag);
 
 // Reads a whole session into a scratch copy and commits it to the document

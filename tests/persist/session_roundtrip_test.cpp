@@ -222,5 +222,20 @@ TEST(SessionWrite, ModifiedFlagIsClearedUnlessKept) {
     }
 }
 
+TEST(SessionWrite, CountsOutsideTheGridAreNotWritten) {
+    DocumentFixture fixture;
+    testing::fillDocument(fixture.doc());
+    fixture.doc().modified = true;
+    fixture.doc().history.tables[2].lastRow = kMaxRows;
+    ArchiveWriter out;
+    EXPECT_THROW(writeSession(out, fixture.doc(), false), ArchiveError);
+    EXPECT_TRUE(fixture.doc().modified);
+
+    fixture.doc().history.tables[2].lastRow = 1;
+    fixture.doc().history.lastTable = kMaxTables;
+    EXPECT_THROW(writeSession(out, fixture.doc(), false), ArchiveError);
+    EXPECT_TRUE(fixture.doc().modified);
+}
+
 }  // namespace
 }  // namespace arbex
