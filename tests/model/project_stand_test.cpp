@@ -103,7 +103,10 @@ TEST(ProjectStand, TreesGrowingPastClass30AreHeldInIt) {
     EXPECT_GT(s.treesPerAcre[4][30], 30.0);  // both classes end in 30
     EXPECT_GT(s.classVolume[4][30], 0.0);
     EXPECT_DOUBLE_EQ(s.treesPerAcre[4][29], 0.0);
-    EXPECT_EQ(s.treesPerAcre[5][0], 0.0);  // the row after yellow poplar's stays untouched
+    EXPECT_GT(s.totalBiomass.byCell[4][30], 0.0);
+    // The slot after yellow poplar's class 30 is the next row's class 0.
+    EXPECT_EQ(s.projectedTrees[5][0], 0.0f);
+    EXPECT_EQ(s.treesPerAcre[5][0], 0.0);
 }
 
 TEST(ProjectStand, SummaryAndSeparatorFollowTheProjectedTables) {
