@@ -94,21 +94,23 @@ std::optional<CellHit> VAVEZUView::hitTest(const QPoint& p) const {
 }
 
 void VAVEZUView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressAt(selection_, hitTest(event->position().toPoint()));
-        selectionChanged();
-    }
-    QAbstractScrollArea::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+    // Accepting the press keeps the mouse grabbed by the view until release.
+    pressAt(selection_, hitTest(event->position().toPoint()));
+    selectionChanged();
+    event->accept();
 }
 
 void VAVEZUView::mouseMoveEvent(QMouseEvent* event) {
-    if (selection_.dragging && dragTo(selection_, hitTest(event->position().toPoint()))) selectionChanged();
-    QAbstractScrollArea::mouseMoveEvent(event);
+    if (!selection_.dragging) return QAbstractScrollArea::mouseMoveEvent(event);
+    if (dragTo(selection_, hitTest(event->position().toPoint()))) selectionChanged();
+    event->accept();
 }
 
 void VAVEZUView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && selection_.dragging) release(selection_);
-    QAbstractScrollArea::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !selection_.dragging) return QAbstractScrollArea::mouseReleaseEvent(event);
+    release(selection_);
+    event->accept();
 }
 
 }  // namespace arbex
