@@ -100,6 +100,9 @@ void plantStand(StandState& s, int step) {
 
 void writeSeed(const std::string& folder, const char* name, StandDocument& document) {
     const auto bytes = bytesOf(document);
+    auto check = std::make_unique<StandDocument>(prompts);
+    ArchiveReader in(bytes);
+    crashUnless(readSession(in, *check).status == SessionReadStatus::Ok, "a seed session is refused");
     const std::string path = folder + "/" + name;
     if (FILE* file = std::fopen(path.c_str(), "wb")) {
         std::fwrite(bytes.data(), 1, bytes.size(), file);
