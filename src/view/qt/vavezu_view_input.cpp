@@ -108,8 +108,8 @@ void VAVEZUView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void VAVEZUView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !selection_.dragging) return QAbstractScrollArea::mouseReleaseEvent(event);
-    release(selection_);
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+    if (selection_.dragging) release(selection_);
     event->accept();
 }
 
