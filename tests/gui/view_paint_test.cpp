@@ -83,6 +83,29 @@ TEST(ViewPaint, TitleWithOneBreakAtTheEndHasItsFirstLineBold) {
     EXPECT_EQ(rightmostDark(image, bold), rightmostDark(image, plain) + 1);
 }
 
+TEST(ViewPaint, HeadingsSitCentredTwentyOnePixelsRightOfTheirColumns) {
+    ViewGuiFixture f;
+    OutputTable& table = f.addTable(2, 3, "Title");
+    table.headings[1] = "\nDBH\nClass";
+    auto view = f.makeView();
+    view->refreshView();
+    const QImage image = ViewGuiFixture::render(*view);
+    const int lh = view->layout().lineHeight;
+    const ColumnEdges edges = columnEdges(table, 1);
+    auto headingLine = [&](int line) {
+        return QRect(edges.left + 21, table.headingTop + line * lh, edges.right - edges.left, lh);
+    };
+    EXPECT_EQ(darkPixels(image, headingLine(0)), 0);  // the empty first line
+    EXPECT_GT(darkPixels(image, headingLine(1)), 10);
+    EXPECT_GT(darkPixels(image, headingLine(2)), 10);
+    // "Class" is centred in the shifted box: equal white margins within a pixel or two.
+    const QRect line = headingLine(2);
+    const int right = rightmostDark(image, line);
+    int left = line.left();
+    while (left < right && darkPixels(image, QRect(left, line.top(), 1, lh)) == 0) ++left;
+    EXPECT_NEAR(left - line.left(), line.right() - right, 3);
+}
+
 TEST(ViewPaint, ClickedCellIsFilledBlackWithWhiteText) {
     ViewGuiFixture f;
     OutputTable& table = f.addTable(3, 4, "Title");

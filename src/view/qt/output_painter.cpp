@@ -125,7 +125,7 @@ void drawOutput(QPainter& painter, const OutputScene& scene, const QRect& area) 
     painter.setBackgroundMode(Qt::OpaqueMode);
     useColours(painter, kNormal);
     const TableHistory& history = *scene.history;
-    if (history.lastTable < 0) {
+    if (history.lastTable < 0 || scene.lineHeight <= 0) {
         drawIntroduction(painter, scene.clientWidth);
         painter.restore();
         return;
