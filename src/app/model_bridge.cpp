@@ -1,9 +1,7 @@
 #include "app/model_bridge.h"
 
-#include <QWidget>
-
 #include "app/command_ids.h"
-#include "model/prompt_port.h"
+#include "dialogs/qt_prompt_port.h"
 #include "model/stand_document.h"
 
 namespace arbex::app {
@@ -13,24 +11,30 @@ bool isModelCommand(int id) {
            id == kSaveStandTable;
 }
 
-// Until the model commands are part of the program they stay disabled.
-void runModelCommand(arbex::StandDocument&, int) {}
-bool modelCommandEnabled(const arbex::StandDocument&, int) { return false; }
+arbex::CommandOutcome runModelCommand(arbex::StandDocument& document, int id) {
+    switch (id) {
+    case kInitialize: return arbex::initializeCommand(document);
+    case kThin: return arbex::thinCommand(document);
+    case kProject: return arbex::projectCommand(document);
+    case kNextStep: return arbex::nextStepCommand(document);
+    case kSaveStandTable: arbex::saveStandTableCommand(document); return arbex::CommandOutcome::Succeeded;
+    default: return arbex::CommandOutcome::NotRun;
+    }
+}
 
-namespace {
-class RefusingPrompts : public arbex::PromptPort {
-public:
-    void showMessage(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    bool askOkCancel(const std::string&) override { return false; }
-    bool runInitialDialog(arbex::InitialDialogData&) override { return false; }
-    bool runThinDialog(arbex::ThinDialogData&) override { return false; }
-    bool runProjectDialog(arbex::ProjectDialogData&) override { return false; }
-    std::optional<std::string> chooseSaveFile(const arbex::FileChooserRequest&) override { return {}; }
-    std::optional<std::string> chooseOpenFile(const arbex::FileChooserRequest&) override { return {}; }
-};
-}  // namespace
+bool modelCommandEnabled(const arbex::StandDocument& document, int id) {
+    switch (id) {
+    case kInitialize:
+    case kNextStep: return true;
+    case kThin: return arbex::canThin(document);
+    case kProject: return arbex::canProject(document);
+    case kSaveStandTable: return arbex::canSaveStandTable(document);
+    default: return false;
+    }
+}
 
-std::unique_ptr<arbex::PromptPort> makeQtPrompts(QWidget*) { return std::make_unique<RefusingPrompts>(); }
+std::unique_ptr<arbex::PromptPort> makeQtPrompts(QWidget* parent) {
+    return std::make_unique<arbex::QtPromptPort>(parent);
+}
 
 }  // namespace arbex::app

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "persist/model_commands.h"
+
 class QWidget;
 
 namespace arbex {
@@ -15,7 +17,8 @@ class StandDocument;
 namespace arbex::app {
 
 bool isModelCommand(int id);
-void runModelCommand(arbex::StandDocument& document, int id);
+// Save Stand Table reports Succeeded whatever the user chose.
+arbex::CommandOutcome runModelCommand(arbex::StandDocument& document, int id);
 bool modelCommandEnabled(const arbex::StandDocument& document, int id);
 
 // Message boxes and the three dialogs, owned by parent's window.
