@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/command_ids.h"
+#include "view/qt/vavezu_view.h"
 
 namespace arbex::app {
 
@@ -19,13 +20,51 @@ bool isViewCommand(int id) {
     }
 }
 
-// Until the output view is part of the program the window stays blank and
-// its commands stay disabled.
-QWidget* createOutputView(arbex::StandDocument&, QWidget* parent) { return new QWidget(parent); }
-arbex::DocumentView* asDocumentView(QWidget*) { return nullptr; }
-void runViewCommand(QWidget*, int) {}
-bool viewCommandEnabled(QWidget*, int) { return false; }
-bool viewCommandChecked(QWidget*, int) { return false; }
-void watchView(QWidget*, QObject*, std::function<void()>) {}
+QWidget* createOutputView(arbex::StandDocument& document, QWidget* parent) {
+    return new arbex::VAVEZUView(document, parent);
+}
+
+arbex::DocumentView* asDocumentView(QWidget* view) { return qobject_cast<arbex::VAVEZUView*>(view); }
+
+void runViewCommand(QWidget* widget, int id) {
+    auto* view = qobject_cast<arbex::VAVEZUView*>(widget);
+    if (!view) return;
+    switch (id) {
+    case kEditCopy: view->copy(); break;
+    case kEditSelectAll: view->selectAll(); break;
+    case kClearOutput: view->clearOutputView(); break;
+    case kIncreaseFont: view->increaseFontSize(); break;
+    case kDecreaseFont: view->decreaseFontSize(); break;
+    case kViewAllTables: view->toggleViewAllTables(); break;
+    case kShowBiomass: view->toggleShowBiomass(); break;
+    default: break;
+    }
+}
+
+bool viewCommandEnabled(QWidget* widget, int id) {
+    auto* view = qobject_cast<arbex::VAVEZUView*>(widget);
+    if (!view) return false;
+    switch (id) {
+    case kEditCopy: return view->canCopy();
+    case kEditSelectAll: return view->canSelectAll();
+    default: return isViewCommand(id);
+    }
+}
+
+bool viewCommandChecked(QWidget* widget, int id) {
+    auto* view = qobject_cast<arbex::VAVEZUView*>(widget);
+    if (!view) return false;
+    if (id == kViewAllTables) return view->viewAllTablesChecked();
+    if (id == kShowBiomass) return view->showBiomassChecked();
+    return false;
+}
+
+void watchView(QWidget* widget, QObject* receiver, std::function<void()> onChange) {
+    auto* view = qobject_cast<arbex::VAVEZUView*>(widget);
+    // One connection per view, however often the view is activated.
+    if (!view || view->property("arbexWatched").toBool()) return;
+    view->setProperty("arbexWatched", true);
+    QObject::connect(view, &arbex::VAVEZUView::commandStateChanged, receiver, std::move(onChange));
+}
 
 }  // namespace arbex::app

@@ -24,7 +24,8 @@ void runViewCommand(QWidget* view, int id);
 bool viewCommandEnabled(QWidget* view, int id);
 bool viewCommandChecked(QWidget* view, int id);
 
-// Calls onChange whenever the view's selection, options or tables change.
+// Calls onChange whenever the view's selection, options or tables change;
+// a view is watched once, by the first receiver.
 void watchView(QWidget* view, QObject* receiver, std::function<void()> onChange);
 
 }  // namespace arbex::app

@@ -1,6 +1,7 @@
 // Settings of the program: the application folder with and without a command
 // line, the window placement ("Window size") and the bar state, and the
 // remembered folder of File Open.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -177,6 +178,18 @@ TEST_F(AppSettingsTest, RememberedFolderBecomesCurrentAtStartUp) {
     auto frame = startUp(loaded, {}, &prompts);
     EXPECT_EQ(QDir::currentPath(), remembered);
     frame->docs().closeAll();
+}
+
+TEST_F(AppSettingsTest, CommandLineWithAMissingSessionEndsTheStartUpWithoutAWindow) {
+    const QString missing = dir.filePath("gone.abx");
+    EXPECT_EQ(commandLineFiles({"-session", "gone.abx"}).size(), 1);
+    auto frame = startUp(services, {missing}, &prompts);
+    EXPECT_EQ(frame, nullptr);
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_TRUE(prompts.messages.at(0).startsWith("Unable to open " + missing));
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        EXPECT_EQ(qobject_cast<CMainFrame*>(window), nullptr);
+    }
 }
 
 TEST_F(AppSettingsTest, ScratchFolderIsFoundAgainOnASecondStart) {
