@@ -4,6 +4,11 @@
 // from the recent-file list. A cancelled Thin leaves the document as it was.
 #include <QAbstractButton>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -79,7 +84,12 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     EXPECT_TRUE(frame->action(kFileSave)->isEnabled());
     EXPECT_TRUE(frame->action(kSaveStandTable)->isEnabled());
 
-    run(kNextStep);  // Ctrl+G in step 2 thins
+    // Ctrl+G in step 2 thins.
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_G, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
     EXPECT_EQ(document().stand.step, 3);
     const int afterThin = document().history.lastTable;
@@ -118,6 +128,27 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     EXPECT_EQ(document().stand.step, 4);
     EXPECT_FALSE(document().modified);
     EXPECT_TRUE(frame->showsDocumentMenus());
+}
+
+TEST_F(EndToEndTest, SessionDroppedOnTheMainWindowOpens) {
+    run(kInitialize);
+    const QString path = dir.filePath("dropped.abx");
+    framePrompts.files = {path};
+    run(kFileSaveAs);
+    run(kFileClose);
+    ASSERT_TRUE(frame->docs().documents().isEmpty());
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(frame.get(), &drop);
+    QTest::qWait(20);
+    ASSERT_EQ(frame->docs().documents().size(), 1);
+    EXPECT_EQ(frame->activeDoc()->filePath(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(frame->activeDoc()->document().stand.step, 2);
 }
 
 TEST_F(EndToEndTest, CancelledThinLeavesTheDocumentAsItWas) {
