@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -129,6 +130,56 @@ TEST(PrintOutputTest, AStandAndStockTablePrintOnTwoPagesWithTheirFooters) {
     }
 }
 
+// The longest run of dark pixels along any row of an image.
+int longestDarkRun(const QImage& image) {
+    int longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = qGray(image.pixel(x, y)) < 160 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+TEST(PrintOutputTest, TheFooterBandHidesTheContentUnderItAndCarriesA300PixelRule) {
+    PrintFixture f;
+    QPrinter& printer = f.pdfPrinter("footer.pdf");
+    PagePlacement first;
+    int lineHeight = 0;
+    int charWidth = 0;
+    {
+        ViewPrintSource source(*f.view, kTitle);
+        OutputPrintJob job(source);
+        ASSERT_TRUE(job.begin(printer));
+        ASSERT_EQ(job.pageCount(), 2);
+        first = job.grid()->page(1);
+        lineHeight = first.footerBottom - first.footerTop;
+        charWidth = job.grid()->pageWidth() - job.grid()->strideX();
+    }
+    ASSERT_EQ(printOutputTo(*f.view, printer, kTitle), PrintOutcome::Printed);
+
+    // Printer pixels are the rendered pixels at the printer's 600 dots per inch.
+    const QPoint margin = printer.pageLayout().paintRectPixels(600).topLeft();
+    const QString pdf = f.folder.filePath("footer.pdf");
+    const QImage rule = renderPdfArea(pdf, 1, 600, QRect(margin.x(), margin.y() + first.footerTop - 3, 400, 7));
+    if (rule.isNull()) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    EXPECT_GE(longestDarkRun(rule), 298);
+    EXPECT_LE(longestDarkRun(rule), 302);
+
+    // The stock table goes on under the band, but the band shows only the
+    // footer text at its left.
+    const int textWidth = 36 * charWidth;  // the footer text is 33 characters long
+    const QRect beside(margin.x() + first.footerLeft + textWidth, margin.y() + first.footerTop + 4,
+                       first.footerRight - first.footerLeft - textWidth, lineHeight - 8);
+    const QImage band = renderPdfArea(pdf, 1, 600, beside);
+    ASSERT_FALSE(band.isNull());
+    EXPECT_EQ(blackPixels(band), 0);
+    const QImage above = renderPdfArea(pdf, 1, 600, beside.translated(0, -lineHeight));
+    EXPECT_GT(blackPixels(above), 100);  // the last full row of cells, just above the band
+}
+
 TEST(PrintOutputTest, HighlightsNeverPrintAndComeBackOnScreenAfterwards) {
     PrintFixture f;
     ASSERT_EQ(printOutputTo(*f.view, f.pdfPrinter("plain.pdf"), kTitle), PrintOutcome::Printed);
@@ -220,6 +271,26 @@ TEST(PrintOutputTest, APageTooSmallForTwoLinesIsRefusedAndTheViewIsUntouched) {
     EXPECT_TRUE(f.view->highlightEnabled());
     EXPECT_EQ(f.view->layout().lineHeight, before.lineHeight);
     EXPECT_EQ(f.view->layout().totalHeight, before.totalHeight);
+}
+
+TEST(PrintOutputTest, AnEmptyHistoryPrintsTheIntroductionOnOnePage) {
+    testing::ScriptedPrompts prompts;
+    auto document = std::make_unique<StandDocument>(prompts);
+    VAVEZUView view(*document);
+    view.resize(900, 600);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("introduction.pdf"));
+    printer.setResolution(600);
+    ASSERT_EQ(printOutputTo(view, printer, "ARBEX1"), PrintOutcome::Printed);
+
+    const PdfText pdf(folder.filePath("introduction.pdf"));
+    if (!pdf.toolFound()) GTEST_SKIP() << kPdfToTextMissing;
+    ASSERT_EQ(pdf.pageCount(), 1);
+    EXPECT_TRUE(pdf.page(1).contains("ARBEX - Velmora")) << pdf.page(1).toStdString();
+    EXPECT_TRUE(pdf.page(1).contains("Appalachian mixed hardwoods after thinning."));
+    EXPECT_TRUE(pdf.page(1).contains("ARBEX1 page 1"));
 }
 
 TEST(PrintOutputTest, TheFooterNamesTheDocumentWindowsTitle) {

@@ -1,5 +1,6 @@
 #include "gui/print_pdf_text.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -28,6 +29,20 @@ bool renderPdfPages(const QString& pdfFile, const QString& prefix, int dotsPerIn
     QProcess process;
     process.start(tool, {"-png", "-r", QString::number(dotsPerInch), pdfFile, prefix});
     return process.waitForFinished(120000) && process.exitCode() == 0;
+}
+
+QImage renderPdfArea(const QString& pdfFile, int page, int dotsPerInch, const QRect& area) {
+    const QString tool = QStandardPaths::findExecutable("pdftoppm");
+    if (tool.isEmpty()) return {};
+    QProcess process;
+    process.start(tool, {"-png", "-singlefile", "-r", QString::number(dotsPerInch), "-f", QString::number(page),
+                         "-l", QString::number(page), "-x", QString::number(area.x()), "-y",
+                         QString::number(area.y()), "-W", QString::number(area.width()), "-H",
+                         QString::number(area.height()), pdfFile, pdfFile + "-area"});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
+    const QImage image(pdfFile + "-area.png");
+    QFile::remove(pdfFile + "-area.png");
+    return image;
 }
 
 }  // namespace arbex

@@ -1,6 +1,8 @@
 // The text of a PDF file, page by page, read with pdftotext (poppler-utils).
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +30,9 @@ private:
 // Renders the pages of a PDF file to PNG files with pdftoppm: `prefix`1.png,
 // `prefix`2.png, ... False when the tool is missing or fails.
 bool renderPdfPages(const QString& pdfFile, const QString& prefix, int dotsPerInch);
+
+// One area of one page (pixels at `dotsPerInch`), or a null image when
+// pdftoppm is missing or fails.
+QImage renderPdfArea(const QString& pdfFile, int page, int dotsPerInch, const QRect& area);
 
 }  // namespace arbex
