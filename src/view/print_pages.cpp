@@ -7,11 +7,18 @@
 namespace arbex {
 
 float printerScale(int printerDpiY, int screenDpiY) {
+    // A device that reports no resolution is taken at the screen's.
+    if (printerDpiY <= 0 || screenDpiY <= 0) return 1.0f;
     return static_cast<float>(printerDpiY) / static_cast<float>(screenDpiY);
 }
 
 int32_t printerFontHeight(int32_t screenFontHeight, float scale) {
-    return static_cast<int32_t>(static_cast<float>(screenFontHeight) * scale);
+    const float height = static_cast<float>(screenFontHeight) * scale;
+    // 2^31 as a float; past it the conversion to int32 would be undefined.
+    constexpr float kInt32Limit = 2147483648.0f;
+    if (!(height < kInt32Limit)) return std::numeric_limits<int32_t>::max();
+    if (!(height > -kInt32Limit)) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(height);
 }
 
 namespace {

@@ -9,11 +9,13 @@
 namespace arbex {
 
 // Printer pixels per screen pixel, from the two vertical resolutions (dots
-// per inch), in single precision. A printer at 600 over a 96 screen gives 6.25.
+// per inch), in single precision. A printer at 600 over a 96 screen gives 6.25;
+// a resolution of zero or less gives 1.
 float printerScale(int printerDpiY, int screenDpiY);
 
 // The pixel height of the printer font for a screen font of this height, so
-// that printed characters have the size they have on screen (truncated).
+// that printed characters have the size they have on screen (truncated;
+// held to the int32 range).
 int32_t printerFontHeight(int32_t screenFontHeight, float scale);
 
 // What the printer context measures once the printer font is selected.

@@ -1,5 +1,7 @@
 #include "view/print_pages.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace arbex {
@@ -28,6 +30,13 @@ TEST(PrinterFontTest, ScalesTheScreenHeightInSinglePrecision) {
             << c.printerDpi << " over " << c.screenDpi << " dpi, height " << c.screenHeight;
     }
     EXPECT_EQ(printerScale(600, 96), 6.25f);
+}
+
+TEST(PrinterFontTest, NoResolutionOrAHugeScaleStaysInRange) {
+    EXPECT_EQ(printerScale(600, 0), 1.0f);
+    EXPECT_EQ(printerScale(0, 96), 1.0f);
+    EXPECT_EQ(printerFontHeight(18, printerScale(600, 0)), 18);
+    EXPECT_EQ(printerFontHeight(2000000, 2000000.0f), std::numeric_limits<int32_t>::max());
 }
 
 TEST(PageGridTest, StridesLeaveACharacterAcrossAndTwoLinesDown) {
