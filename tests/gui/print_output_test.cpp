@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -255,6 +256,30 @@ TEST(PrintOutputTest, WhileAPreviewIsOpenTheScreenShowsNoHighlight) {
     EXPECT_EQ(inkDuringPreview, plainInk);
     EXPECT_TRUE(f.view->highlightEnabled());
     EXPECT_EQ(blackPixels(f.screen()), selectedInk);
+}
+
+TEST(PrintOutputTest, PrintGoesThroughThePrintDialogToTheSharedPrinter) {
+    PrintFixture f;
+    QPrinter& printer = sharedPrinter();
+    const QPrinter::OutputFormat formatBefore = printer.outputFormat();
+    const QString fileBefore = printer.outputFileName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(f.folder.filePath("dialog.pdf"));
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        dialogSeen = true;
+        dialog->accept();
+    });
+    printOutput(*f.view, nullptr, kTitle);
+    const PdfText pdf(f.folder.filePath("dialog.pdf"));
+    printer.setOutputFileName(fileBefore);
+    printer.setOutputFormat(formatBefore);
+    ASSERT_TRUE(dialogSeen);
+    if (!pdf.toolFound()) GTEST_SKIP() << kPdfToTextMissing;
+    EXPECT_GE(pdf.pageCount(), 1);
+    EXPECT_TRUE(pdf.page(1).contains("oak stand.abx page 1")) << pdf.page(1).toStdString();
 }
 
 TEST(PrintOutputTest, APageTooSmallForTwoLinesIsRefusedAndTheViewIsUntouched) {
