@@ -21,7 +21,11 @@ QString resolveApplicationFolder(bool hasCommandLine, const QString& defaultFold
         return withTrailingSlash(
             settings.value("Directories/Application", withTrailingSlash(defaultFolder)).toString());
     }
-    const QString folder = withTrailingSlash(QDir::currentPath());
+    const QString current = QDir::currentPath();
+    // A current folder that no longer exists has no name: the default then,
+    // and nothing remembered.
+    if (current.isEmpty()) return withTrailingSlash(defaultFolder);
+    const QString folder = withTrailingSlash(current);
     settings.setValue("Directories/Application", folder);
     return folder;
 }

@@ -79,7 +79,7 @@ VAVEZUDoc* DocManager::openDocument(const QString& path) {
     frame->show();
     if (result.status == arbex::SessionReadStatus::WrongMarker) {
         refuseWrongVersion(frame);
-        return nullptr;
+        return doc;
     }
     recent_.add(path);
     emit recentFilesChanged();

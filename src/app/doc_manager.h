@@ -34,7 +34,9 @@ public:
     void setModelPrompts(arbex::PromptPort* port) { modelPrompts_ = port; }
 
     VAVEZUDoc* newDocument();
-    // Opens a session in a new window; nullptr, after a message, when it cannot.
+    // Opens a session in a new window; nullptr, after a message, when it
+    // cannot be read. A session of another version opens too, but its window
+    // closes again after the version notice (the returned document goes with it).
     VAVEZUDoc* openDocument(const QString& path);
     void fileOpen();  // the chooser, then "Directories"/"LastCurDir"
     void openRecent(int index);

@@ -3,6 +3,7 @@
 // remembered folder of File Open.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
@@ -190,6 +191,22 @@ TEST_F(AppSettingsTest, CommandLineWithAMissingSessionEndsTheStartUpWithoutAWind
     for (QWidget* window : QApplication::topLevelWidgets()) {
         EXPECT_EQ(qobject_cast<CMainFrame*>(window), nullptr);
     }
+}
+
+TEST_F(AppSettingsTest, CommandLineWithASessionOfAnotherVersionKeepsTheProgramRunning) {
+    const QString other = dir.filePath("other.abx");
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xFA\xC9\x9A\x3B and more");
+    file.close();
+    auto frame = startUp(services, {other}, &prompts);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    QTest::qWait(20);
+    EXPECT_EQ(prompts.messages,
+              QStringList({"Unable to open the file.  The file has a different version number."}));
+    EXPECT_TRUE(frame->docs().documents().isEmpty());
+    EXPECT_FALSE(frame->showsDocumentMenus());
 }
 
 TEST_F(AppSettingsTest, ScratchFolderIsFoundAgainOnASecondStart) {
