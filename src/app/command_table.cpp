@@ -29,7 +29,7 @@ QString icon(const char* name) { return QStringLiteral(":/toolbar/%1.xpm").arg(Q
 void addFileCommands(CMainFrame& f, CommandSet& set) {
     auto hasDoc = [&f] { return f.activeDoc() != nullptr; };
     auto hasTables = [&f] { return f.activeDoc() && f.activeDoc()->hasTables(); };
-    auto canPrint = [&f] { return printingAvailable() && f.activeChild() != nullptr; };
+    auto canPrint = [&f] { return f.activeChild() != nullptr; };
     set.add({kFileNew, "&New\tCtrl+N", {key(Qt::CTRL | Qt::Key_N)}, icon("new"),
              "Create a new document\nNew", [&f] { f.docs().newDocument(); }, {}, {}}, &f);
     set.add({kFileOpen, "&Open...\tCtrl+O", {key(Qt::CTRL | Qt::Key_O)}, icon("open"),
@@ -49,8 +49,7 @@ void addFileCommands(CMainFrame& f, CommandSet& set) {
              [&f] { if (f.activeChild()) previewView(f.activeChild()->view(), f.activeChild()->doc()); },
              canPrint, {}}, &f);
     set.add({kFilePrintSetup, "P&rint Setup...", {}, {},
-             "Change the printer and printing options\nPrint Setup", [&f] { printSetup(&f); },
-             [] { return printingAvailable(); }, {}}, &f);
+             "Change the printer and printing options\nPrint Setup", [&f] { printSetup(&f); }, {}, {}}, &f);
     set.add({kAppExit, "E&xit", {}, {}, "Quit the application; prompts to save documents\nExit",
              [&f] { f.close(); }, {}, {}}, &f);
 }

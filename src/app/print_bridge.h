@@ -7,7 +7,6 @@ namespace arbex::app {
 
 class VAVEZUDoc;
 
-bool printingAvailable();
 void printView(QWidget* view, VAVEZUDoc& doc);
 void previewView(QWidget* view, VAVEZUDoc& doc);
 void printSetup(QWidget* parent);

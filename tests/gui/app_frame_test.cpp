@@ -262,6 +262,28 @@ TEST_F(MainFrameTest, AboutCommandShowsTheModalBox) {
     EXPECT_EQ(shownTitle, "About ARBEX");
 }
 
+TEST_F(MainFrameTest, PrintCommandsNeedADocumentWindowExceptPrintSetup) {
+    EXPECT_TRUE(frame->action(kFilePrint)->isEnabled());
+    EXPECT_TRUE(frame->action(kFilePrintPreview)->isEnabled());
+    EXPECT_TRUE(frame->action(kFilePrintSetup)->isEnabled());
+    QString shownClass;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        shownClass = modal->metaObject()->className();
+        modal->close();
+    });
+    frame->action(kFilePrintPreview)->trigger();
+    EXPECT_EQ(shownClass, "QPrintPreviewDialog");
+
+    frame->docs().closeAll();
+    QCoreApplication::processEvents();
+    frame->refreshCommands();
+    EXPECT_FALSE(frame->action(kFilePrint)->isEnabled());
+    EXPECT_FALSE(frame->action(kFilePrintPreview)->isEnabled());
+    EXPECT_TRUE(frame->action(kFilePrintSetup)->isEnabled());
+}
+
 TEST_F(MainFrameTest, VersionMessageHasTheExactText) {
     frame->versionMessage();
     EXPECT_EQ(prompts.messages,
