@@ -3,7 +3,9 @@
 // file, thinned and projected; the session is saved, closed and opened again
 // from the recent-file list. A cancelled Thin leaves the document as it was.
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -149,6 +151,34 @@ TEST_F(EndToEndTest, SessionDroppedOnTheMainWindowOpens) {
     ASSERT_EQ(frame->docs().documents().size(), 1);
     EXPECT_EQ(frame->activeDoc()->filePath(), QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(frame->activeDoc()->document().stand.step, 2);
+}
+
+TEST_F(EndToEndTest, ViewCommandsFollowTheOutputView) {
+    EXPECT_TRUE(frame->action(kViewAllTables)->isChecked());  // first start: the defaults
+    EXPECT_FALSE(frame->action(kShowBiomass)->isChecked());
+    EXPECT_FALSE(frame->action(kEditSelectAll)->isEnabled());
+    EXPECT_FALSE(frame->action(kEditCopy)->isEnabled());
+
+    run(kInitialize);
+    ASSERT_TRUE(frame->action(kEditSelectAll)->isEnabled());
+    run(kEditSelectAll);
+    ASSERT_TRUE(frame->action(kEditCopy)->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    run(kEditCopy);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Stand table (before thinning)"));
+
+    run(kShowBiomass);
+    EXPECT_TRUE(frame->action(kShowBiomass)->isChecked());
+    EXPECT_EQ(QSettings().value("Options/showBiomass").toInt(), 1);
+    run(kShowBiomass);
+
+    run(kClearOutput);  // answered with OK
+    EXPECT_TRUE(person.messages.contains("Clear the Output View (maintain the state of the stand)?"));
+    EXPECT_EQ(document().history.lastTable, -1);
+    EXPECT_FALSE(frame->action(kFileSave)->isEnabled());
+    EXPECT_FALSE(frame->action(kEditSelectAll)->isEnabled());
+    EXPECT_FALSE(frame->action(kEditCopy)->isEnabled());
+    EXPECT_TRUE(frame->action(kThin)->isEnabled());  // the stand is still there
 }
 
 TEST_F(EndToEndTest, CancelledThinLeavesTheDocumentAsItWas) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/doc_manager.h"
+#include "app/recent_file_list.h"
 #include "app/window_placement.h"
 #include "app_test_support.h"
 
@@ -207,6 +208,23 @@ TEST_F(AppSettingsTest, CommandLineWithASessionOfAnotherVersionKeepsTheProgramRu
               QStringList({"Unable to open the file.  The file has a different version number."}));
     EXPECT_TRUE(frame->docs().documents().isEmpty());
     EXPECT_FALSE(frame->showsDocumentMenus());
+}
+
+TEST_F(AppSettingsTest, RecentFilesKeepTheNewestEightUnderTheirOwnKey) {
+    {
+        RecentFileList recent;
+        for (int i = 1; i <= 10; ++i) recent.add(QStringLiteral("/stands/s%1.abx").arg(i));
+        recent.add("/stands/s5.abx");  // opened again: back to the top
+        recent.add("/other/R&D/s9.abx");
+    }
+    RecentFileList reread;  // as at the next start
+    EXPECT_EQ(reread.files(), QStringList({"/other/R&D/s9.abx", "/stands/s5.abx", "/stands/s10.abx",
+                                           "/stands/s9.abx", "/stands/s8.abx", "/stands/s7.abx",
+                                           "/stands/s6.abx", "/stands/s4.abx"}));
+    EXPECT_EQ(QSettings().value("Recent File List/File1").toString(), "/other/R&D/s9.abx");
+    // Two entries share a name: the full path tells them apart; "&" is shown as itself.
+    EXPECT_EQ(reread.menuText(0), "&1 /other/R&&D/s9.abx");
+    EXPECT_EQ(reread.menuText(1), "&2 s5.abx");
 }
 
 TEST_F(AppSettingsTest, ScratchFolderIsFoundAgainOnASecondStart) {
