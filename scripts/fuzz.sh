@@ -32,6 +32,8 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$artifacts"
   # A target that knows no seeds does nothing with -runs=0.
   ARBEX_FUZZ_SEEDS="$corpus" "$binary" -runs=0 >/dev/null 2>&1 || true
+  # The example stands seed the stand table reader.
+  if [ "$target" = stand_table_fuzz ]; then cp "$root"/examples/*.stb "$root"/tests/data/*.stb "$corpus"/ 2>/dev/null || true; fi
   options=(-max_total_time="$seconds" -print_final_stats=1 -timeout=10 -rss_limit_mb=2048
            -artifact_prefix="$artifacts/$target-")
   dict="$root/fuzz/${target%_fuzz}.dict"

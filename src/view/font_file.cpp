@@ -31,7 +31,9 @@ enum Offset : std::size_t {
     kWidth = 24,
     kFaceName = 28,
 };
-constexpr std::size_t kFaceNameBytes = 32;
+constexpr std::size_t kFaceNameBytes = 32;  // the name and its closing zero fill the rest of the file
+static_assert(kFaceName + kFaceNameBytes == kFontFileSize);
+static_assert(static_cast<std::size_t>(kMaxFaceNameLength) < kFaceNameBytes);
 
 constexpr int32_t kMaxPixelSize = 1000;  // px
 constexpr int32_t kMaxWeight = 1000;
