@@ -66,9 +66,9 @@ void addRecentFilesMarker(QMenu& menu) {
 
 void CMainFrame::createMenus() {
     auto build = [this](const std::vector<MenuSpec>& specs, QList<QMenu*>& menus) {
-        for (const MenuSpec& spec : specs) {
-            auto* menu = new QMenu(QString::fromLatin1(spec.title), this);
-            for (int id : spec.items) {
+        for (const MenuSpec& menuDef : specs) {
+            auto* menu = new QMenu(QString::fromLatin1(menuDef.title), this);
+            for (int id : menuDef.items) {
                 if (id == kSeparator) menu->addSeparator();
                 else if (id == kRecentFiles) addRecentFilesMarker(*menu);
                 else menu->addAction(action(id));

@@ -50,16 +50,16 @@ GridSource biomassSource(const BiomassGrid& grid) {
             [&grid](int s) { return grid.bySpecies[s]; }, grid.total};
 }
 
-bool buildBiomassTable(StandDocument& document, const BiomassTableSpec& spec) {
+bool buildBiomassTable(StandDocument& document, const BiomassTableSpec& recipe) {
     StandState& stand = document.stand;
     TableHistory& history = document.history;
-    history.beginTable(spec.kind, document.prompts());
+    history.beginTable(recipe.kind, document.prompts());
     OutputTable& table = history.latest();
-    table.title += spec.firstPiece;
+    table.title += recipe.firstPiece;
     appendCondition(table.title, stand,
                     {" after %d years\r\n", "(before thinning)\r\n", "(after thinning)\r\n"});
-    table.title += unitsText(spec.kind, stand);
-    if (fillGrid(table, stand, biomassSource(stand.*spec.grid))) return true;
+    table.title += unitsText(recipe.kind, stand);
+    if (fillGrid(table, stand, biomassSource(stand.*recipe.grid))) return true;
     document.prompts().showMessage(kStandTableProblemMessage);
     history.dropLastTable();
     return false;
@@ -68,8 +68,8 @@ bool buildBiomassTable(StandDocument& document, const BiomassTableSpec& spec) {
 }  // namespace
 
 bool buildBiomassTables(StandDocument& document) {
-    for (const BiomassTableSpec& spec : kBiomassTables) {
-        if (!buildBiomassTable(document, spec)) return false;
+    for (const BiomassTableSpec& recipe : kBiomassTables) {
+        if (!buildBiomassTable(document, recipe)) return false;
     }
     return true;
 }
