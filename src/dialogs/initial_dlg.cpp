@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "dialogs/dialog_outcome_view.h"
 #include "model/prompt_port.h"
 
 using arbex::InitialControl;
@@ -83,11 +84,7 @@ void initialDlg::refresh() {
 
 void initialDlg::apply(const arbex::InitialOutcome& outcome) {
     refresh();
-    if (!outcome.message.empty()) prompts_.showMessage(outcome.message);
-    if (!outcome.focus) return;
-    QWidget* target = control(*outcome.focus);
-    target->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(target); edit && outcome.selectAll) edit->selectAll();
+    arbex::showOutcome(outcome, prompts_, [this](auto id) { return control(id); });
 }
 
 void initialDlg::pressOk() {

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "dialogs/dialog_builder.h"
+#include "dialogs/dialog_outcome_view.h"
 #include "model/prompt_port.h"
 
 using C = arbex::ThinControl;
@@ -92,11 +93,7 @@ void thinDlg::refresh() {
 
 void thinDlg::apply(const arbex::ThinOutcome& outcome) {
     refresh();
-    if (!outcome.message.empty()) prompts_.showMessage(outcome.message);
-    if (!outcome.focus) return;
-    QWidget* target = control(*outcome.focus);
-    target->setFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(target); edit && outcome.selectAll) edit->selectAll();
+    arbex::showOutcome(outcome, prompts_, [this](auto id) { return control(id); });
 }
 
 void thinDlg::pressOk() {
