@@ -52,6 +52,22 @@ bool refused(const Selection& s, const TableHistory& history, Direction directio
     return true;
 }
 
+// The start shared by the cursor moves and the block extends: a refused key
+// does nothing, the first key without a cursor places it, any other goes on.
+enum class KeyStart { Refused, CursorPlaced, GoOn };
+
+KeyStart startKey(Selection& s, const TableHistory& history, int firstShownTable, Direction direction) {
+    if (refused(s, history, direction)) return KeyStart::Refused;
+    if (!s.hasCursor()) {
+        if (!startsCursor(direction)) return KeyStart::Refused;
+        startCursor(s, history, firstShownTable);
+        s.markSelection();
+        return KeyStart::CursorPlaced;
+    }
+    if (!isValidTableIndex(s.selectionTable)) return KeyStart::Refused;
+    return KeyStart::GoOn;
+}
+
 }  // namespace
 
 void pressAt(Selection& selection, const std::optional<CellHit>& hit) {
@@ -87,14 +103,9 @@ bool selectAll(Selection& selection, const TableHistory& history) {
 }
 
 bool moveCursor(Selection& s, const TableHistory& history, int firstShownTable, Direction direction) {
-    if (refused(s, history, direction)) return false;
-    if (!s.hasCursor()) {
-        if (!startsCursor(direction)) return false;
-        startCursor(s, history, firstShownTable);
-        s.markSelection();
-        return true;
+    if (const KeyStart start = startKey(s, history, firstShownTable, direction); start != KeyStart::GoOn) {
+        return start == KeyStart::CursorPlaced;
     }
-    if (!isValidTableIndex(s.selectionTable)) return false;
     const OutputTable& table = tableOf(history, s);
     switch (direction) {
         case Direction::Down: cursorDown(s, history); break;
@@ -114,14 +125,9 @@ bool moveCursor(Selection& s, const TableHistory& history, int firstShownTable, 
 }
 
 bool extendBlock(Selection& s, const TableHistory& history, int firstShownTable, Direction direction) {
-    if (refused(s, history, direction)) return false;
-    if (!s.hasCursor()) {
-        if (!startsCursor(direction)) return false;
-        startCursor(s, history, firstShownTable);
-        s.markSelection();
-        return true;
+    if (const KeyStart start = startKey(s, history, firstShownTable, direction); start != KeyStart::GoOn) {
+        return start == KeyStart::CursorPlaced;
     }
-    if (!isValidTableIndex(s.selectionTable)) return false;
     if (!s.hasExtent()) {
         s.extentRow = s.anchorRow;
         s.extentColumn = s.anchorColumn;

@@ -96,13 +96,13 @@ struct StreamSpec {
     std::vector<TableSpec> tables{TableSpec{}};
 };
 
-Bytes buildStream(const StreamSpec& spec) {
+Bytes buildStream(const StreamSpec& stream) {
     ArchiveWriter out;
     out.writeInt32(kSessionMarker);
-    out.writeInt32(spec.firstShownTable);
-    out.writeInt32(spec.stepFirstTable);
-    out.writeInt32(spec.lastTable);
-    for (const TableSpec& t : spec.tables) {
+    out.writeInt32(stream.firstShownTable);
+    out.writeInt32(stream.stepFirstTable);
+    out.writeInt32(stream.lastTable);
+    for (const TableSpec& t : stream.tables) {
         out.writeInt32(t.kind);
         out.writeString("title");
         out.writeString("");
@@ -121,28 +121,28 @@ Bytes buildStream(const StreamSpec& spec) {
 }
 
 StreamSpec withTables(int32_t lastTable) {
-    StreamSpec spec;
-    spec.lastTable = lastTable;
-    spec.tables.assign(static_cast<std::size_t>(std::max(lastTable + 1, 0)), TableSpec{});
-    return spec;
+    StreamSpec stream;
+    stream.lastTable = lastTable;
+    stream.tables.assign(static_cast<std::size_t>(std::max(lastTable + 1, 0)), TableSpec{});
+    return stream;
 }
 
 StreamSpec withTable(TableSpec table) {
-    StreamSpec spec;
-    spec.tables = {table};
-    return spec;
+    StreamSpec stream;
+    stream.tables = {table};
+    return stream;
 }
 
 TEST(SessionRefusal, HeaderAndTableCountsOutsideTheDocumentAreRefused) {
     auto withRange = [](int32_t first, int32_t step) {
-        StreamSpec spec;
-        spec.firstShownTable = first;
-        spec.stepFirstTable = step;
-        return spec;
+        StreamSpec stream;
+        stream.firstShownTable = first;
+        stream.stepFirstTable = step;
+        return stream;
     };
     struct Case {
         const char* what;
-        StreamSpec spec;
+        StreamSpec stream;
         bool accepted;
     };
     const Case cases[] = {
@@ -171,10 +171,10 @@ TEST(SessionRefusal, HeaderAndTableCountsOutsideTheDocumentAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Target target;
-        const auto result = target.read(buildStream(c.spec));
+        const auto result = target.read(buildStream(c.stream));
         if (c.accepted) {
             EXPECT_EQ(result.status, SessionReadStatus::Ok);
-            EXPECT_EQ(target.fixture.doc().history.lastTable, c.spec.lastTable);
+            EXPECT_EQ(target.fixture.doc().history.lastTable, c.stream.lastTable);
         } else {
             expectRefusedAsDamaged(result);
             target.expectUnchanged();
