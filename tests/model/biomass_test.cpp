@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/black_cherry_tree.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -11,7 +13,8 @@
 namespace arbex {
 namespace {
 
-constexpr int kBlackCherry = 1;
+using testing::blackCherryTen;
+using testing::kBlackCherry;
 
 StandState blackCherryCell(double dbh, double trees) {
     StandState s;
@@ -27,16 +30,7 @@ TEST(Biomass, BlackCherryTenInchesMatchesThePublishedFigures) {
     EXPECT_NEAR(woodyWeight(10.0, kBlackCherry, 70.08), 721.6, 0.05);
 
     // The tree of the volume example: 14.88 cu ft outside bark to a 40 ft top.
-    StandState s;
-    s.curSpecies = kBlackCherry;
-    s.treeDbh = 10.0;
-    s.curTrees = 1.0;
-    s.dominantHeight = 70.0;
-    s.basalAreaFactor = kBasalAreaFactor;
-    s.barkType = "ob";
-    s.limitType = "h";
-    s.topHeight = 40.0;
-    s.stumpHeight = 1.0;
+    StandState s = blackCherryTen();
     computeTreeVolume(s);
 
     EXPECT_NEAR(s.totalBiomass.byCell[kBlackCherry][10], 0.37994, 0.000005);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/black_cherry_tree.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -14,24 +16,8 @@
 namespace arbex {
 namespace {
 
-constexpr int kBlackCherry = 1;
-
-// One black cherry of 10 in. DBH in a stand whose dominant height is 70 ft,
-// one tree per acre, cut at a 40 ft top height over a 1 ft stump.
-StandState blackCherryTen() {
-    StandState s;
-    s.curSpecies = kBlackCherry;
-    s.treeDbh = 10.0;
-    s.curTrees = 1.0;
-    s.dominantHeight = 70.0;
-    s.basalAreaFactor = kBasalAreaFactor;
-    s.barkType = "ob";
-    s.limitType = "h";
-    s.topHeight = 40.0;
-    s.topDiameter = 4.0;
-    s.stumpHeight = 1.0;
-    return s;
-}
+using testing::blackCherryTen;
+using testing::kBlackCherry;
 
 // Share of black cherry stem volume below h, written out from the fitted
 // coefficients (a = -1.9213, b = 0.875, stored in single precision) rather
