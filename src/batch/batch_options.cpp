@@ -55,6 +55,12 @@ void checkCombinations(const BatchOptions& o) {
     if (o.source == StandSource::None) throw UsageError("give exactly one of --stand, --entry and --open");
     if (o.thinTo && !o.manualThin.empty()) throw UsageError("--thin-to and --thin cannot be combined");
     if (o.volume && *o.volume != "ob" && *o.volume != "ib") throw UsageError("--volume takes ob or ib");
+    checkStandCombinations(o);
+}
+
+}  // namespace
+
+void checkStandCombinations(const BatchOptions& o) {
     if (o.priorBasalArea && !o.thinned) throw UsageError("--prior-ba needs --thinned");
     if (o.topDiameter && o.topHeight) throw UsageError("give --top-diameter or --top-height, not both");
     if (o.siteIndex && o.dominantHeight) throw UsageError("give --site-index or --dominant-height, not both");
@@ -70,8 +76,6 @@ void checkCombinations(const BatchOptions& o) {
         throw UsageError("an unthinned stand must be thinned before it is projected");
     }
 }
-
-}  // namespace
 
 int speciesFromOption(const std::string& text) {
     if (const int s = findSpecies(text); s != 0) return s;

@@ -2,6 +2,7 @@
 // into the dialogs' fields, which steps run and where the results go.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@ struct EntryOption {
     std::string treesText;
     int species = 0;  // 1..13
     std::string dbhText;
+    std::int64_t line = 0;  // where an inventory file gives it; 0 on the command line
 };
 
 // --thin "DBH:SPECIES:TPA": the class line to select and the text typed into
@@ -60,6 +62,10 @@ struct BatchOptions {
 
 // Throws UsageError with the reason when the list cannot be understood.
 BatchOptions parseOptions(const std::vector<std::string>& arguments);
+
+// The checks of one stand's settings against each other and its source;
+// throws UsageError with the reason.
+void checkStandCombinations(const BatchOptions& options);
 
 // Species number of a name as the tables write it ("n.red oak"), as the
 // Initialize dialog labels it ("northern red oak") or of its two-letter

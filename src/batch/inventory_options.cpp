@@ -1,0 +1,69 @@
+#include "batch/inventory_options.h"
+
+#include "batch/inventory_values.h"
+
+namespace arbex::batch {
+
+namespace {
+
+using C = InventoryColumn;
+using Field = std::optional<std::string> BatchOptions::*;
+
+// The option each settings column overrides, and the one it replaces: the
+// dialog takes a top diameter or a top height, a site index or a dominant
+// height, so the stand's choice of one drops the command line's other.
+struct Override {
+    C column;
+    Field field;
+    Field alternative;
+};
+
+constexpr Override kOverrides[] = {
+    {C::Volume, &BatchOptions::volume, nullptr},
+    {C::TopDiameter, &BatchOptions::topDiameter, &BatchOptions::topHeight},
+    {C::TopHeight, &BatchOptions::topHeight, &BatchOptions::topDiameter},
+    {C::Stump, &BatchOptions::stump, nullptr},
+    {C::Age, &BatchOptions::age, nullptr},
+    {C::SiteIndex, &BatchOptions::siteIndex, &BatchOptions::dominantHeight},
+    {C::DominantHeight, &BatchOptions::dominantHeight, &BatchOptions::siteIndex},
+    {C::ThinTo, &BatchOptions::thinTo, nullptr},
+    {C::Project, &BatchOptions::projectYears, nullptr},
+};
+
+const std::optional<std::string>& setting(const InventoryStand& stand, C column) {
+    return stand.settings[static_cast<std::size_t>(column)];
+}
+
+void overrideThinned(BatchOptions& o, const InventoryStand& stand) {
+    if (const auto& thinned = setting(stand, C::Thinned)) {
+        o.thinned = *thinned == kThinnedYes;
+        // The basal area before thinning belongs to a stand entered after thinning.
+        if (!o.thinned) o.priorBasalArea.reset();
+    }
+    if (const auto& prior = setting(stand, C::PriorBa)) {
+        if (*prior == kUnknownPriorBasalArea) {
+            o.priorBasalArea.reset();
+        } else {
+            o.priorBasalArea = *prior;
+        }
+    }
+}
+
+}  // namespace
+
+BatchOptions standOptions(const BatchOptions& commandLine, const InventoryStand& stand) {
+    BatchOptions o = commandLine;
+    o.source = StandSource::Entries;
+    o.entries = stand.entries;
+    for (const auto& over : kOverrides) {
+        const auto& value = setting(stand, over.column);
+        if (!value) continue;
+        o.*over.field = *value;
+        if (over.alternative != nullptr) (o.*over.alternative).reset();
+    }
+    overrideThinned(o, stand);
+    checkStandCombinations(o);
+    return o;
+}
+
+}  // namespace arbex::batch

@@ -1,0 +1,134 @@
+#include "batch/inventory_stand.h"
+
+#include <algorithm>
+#include <ios>
+
+#include "batch/batch_options.h"
+#include "batch/inventory_values.h"
+
+namespace arbex::batch {
+
+namespace {
+
+using C = InventoryColumn;
+
+constexpr const char* kFileChanged = "the inventory file changed while it was read";
+
+std::string at(std::int64_t line, C column) {
+    return "line " + std::to_string(line) + ", column " + std::string(columnName(column)) + ": ";
+}
+
+// The stand's settings as its rows give them so far, with the line of each.
+class StandSettings {
+public:
+    explicit StandSettings(InventoryStand& stand) : stand_(stand) {}
+
+    // False, with the stand's refusal set, when a value disagrees with an
+    // earlier row or cannot go with another setting of the stand.
+    bool take(C column, const std::string& value, std::int64_t line) {
+        const auto c = static_cast<std::size_t>(column);
+        auto& setting = stand_.settings[c];
+        if (!setting) {
+            setting = value;
+            lines_[c] = line;
+            return excludes(column, C::TopDiameter, C::TopHeight) && excludes(column, C::SiteIndex, C::DominantHeight);
+        }
+        if (sameInventoryValue(*setting, value)) return true;
+        stand_.refusal = at(line, column) + "\"" + value + "\" where line " + std::to_string(lines_[c]) + " gives \"" +
+                         *setting + "\" for the stand";
+        return false;
+    }
+
+private:
+    // The dialog takes one of the two fields; a stand that gives both is
+    // refused as the command line is.
+    bool excludes(C column, C one, C other) {
+        if (column != one && column != other) return true;
+        const auto a = static_cast<std::size_t>(one);
+        const auto b = static_cast<std::size_t>(other);
+        if (!stand_.settings[a] || !stand_.settings[b]) return true;
+        stand_.refusal = at(std::max(lines_[a], lines_[b]), column) + "give " + std::string(columnName(one)) +
+                         " or " + std::string(columnName(other)) + " for a stand, not both";
+        return false;
+    }
+
+    InventoryStand& stand_;
+    std::array<std::int64_t, kInventoryColumnCount> lines_{};
+};
+
+// Checks one row and takes its entry and settings; false with the refusal
+// set at its first bad value.
+bool takeRow(const std::vector<std::string>& row, const InventoryHeader& header, std::int64_t line,
+             InventoryStand& stand, StandSettings& settings) {
+    std::array<std::string, kRequiredColumnCount> entry;
+    for (int c = 1; c < kInventoryColumnCount; ++c) {
+        const auto column = static_cast<C>(c);
+        if (!header.has(column)) continue;
+        const std::string& text = header.value(row, column);
+        const bool required = c < kRequiredColumnCount;
+        if (text.empty()) {
+            if (!required) continue;
+            stand.refusal = at(line, column) + "the row gives no value";
+            return false;
+        }
+        const CheckedValue checked = checkInventoryValue(column, text);
+        if (!checked.why.empty()) {
+            stand.refusal = at(line, column) + checked.why;
+            return false;
+        }
+        if (required) {
+            entry[static_cast<std::size_t>(c)] = checked.value;
+        } else if (!settings.take(column, checked.value, line)) {
+            return false;
+        }
+    }
+    const auto value = [&](C column) { return entry[static_cast<std::size_t>(column)]; };
+    stand.entries.push_back({value(C::Tpa), speciesFromOption(value(C::Species)), value(C::Dbh), line});
+    return true;
+}
+
+// Reads one run of adjacent rows; false with the refusal set when a row is
+// bad or the bytes are no longer those the index was made from.
+bool readRun(std::streambuf& file, const InventoryHeader& header, const InventoryRowRun& run,
+             InventoryStand& stand, StandSettings& settings) {
+    const auto offset = static_cast<std::streamoff>(run.start.offset);
+    if (file.pubseekpos(offset, std::ios::in) != offset) {
+        stand.refusal = kFileChanged;
+        return false;
+    }
+    CsvRecordReader reader(file, header.fieldCount + 1, run.start);
+    std::vector<std::string> row;
+    while (reader.position().offset < run.end) {
+        const auto status = reader.next(row);
+        const std::int64_t line = reader.recordStart().line;
+        if (status != CsvRecordReader::Status::Record || !fieldCountError(row, header, line).empty()) {
+            stand.refusal = kFileChanged;
+            return false;
+        }
+        if (isEmptyRow(row)) continue;
+        if (header.value(row, C::Stand) != stand.name) {
+            stand.refusal = kFileChanged;
+            return false;
+        }
+        if (!takeRow(row, header, line, stand, settings)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+InventoryStand readInventoryStand(std::streambuf& file, const InventoryIndex& index, std::size_t stand) {
+    InventoryStand result;
+    const InventoryStandRows& rows = index.stands.at(stand);
+    result.name = rows.name;
+    StandSettings settings(result);
+    for (const auto& run : rows.runs) {
+        if (!readRun(file, index.header, run, result, settings)) {
+            result.entries.clear();
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace arbex::batch
