@@ -23,6 +23,16 @@ IC speciesRadio(int species) {
     return IC{};
 }
 
+// An entry an inventory file gives is refused where the file gives it:
+// "line 12, column tpa: " and the dialog's message.
+std::string entryMessage(const EntryOption& entry, const InitialOutcome& refused) {
+    if (entry.line <= 0) return refused.message;
+    const char* column = refused.focus == IC::EntryDbh     ? ", column dbh"
+                         : refused.focus == IC::EntryTrees ? ", column tpa"
+                                                           : "";
+    return "line " + std::to_string(entry.line) + column + ": " + refused.message;
+}
+
 // The line prefix of a class in the Thinning dialog's list.
 std::string classLinePrefix(int dbhClass, int species) {
     return std::to_string(dbhClass) + " in. " + std::string(speciesName(species)) + "  TREES/ACRE: ";
@@ -32,6 +42,7 @@ std::string classLinePrefix(int dbhClass, int species) {
 
 void BatchPrompts::showMessage(const std::string& text) {
     ++messages_;
+    lastMessage_ = text;
     errors_ << text << '\n';
 }
 
@@ -50,6 +61,7 @@ bool BatchPrompts::askOkCancel(const std::string& text) {
 }
 
 bool BatchPrompts::refuse(const std::string& why) {
+    lastMessage_ = why;
     errors_ << "arbex-batch: " << why << '\n';
     return false;
 }
@@ -70,7 +82,7 @@ bool BatchPrompts::runInitialDialog(InitialDialogData& data) {
             dialog.setText(IC::EntryTrees, entry.treesText);
             const InitialOutcome added = dialog.addEntry();
             if (!added.message.empty()) {
-                showMessage(added.message);
+                showMessage(entryMessage(entry, added));
                 return false;
             }
         }

@@ -34,6 +34,9 @@ public:
 
     // Number of message boxes shown so far.
     int messageCount() const { return messages_; }
+    // The latest message box or refusal of the person's own: why a step
+    // that failed was refused.
+    const std::string& lastMessage() const { return lastMessage_; }
 
 private:
     // A refusal of the person's own: said on standard error, the dialog is
@@ -44,6 +47,7 @@ private:
     std::ostream& errors_;
     int messages_ = 0;
     int initialRuns_ = 0;
+    std::string lastMessage_;
 };
 
 }  // namespace arbex::batch

@@ -1,0 +1,66 @@
+#include "batch/ordered_work.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+namespace arbex::batch {
+namespace {
+
+// Items that take longer the smaller their number finish out of order on
+// several threads; they are still delivered in order, and never more than
+// the window is computed ahead of delivery.
+TEST(OrderedWork, DeliversInItemOrderWithinTheWindow) {
+    for (const unsigned threads : {1u, 2u, 4u}) {
+        constexpr std::size_t kCount = 60, kWindow = 5;
+        std::atomic<std::size_t> delivered{0};
+        std::atomic<std::size_t> mostAhead{0};
+        std::vector<std::size_t> order;
+        const bool completed = runInOrder<std::size_t>(
+            kCount, threads, kWindow,
+            [&](std::size_t item, unsigned worker) {
+                EXPECT_LT(worker, threads);
+                const std::size_t ahead = item - delivered.load();
+                std::size_t seen = mostAhead.load();
+                while (ahead > seen && !mostAhead.compare_exchange_weak(seen, ahead)) {
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(50 * ((kCount - item) % 7)));
+                return item * 10;
+            },
+            [&](std::size_t item, std::size_t&& result) {
+                EXPECT_EQ(result, item * 10);
+                order.push_back(item);
+                delivered = item + 1;
+                return true;
+            });
+        EXPECT_TRUE(completed);
+        ASSERT_EQ(order.size(), kCount) << threads;
+        EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << threads;
+        // The item being delivered counts as handed on.
+        EXPECT_LE(mostAhead.load(), kWindow) << threads;
+    }
+}
+
+TEST(OrderedWork, StopsWhenADeliveryFails) {
+    std::atomic<std::size_t> started{0};
+    std::size_t delivered = 0;
+    const bool completed = runInOrder<int>(
+        1000, 2, 4,
+        [&](std::size_t, unsigned) {
+            ++started;
+            return 1;
+        },
+        [&](std::size_t item, int&&) {
+            ++delivered;
+            return item < 9;
+        });
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(delivered, 10u);
+    // Only the window beyond the failed delivery may have been started.
+    EXPECT_LE(started.load(), 10u + 4u);
+}
+
+}  // namespace
+}  // namespace arbex::batch
