@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "batch/batch_csv.h"
 #include "batch/batch_options.h"
 #include "batch/batch_prompts.h"
 #include "model/app_data_folder.h"
@@ -119,8 +120,9 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     } catch (const UsageError& error) {
         return usageError(errors, error.what());
     }
-    out << wholeOutputText(document->history, 0);
-    return allSucceeded ? kSucceeded : kRefused;
+    if (!options.csvToStandardOutput()) out << wholeOutputText(document->history, 0);
+    const bool csvWritten = writeCsvFiles(document->history, options, out, errors);
+    return allSucceeded && csvWritten ? kSucceeded : kRefused;
 }
 
 }  // namespace arbex::batch

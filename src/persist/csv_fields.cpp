@@ -1,0 +1,33 @@
+#include "persist/csv_fields.h"
+
+#include <charconv>
+
+namespace arbex {
+
+void appendCsvField(std::string& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void appendShortestFloat(std::string& out, float value) {
+    // The longest shortest form of a float is 15 characters ("-1.1754944e-38").
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    out.append(text, result.ptr);
+}
+
+std::string shortestFloatText(float value) {
+    std::string text;
+    appendShortestFloat(text, value);
+    return text;
+}
+
+}  // namespace arbex

@@ -1,0 +1,146 @@
+#include "persist/csv_table_file.h"
+
+#include "model/species_table.h"
+#include "persist/csv_fields.h"
+#include "persist/csv_table_reading.h"
+
+namespace arbex {
+
+namespace {
+
+using namespace csv_reading;
+
+constexpr std::string_view kHeader = "stand,table,kind,title,dbh_class,species,quantity,value";
+constexpr std::string_view kAll = "all";
+constexpr std::string_view kTreesPerAcre = "trees_per_acre";
+constexpr std::string_view kCubicFeetPerAcre = "cubic_feet_per_acre";
+constexpr std::string_view kTonsPerAcre = "tons_per_acre";
+
+// The name of a kind in the file; empty for a slot that holds no table.
+std::string_view kindName(int32_t kind) {
+    switch (kind) {
+        case kStandTable: return "stand";
+        case kStockTable: return "stock";
+        case kTreesRemovedTable: return "trees_removed";
+        case kTotalBiomassTable: return "biomass_total";
+        case kFoliageBiomassTable: return "biomass_foliage";
+        case kBranchBiomassTable: return "biomass_tops_branches";
+        case kStemBiomassTable: return "biomass_stem";
+        default: return {};
+    }
+}
+
+std::string_view gridQuantity(int32_t kind) {
+    if (kind == kStandTable) return kTreesPerAcre;
+    if (kind == kStockTable) return kCubicFeetPerAcre;
+    return kTonsPerAcre;
+}
+
+// A label cell as the records name it: "all" for the total label, the
+// species for a species code, the number for a DBH class.
+std::string labelText(float v) {
+    if (v == kTotalLabelCell) return std::string(kAll);
+    if (v == kBlankCell) return {};
+    if (isSpeciesNameCell(v)) return std::string(speciesName(static_cast<int>(static_cast<double>(v) + 1000.0)));
+    return shortestFloatText(v);
+}
+
+// The species a grid column holds: the last line of its heading, "all" for
+// the total column that closes every row.
+std::string_view columnSpecies(const OutputTable& table, int column, int columns) {
+    if (column == columns - 1) return kAll;
+    const std::string_view heading = table.headings[static_cast<std::size_t>(column)];
+    const auto lineBreak = heading.find_last_of("\r\n");
+    return lineBreak == std::string_view::npos ? heading : heading.substr(lineBreak + 1);
+}
+
+// Writes the records of one table; the first four fields are the same in each.
+class RecordWriter {
+public:
+    RecordWriter(std::string& out, std::string_view stand, int number, std::string_view kind,
+                 const OutputTable& table)
+        : out_(out) {
+        appendCsvField(prefix_, stand);
+        prefix_ += ',' + std::to_string(number) + ',';
+        prefix_ += kind;
+        prefix_ += ',';
+        appendCsvField(prefix_, firstTitleLine(table));
+        prefix_ += ',';
+    }
+
+    // An empty cell, or one holding a code, gives no record.
+    void add(std::string_view dbhClass, std::string_view species, std::string_view quantity, float value) {
+        if (!holdsNumber(value)) return;
+        out_ += prefix_;
+        appendCsvField(out_, dbhClass);
+        out_ += ',';
+        appendCsvField(out_, species);
+        out_ += ',';
+        out_ += quantity;
+        out_ += ',';
+        appendShortestFloat(out_, value);
+        out_ += kCsvLineEnd;
+    }
+
+private:
+    std::string& out_;
+    std::string prefix_;
+};
+
+// Stand, stock and biomass tables: DBH class rows then the total row, species
+// columns then the total column.
+void appendGridRecords(RecordWriter& records, const OutputTable& table) {
+    const std::string_view quantity = gridQuantity(table.kind);
+    const int columns = columnCount(table);
+    for (int r = 0; r < rowCount(table); ++r) {
+        const std::string dbhClass = labelText(table.cells[r][0]);
+        for (int c = 1; c < columns; ++c) {
+            records.add(dbhClass, columnSpecies(table, c, columns), quantity, table.cells[r][c]);
+        }
+    }
+}
+
+// Columns of a Trees Removed row: species, DBH class, trees, volume. The
+// totals row has the total label in its class column.
+void appendTreesRemovedRecords(RecordWriter& records, const OutputTable& table) {
+    const int columns = columnCount(table);
+    if (columns < 3) return;
+    for (int r = 0; r < rowCount(table); ++r) {
+        const float* row = table.cells[r];
+        const bool totals = row[1] == kTotalLabelCell;
+        const std::string species = totals ? std::string(kAll) : labelText(row[0]);
+        const std::string dbhClass = labelText(row[1]);
+        records.add(dbhClass, species, kTreesPerAcre, row[2]);
+        if (columns > 3) records.add(dbhClass, species, kCubicFeetPerAcre, row[3]);
+    }
+}
+
+}  // namespace
+
+void appendTableCsvHeader(std::string& out) {
+    out += kHeader;
+    out += kCsvLineEnd;
+}
+
+void appendTableCsvRecords(std::string& out, std::string_view stand, const TableHistory& history) {
+    for (int t = 0; t < tableCount(history); ++t) {
+        const OutputTable& table = history.tables[static_cast<std::size_t>(t)];
+        const std::string_view kind = kindName(table.kind);
+        if (kind.empty()) continue;
+        RecordWriter records(out, stand, t + 1, kind, table);
+        if (table.kind == kTreesRemovedTable) {
+            appendTreesRemovedRecords(records, table);
+        } else {
+            appendGridRecords(records, table);
+        }
+    }
+}
+
+std::string tableCsvText(std::string_view stand, const TableHistory& history) {
+    std::string text;
+    appendTableCsvHeader(text);
+    appendTableCsvRecords(text, stand, history);
+    return text;
+}
+
+}  // namespace arbex
