@@ -39,10 +39,13 @@ int requireClass(const std::string& text) {
     return dbh;
 }
 
+constexpr int kMaxJobs = 1024;  // stands run at once
+constexpr const char* kOneSource = "give exactly one of --stand, --entry, --open and --inventory";
+
 void setSource(BatchOptions& o, StandSource source) {
     const bool another = o.source != StandSource::None && o.source != source;
     const bool twice = o.source == source && source != StandSource::Entries;
-    if (another || twice) throw UsageError("give exactly one of --stand, --entry and --open");
+    if (another || twice) throw UsageError(kOneSource);
     o.source = source;
 }
 
@@ -51,11 +54,40 @@ void setOnce(std::optional<std::string>& field, const std::string& value, const 
     field = value;
 }
 
+unsigned requireJobs(const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+    const int jobs = digits ? std::stoi(text) : 0;
+    if (jobs < 1 || jobs > kMaxJobs) throw UsageError("--jobs needs a number of stands from 1 to 1024, not \"" + text + "\"");
+    return static_cast<unsigned>(jobs);
+}
+
+// An inventory gives each stand's entries; its settings are checked stand
+// by stand, since a stand's own columns may override them.
+void checkInventoryCombinations(const BatchOptions& o) {
+    if (!o.manualThin.empty()) throw UsageError("--thin is not offered for inventories; give --thin-to or a thin_to column");
+    if (o.saveSession || o.saveStand || o.standName) {
+        throw UsageError("--save, --save-stand and --name go with one stand, not with --inventory");
+    }
+    if (!o.tableCsv && !o.summaryCsv) throw UsageError("--inventory needs --csv or --summary-csv, or both");
+}
+
 void checkCombinations(const BatchOptions& o) {
-    if (o.source == StandSource::None) throw UsageError("give exactly one of --stand, --entry and --open");
+    if (o.source == StandSource::None) throw UsageError(kOneSource);
     if (o.thinTo && !o.manualThin.empty()) throw UsageError("--thin-to and --thin cannot be combined");
     if (o.volume && *o.volume != "ob" && *o.volume != "ib") throw UsageError("--volume takes ob or ib");
-    checkStandCombinations(o);
+    if (o.tableCsv && o.tableCsv == o.summaryCsv) {
+        throw UsageError(*o.tableCsv == "-" ? "only one of --csv and --summary-csv can go to standard output"
+                                            : "--csv and --summary-csv name the same file");
+    }
+    for (const auto* file : {&o.tableCsv, &o.summaryCsv}) {
+        if (*file && (*file)->empty()) throw UsageError("--csv and --summary-csv need a file name or -");
+    }
+    if (o.jobs != 0 && o.source != StandSource::Inventory) throw UsageError("--jobs goes with --inventory");
+    if (o.source == StandSource::Inventory) {
+        checkInventoryCombinations(o);
+    } else {
+        checkStandCombinations(o);
+    }
 }
 
 }  // namespace
@@ -75,13 +107,6 @@ void checkStandCombinations(const BatchOptions& o) {
     if (o.source == StandSource::Entries && !o.thinned && o.projectYears && !o.thins()) {
         throw UsageError("an unthinned stand must be thinned before it is projected");
     }
-    if (o.tableCsv && o.tableCsv == o.summaryCsv) {
-        throw UsageError(*o.tableCsv == "-" ? "only one of --csv and --summary-csv can go to standard output"
-                                            : "--csv and --summary-csv name the same file");
-    }
-    for (const auto* file : {&o.tableCsv, &o.summaryCsv}) {
-        if (*file && (*file)->empty()) throw UsageError("--csv and --summary-csv need a file name or -");
-    }
 }
 
 int speciesFromOption(const std::string& text) {
@@ -99,6 +124,12 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
     const std::map<std::string, Handler> withValue = {
         {"--stand", [&](const std::string& v) { setSource(o, StandSource::StandFile); o.standFile = v; }},
         {"--open", [&](const std::string& v) { setSource(o, StandSource::Session); o.sessionFile = v; }},
+        {"--inventory", [&](const std::string& v) { setSource(o, StandSource::Inventory); o.inventoryFile = v; }},
+        {"--jobs",
+         [&](const std::string& v) {
+             if (o.jobs != 0) throw UsageError("--jobs is given twice");
+             o.jobs = requireJobs(v);
+         }},
         {"--entry",
          [&](const std::string& v) {
              setSource(o, StandSource::Entries);
@@ -149,6 +180,8 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
 
 const char* usageText() {
     return R"(Usage: arbex-batch STAND-SOURCE [INITIALIZE-OPTIONS] [STEPS] [OUTPUT]
+       arbex-batch --inventory FILE.csv [INITIALIZE-OPTIONS] [STEPS] [--jobs N]
+                   --csv FILE --summary-csv FILE
 Runs a stand through Initialize, Thin and Project without a window, playing
 a person at the same dialogs, and writes the whole output to standard output.
 
@@ -158,6 +191,8 @@ Stand source, exactly one of:
                              name as in the tables ("n.red oak"), a dialog label
                              ("northern red oak") or a two-letter code ("no")
   --open FILE.abx            continue a saved session from its step
+  --inventory FILE.csv       many stands, one row per stand table entry (see
+                             Inventories below)
 
 Initialize options (typed into the dialog's fields; --entry needs --volume and
 one of --top-diameter and --top-height, as the dialog does):
@@ -194,6 +229,19 @@ output in place of the tables' text:
   --name NAME                the stand's name in both files (default: the base
                              name of the --stand or --open file without its
                              extension; "stand" for --entry)
+
+Inventories: the file is CSV with a header line; its columns, in any order
+and any case, are stand, species, dbh and tpa on every row, and optionally
+the stand's own settings volume, top_diameter, top_height, stump, age,
+site_index, dominant_height, thinned (yes or no), prior_ba, thin_to and
+project, which override the options above for that stand. Each stand runs
+as "--entry ..." with its settings would; the CSV files hold the stands in
+the order of their first rows, and the summary ends in the columns status
+(ok or refused) and message. --thin is not offered.
+  --jobs N                   stands run at once (default: one per core)
+Standard error gets one line per refused stand and, on a terminal, the
+progress. Exit status: 0 every stand ran; 1 some were refused (the others
+are written); 2 the arguments or the file cannot be used (nothing written).
 
 Messages the windowed program shows in a box go to standard error.
 Exit status: 0 every step succeeded; 1 a check or an operation refused, or

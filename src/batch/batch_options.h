@@ -33,13 +33,15 @@ struct ManualThinOption {
     std::string treesText;
 };
 
-enum class StandSource { None, StandFile, Entries, Session };
+enum class StandSource { None, StandFile, Entries, Session, Inventory };
 
 struct BatchOptions {
     bool help = false;
     StandSource source = StandSource::None;
     std::string standFile;    // --stand
     std::string sessionFile;  // --open
+    std::string inventoryFile;  // --inventory
+    unsigned jobs = 0;          // --jobs: stands run at once; 0 for one per core
     std::vector<EntryOption> entries;
 
     // Texts typed into the Initialize dialog; no value leaves the field alone.

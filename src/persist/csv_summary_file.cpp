@@ -135,7 +135,8 @@ void appendSummaryCsvHeader(std::string& out) {
     out += kCsvLineEnd;
 }
 
-void appendSummaryCsvRecords(std::string& out, std::string_view stand, const TableHistory& history) {
+void appendSummaryCsvRecords(std::string& out, std::string_view stand, const TableHistory& history,
+                             std::string_view moreFields) {
     int number = 0;
     for (const ModelStep& step : modelSteps(history)) {
         const OutputTable* standTable = firstOfKind(history, step, kStandTable);
@@ -151,6 +152,7 @@ void appendSummaryCsvRecords(std::string& out, std::string_view stand, const Tab
         appendNumberField(out, totalRowCell(removed, 2, removalTotalRow));
         appendNumberField(out, totalRowCell(removed, 3, removalTotalRow));
         appendTextField(out, printedVolumeGrowth(history, step));
+        out += moreFields;
         out += kCsvLineEnd;
     }
 }

@@ -19,7 +19,10 @@ namespace arbex {
 void appendSummaryCsvHeader(std::string& out);
 
 // One record per model step, in history order; stand names the stand.
-void appendSummaryCsvRecords(std::string& out, std::string_view stand, const TableHistory& history);
+// moreFields (",a,b", already quoted) end every record, for a file that
+// adds columns of its own.
+void appendSummaryCsvRecords(std::string& out, std::string_view stand, const TableHistory& history,
+                             std::string_view moreFields = {});
 
 // A whole summary file: the header and the records of one stand.
 std::string summaryCsvText(std::string_view stand, const TableHistory& history);
