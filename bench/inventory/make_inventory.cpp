@@ -1,6 +1,6 @@
 // Writes an inventory of generated stands like the examples, for the
 // inventory benchmark: each stand holds 5 to 13 species over 15 to 30
-// adjacent DBH classes, about half of the cells occupied, a basal area of 90
+// adjacent DBH classes, 40 % of the cells occupied by whole trees, a basal area of 90
 // to 140 square feet per acre, at most 1700 trees per acre, and its own
 // thinning target at 65 % of its basal area.
 // The same count always gives the same file.
@@ -35,7 +35,7 @@ std::vector<Cell> tryStand(std::mt19937& random) {
     std::shuffle(order.begin(), order.end(), random);
 
     std::vector<Cell> cells;
-    std::bernoulli_distribution occupied(0.5);
+    std::bernoulli_distribution occupied(0.4);
     std::uniform_real_distribution<double> weight(0.5, 1.5);
     for (int s = 0; s < species; ++s) {
         for (int d = firstClass; d < firstClass + classes; ++d) {
@@ -47,7 +47,8 @@ std::vector<Cell> tryStand(std::mt19937& random) {
     double basalArea = 0.0;
     for (const auto& c : cells) basalArea += kBasalAreaPerSquareInch * c.dbh * c.dbh * c.trees;
     const double target = std::uniform_real_distribution<double>(90.0, 140.0)(random);
-    for (auto& c : cells) c.trees = std::max(0.01, std::round(c.trees * target / basalArea * 100.0) / 100.0);
+    // Whole trees, as a cruise counts them: thinning removes whole trees.
+    for (auto& c : cells) c.trees = std::max(1.0, std::round(c.trees * target / basalArea));
     return cells;
 }
 
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
         for (const auto& c : cells) basalArea += kBasalAreaPerSquareInch * c.dbh * c.dbh * c.trees;
         const long thinTo = std::lround(basalArea * 0.65);
         for (const auto& c : cells) {
-            std::printf("stand%06ld,%s,%d,%.2f,%ld\r\n", n, kCodes[c.species], c.dbh, c.trees, thinTo);
+            std::printf("stand%06ld,%s,%d,%.0f,%ld\r\n", n, kCodes[c.species], c.dbh, c.trees, thinTo);
         }
     }
     return 0;

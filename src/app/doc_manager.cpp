@@ -166,8 +166,6 @@ bool DocManager::closeDocument(VAVEZUDoc& doc) {
     return true;
 }
 
-void DocManager::discardDocument(VAVEZUDoc& doc) { closeWindows(doc); }
-
 bool DocManager::closeAll() {
     for (VAVEZUDoc* doc : documents())
         if (!closeDocument(*doc)) return false;

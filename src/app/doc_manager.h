@@ -46,7 +46,6 @@ public:
     bool saveAs(VAVEZUDoc& doc);
     bool closeDocument(VAVEZUDoc& doc);  // false when the user kept it
     bool closeAll();                     // the same for every document (Exit)
-    void discardDocument(VAVEZUDoc& doc); // closes its windows without asking
 
     QList<VAVEZUDoc*> documents() const;
     const RecentFileList& recentFiles() const { return recent_; }

@@ -97,13 +97,7 @@ void CMainFrame::refreshCommands() {
 QString CMainFrame::modifiedPaneText() const { return panes_->modifiedText(); }
 
 void CMainFrame::runModelCommand(VAVEZUDoc& doc, int id) {
-    const arbex::CommandOutcome outcome = arbex::app::runModelCommand(doc.document(), id);
-    // The snapshot read back was no session of this version: its notice has
-    // been shown and the document's windows go.
-    if (outcome == arbex::CommandOutcome::CloseDocument) {
-        docs_->discardDocument(doc);
-        return;
-    }
+    arbex::app::runModelCommand(doc.document(), id);
     doc.notifyChanged();
 }
 

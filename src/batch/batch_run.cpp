@@ -1,16 +1,13 @@
 #include "batch/batch_run.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "batch/batch_csv.h"
 #include "batch/batch_options.h"
 #include "batch/batch_prompts.h"
-#include "model/app_data_folder.h"
+#include "batch/inventory_run.h"
+#include "batch/stand_run.h"
 #include "model/stand_document.h"
-#include "model/stand_table_file.h"
-#include "persist/model_commands.h"
-#include "persist/session_file.h"
 #include "view/output_text.h"
 
 namespace arbex::batch {
@@ -26,74 +23,10 @@ int usageError(std::ostream& errors, const std::string& why) {
     return kUsage;
 }
 
-// A step the stand cannot take is an argument that cannot be understood.
-void checkThinnable(const StandDocument& document, const BatchOptions& o) {
-    if (!canThin(document)) {
-        throw UsageError(document.stand.thinned == 1 ? "the stand is already thinned and cannot be thinned again"
-                                                     : "the stand cannot be thinned in its step");
-    }
-    for (const auto& item : o.manualThin) {
-        if (document.stand.treesPerAcre[item.species][item.dbhClass] == 0.0) {
-            throw UsageError("--thin names a class the stand does not hold: " + std::to_string(item.dbhClass) +
-                             " in. " + std::string(speciesName(item.species)));
-        }
-    }
-}
-
-void checkProjectable(const StandDocument& document) {
-    if (!canProject(document)) {
-        throw UsageError(document.stand.step == 4 ? "the stand has been projected already"
-                                                  : "the stand must be thinned before it is projected");
-    }
-}
-
-bool succeeded(CommandOutcome outcome) { return outcome == CommandOutcome::Succeeded; }
-
-// The steps; false when one of them was refused.
-bool runSteps(StandDocument& document, const BatchOptions& o, BatchPrompts& prompts, std::ostream& errors) {
-    if (o.source == StandSource::Session) {
-        const SessionReadResult read = readSessionFile(o.sessionFile, document);
-        if (read.status == SessionReadStatus::WrongMarker) prompts.showMessage(kWrongVersionMessage);
-        if (read.status == SessionReadStatus::Damaged) prompts.showMessage(read.message);
-        if (read.status != SessionReadStatus::Ok) return false;
-    } else {
-        if (o.source == StandSource::StandFile) prompts.openFiles.push_back(o.standFile);
-        if (!succeeded(initializeCommand(document))) return false;
-    }
-    if (o.thins()) {
-        checkThinnable(document, o);
-        if (!succeeded(thinCommand(document))) return false;
-    }
-    if (o.projectYears) {
-        checkProjectable(document);
-        if (!succeeded(projectCommand(document))) return false;
-    }
-    if (o.saveStand) {
-        const int before = prompts.messageCount();
-        prompts.saveFiles.push_back(*o.saveStand);
-        if (!saveStandTable(document) || prompts.messageCount() != before) return false;
-    }
-    if (o.saveSession) {
-        std::string why;
-        if (!writeSessionFile(*o.saveSession, document, false, &why)) {
-            errors << "arbex-batch: the session cannot be written to " << *o.saveSession << ": " << why << '\n';
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
-std::string userDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') return dataHome;
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share";
-    return {};
-}
-
-int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors,
+             bool errorsIsTerminal) {
     BatchOptions options;
     try {
         options = parseOptions(arguments);
@@ -104,6 +37,7 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         out << usageText();
         return kSucceeded;
     }
+    if (options.source == StandSource::Inventory) return runInventory(options, out, errors, errorsIsTerminal);
 
     BatchPrompts prompts(options, errors);
     auto document = std::make_unique<StandDocument>(prompts);
@@ -111,12 +45,10 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     view.allTables = true;
     view.biomass = options.biomass;
     document->setFirstView(&view);
-    const AppDataFolder folder(userDataFolder());
-    document->setAppDataFolder(&folder);
 
     bool allSucceeded = false;
     try {
-        allSucceeded = runSteps(*document, options, prompts, errors);
+        allSucceeded = runStand(*document, options, prompts, errors);
     } catch (const UsageError& error) {
         return usageError(errors, error.what());
     }

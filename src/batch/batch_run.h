@@ -1,4 +1,5 @@
-// One run of arbex-batch: the steps the options ask for, on one document.
+// One run of arbex-batch: the steps the options ask for, on one document, or
+// on every stand of an inventory.
 #pragma once
 
 #include <ostream>
@@ -9,11 +10,9 @@ namespace arbex::batch {
 
 // Runs the command line; writes the whole output to out and the messages to
 // errors. Returns the exit status: 0 every step succeeded, 1 a check or an
-// operation refused, 2 the arguments cannot be understood.
-int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors);
-
-// The per-user data folder under which the scratch folder "MORVIL" lies:
-// $XDG_DATA_HOME, else ~/.local/share; empty when neither can be had.
-std::string userDataFolder();
+// operation refused, 2 the arguments cannot be understood. An inventory
+// run draws its progress on errors when errorsIsTerminal.
+int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors,
+             bool errorsIsTerminal = false);
 
 }  // namespace arbex::batch

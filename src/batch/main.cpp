@@ -1,5 +1,7 @@
 // arbex-batch: runs stands through Initialize, Thin and Project without a
 // window (see --help).
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,7 +10,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    const int status = arbex::batch::runBatch(arguments, std::cout, std::cerr);
+    const int status = arbex::batch::runBatch(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
     std::cout.flush();
     return status;
 }

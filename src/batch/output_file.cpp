@@ -75,9 +75,28 @@ void OutputFile::write(std::string_view bytes) {
     if (standardOutput_ != nullptr) {
         standardOutput_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!*standardOutput_ && error_.empty()) error_ = "Cannot write to standard output";
-    } else if (fd_ >= 0 && error_.empty() && !writeAll(fd_, bytes)) {
-        error_ = fileError("Cannot write", temporary_);
+        return;
     }
+    if (fd_ < 0 || !error_.empty()) return;
+    if (!writeAll(fd_, bytes)) {
+        error_ = fileError("Cannot write", temporary_);
+        return;
+    }
+    written_ += bytes.size();
+    startWritingBack();
+}
+
+// A file of many stands runs to hundreds of megabytes. Its pages are sent
+// to the disk while the stands run, so that the flush at the end does not
+// wait for all of them at once.
+void OutputFile::startWritingBack() {
+#ifdef __linux__
+    constexpr std::uint64_t kWriteBackEvery = 8u << 20;  // bytes
+    if (written_ - writtenBack_ < kWriteBackEvery) return;
+    ::sync_file_range(fd_, static_cast<off64_t>(writtenBack_), static_cast<off64_t>(written_ - writtenBack_),
+                      SYNC_FILE_RANGE_WRITE);
+    writtenBack_ = written_;
+#endif
 }
 
 bool OutputFile::commit(std::string& error) {

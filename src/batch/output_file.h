@@ -4,6 +4,7 @@
 // run removes it, so no reader ever sees part of a file.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ public:
 
     // Appends bytes; a failure is kept and reported by commit.
     void write(std::string_view bytes);
+    bool failed() const { return !error_.empty(); }
 
     // Puts the complete file in place. False, with the reason in error and
     // nothing left behind, when it cannot be written.
@@ -32,12 +34,16 @@ public:
     void discard();
 
 private:
+    void startWritingBack();
+
     std::string path_;
     std::string temporary_;
     int fd_ = -1;
     int cleanupSlot_ = -1;
     std::ostream* standardOutput_ = nullptr;
     std::string error_;
+    std::uint64_t written_ = 0;      // bytes
+    std::uint64_t writtenBack_ = 0;  // bytes sent on to the disk so far
 };
 
 }  // namespace arbex::batch

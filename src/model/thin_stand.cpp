@@ -125,7 +125,7 @@ bool removesWholeTree(const StandState& s, const ThinItem& item) {
     return static_cast<int>(s.treesPerAcre[item.species][item.dbhClass] - item.treesPerAcre) != 0;
 }
 
-bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std::string& volumeLine) {
+bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std::string& footnoteText) {
     StandState& s = document.stand;
     std::string badItem;
     const auto items = parseThinItems(dialog.manualItems, dialog.manualItemCount, &badItem);
@@ -140,7 +140,7 @@ bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std
         document.prompts().showMessage(kNoTreesThinnedWarning);
         return false;
     }
-    appendToLatestFootnote(document, volumeLine);
+    appendToLatestFootnote(document, footnoteText);
     clearBiomass(s);
     for (const auto& item : *items) {
         const int sp = item.species;
@@ -188,10 +188,13 @@ bool thinStand(StandDocument& document) {
     dialog.stand = &s;
     if (!document.prompts().runThinDialog(dialog)) return false;
 
+    // Both ways close the footnote of the stand before thinning alike, so a
+    // hand-thinned stand reads and saves as an automatically thinned one.
+    const std::string footnoteText = "\r\n" + volumeLine + kSeparator;
     if (dialog.automatic) {
-        appendToLatestFootnote(document, "\r\n" + volumeLine + kSeparator);
+        appendToLatestFootnote(document, footnoteText);
         if (!thinAutomatically(document, dialog.targetBasalArea)) return false;
-    } else if (!thinByHand(document, dialog, volumeLine)) {
+    } else if (!thinByHand(document, dialog, footnoteText)) {
         return false;
     }
     return finishThinning(document);

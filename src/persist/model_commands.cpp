@@ -1,14 +1,17 @@
 #include "persist/model_commands.h"
 
+#include <cstdint>
 #include <exception>
+#include <new>
+#include <vector>
 
-#include "model/app_data_folder.h"
 #include "model/initialize_stand.h"
 #include "model/printf_string.h"
 #include "model/project_stand.h"
 #include "model/stand_document.h"
 #include "model/stand_table_file.h"
 #include "model/thin_stand.h"
+#include "persist/archive.h"
 #include "persist/session_file.h"
 
 namespace arbex {
@@ -47,35 +50,40 @@ bool runGuarded(Operation op, StandDocument& document) {
     return false;
 }
 
-// What one command knows about its snapshot while it runs.
+// What one command keeps while it runs: the whole document as a session
+// stream, held in memory so that no other program and no other document can
+// ever read or replace it. It is never needed after the command, so it is
+// never written to a disk.
 struct Snapshot {
     bool taken = false;
     bool modified = false;
+    std::vector<uint8_t> session;
 };
 
-// False when the user chose Cancel after the snapshot could not be written.
-bool writeSnapshot(StandDocument& document, Snapshot& snapshot) {
+// Only exhausted memory stops it: the history's counts are always in range.
+bool takeSnapshot(StandDocument& document, Snapshot& snapshot) {
     snapshot.modified = document.modified;
-    const std::string path = snapshotPath(document);
-    snapshot.taken = !path.empty() && writeSessionFile(path, document, true);
-    if (snapshot.taken) return true;
-    return document.prompts().askOkCancel(kSnapshotWriteQuestion);
+    try {
+        ArchiveWriter out;
+        writeSession(out, document, true);
+        snapshot.session = out.takeBytes();
+        snapshot.taken = true;
+    } catch (const ArchiveError&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return snapshot.taken;
+}
+
+// False when the user chose Cancel after the snapshot could not be taken.
+bool writeSnapshot(StandDocument& document, Snapshot& snapshot) {
+    return takeSnapshot(document, snapshot) || document.prompts().askOkCancel(kSnapshotWriteQuestion);
 }
 
 CommandOutcome rollBack(StandDocument& document, const Snapshot& snapshot) {
-    // Without a snapshot of this command, an older file would put another
-    // stand into this document; nothing is read then.
-    if (!snapshot.taken) {
-        document.prompts().showMessage(kRollbackFailedMessage);
-        document.refreshView();
-        return CommandOutcome::RollbackFailed;
-    }
-    const SessionReadResult read = readSessionFile(snapshotPath(document), document);
-    if (read.status == SessionReadStatus::WrongMarker) {
-        document.prompts().showMessage(kWrongVersionMessage);
-        return CommandOutcome::CloseDocument;
-    }
-    if (read.status != SessionReadStatus::Ok) {
+    // The snapshot is the program's own stream and reads back unless memory
+    // runs out; without one there is nothing to return to.
+    ArchiveReader in(snapshot.session);
+    if (!snapshot.taken || readSession(in, document).status != SessionReadStatus::Ok) {
         document.prompts().showMessage(kRollbackFailedMessage);
         document.refreshView();
         return CommandOutcome::RollbackFailed;
@@ -114,14 +122,6 @@ CommandOutcome stepCommand(Operation op, StandDocument& document) {
 
 }  // namespace
 
-std::string snapshotPath(const StandDocument& document) {
-    const AppDataFolder* folder = document.appDataFolder();
-    if (folder == nullptr) return {};
-    const std::string path = folder->path();
-    if (path == kAppDataFolderError) return {};
-    return path + kSnapshotFileName;
-}
-
 bool canThin(const StandDocument& document) { return document.stand.step == 2; }
 bool canProject(const StandDocument& document) { return document.stand.step == 3; }
 bool canSaveStandTable(const StandDocument& document) { return document.history.lastTable >= 0; }
@@ -130,11 +130,18 @@ CommandOutcome initializeCommand(StandDocument& document) {
     const int32_t before = document.history.lastTable;
     Snapshot snapshot;
     const bool firstStand = before == -1;
-    if (!firstStand && !writeSnapshot(document, snapshot)) return CommandOutcome::NotRun;
+    if (firstStand) {
+        // An empty history asks nothing, but the stand must still come back:
+        // a failed load leaves the last inputs behind, and the next
+        // Initialize would take them for a stand to save.
+        takeSnapshot(document, snapshot);
+    } else if (!writeSnapshot(document, snapshot)) {
+        return CommandOutcome::NotRun;
+    }
 
     if (!runGuarded(Operation::Initialize, document)) {
-        if (!firstStand) return rollBack(document, snapshot);
-        // Nothing to return to but an empty history.
+        if (snapshot.taken || !firstStand) return rollBack(document, snapshot);
+        // Out of memory for the snapshot: an empty history is all there is.
         document.history.lastTable = -1;
         document.refreshView();
         return CommandOutcome::RolledBack;

@@ -1,14 +1,8 @@
 // Runs the built arbex-batch as a person would from a shell.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
-#include "model/operation_fixture.h"
+#include "batch/batch_fixture.h"
 #include "model/printf_string.h"
-#include "model/app_data_folder.h"
 #include "model/stand_table_file.h"
 #include "persist/csv_summary_file.h"
 #include "persist/csv_table_file.h"
@@ -19,46 +13,11 @@
 namespace arbex {
 namespace {
 
-using operation_testing::TempFolder;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quoted(const std::string& text) {
-    std::string q = "'";
-    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct BatchRun {
-    int status = -1;
-    std::string out, err;
-};
-
-struct BatchFixture : ::testing::Test {
-    TempFolder folder;
-
-    BatchRun run(const std::vector<std::string>& arguments) {
-        std::string command = "XDG_DATA_HOME=" + quoted(folder.file("data")) + " " + quoted(ARBEX_BATCH);
-        for (const auto& a : arguments) command += " " + quoted(a);
-        command += " 2>" + quoted(folder.file("stderr.txt"));
-        BatchRun result;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = readFile(folder.file("stderr.txt"));
-        return result;
-    }
-};
-
-std::string example(const std::string& name) { return std::string(ARBEX_EXAMPLES) + "/" + name; }
+using batch_testing::BatchFixture;
+using batch_testing::BatchRun;
+using batch_testing::example;
+using batch_testing::readFile;
+using batch_testing::StartedRun;
 
 const std::vector<std::string> kMixedEntries = {
     "--entry", "40:black cherry:10", "--entry", "60:white oak:12", "--entry", "30:rm:8",
@@ -77,8 +36,6 @@ TEST_F(BatchFixture, GivesTheOutputOfTheSameStepsThroughTheDialogs) {
     EXPECT_EQ(batch.err, "");
 
     operation_testing::DocumentFixture f;
-    AppDataFolder data(folder.file("data"));
-    f.document->setAppDataFolder(&data);
     f.answerInitialize({.entries = {{40.0, 1, 10}, {60.0, 3, 12}, {30.0, 12, 8}, {20.0, 13, 14}}});
     f.answerAutomaticThin(60.0);
     f.answerProject(5);
@@ -152,6 +109,7 @@ TEST_F(BatchFixture, SavedSessionContinuesFromItsStep) {
     const BatchRun again = run({"--open", session, "--thin-to", "50"});
     EXPECT_EQ(again.status, 2);
     EXPECT_EQ(again.out, "");
+    EXPECT_EQ(again.err.rfind("arbex-batch: the stand is already thinned", 0), 0u) << again.err;
 
     std::ofstream(folder.file("other.abx"), std::ios::binary) << "not a session";
     const BatchRun wrong = run({"--open", folder.file("other.abx"), "--project", "5"});
@@ -234,7 +192,13 @@ TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
         withMixed({"--prior-ba", "120"}),
         withMixed({"--thinned", "--thin-to", "60"}),
         withMixed({"--project", "5"}),
+        // Steps that the stand in the file cannot take: refused before the
+        // file is loaded, so no loading notice comes first.
         {"--stand", example("oak_stand_after_thinning.stb"), "--thin-to", "60"},
+        {"--stand", example("oak_stand_after_thinning.stb"), "--thin", "12:wo:5"},
+        {"--stand", example("mixed_oak_before_thinning.stb"), "--thin", "30:bc:1"},
+        {"--stand", example("mixed_oak_before_thinning.stb"), "--project", "5"},
+        {"--stand", example("mixed_oak_before_thinning.stb"), "--thinned", "--thin-to", "60"},
         {"--open", "a.abx", "--volume", "ob"},
         withMixed({"--site-index", "80", "--dominant-height", "60"}),
         withMixed({"--csv", "-", "--summary-csv", "-"}),
@@ -242,18 +206,57 @@ TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
         withMixed({"--csv", ""}),
         withMixed({"--name", "a", "--name", "b"}),
     };
+    const BatchRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: arbex-batch", 0), 0u);
     for (const auto& arguments : cases) {
         const BatchRun r = run(arguments);
         std::string line;
         for (const auto& a : arguments) line += a + " ";
         EXPECT_EQ(r.status, 2) << line;
         EXPECT_EQ(r.out, "") << line;
-        EXPECT_NE(r.err.find("arbex-batch: "), std::string::npos) << line;
-        EXPECT_NE(r.err.find("Usage: arbex-batch"), std::string::npos) << line;
+        // One line saying why, then the usage text, and nothing else.
+        const std::size_t why = r.err.find("\n\n");
+        ASSERT_NE(why, std::string::npos) << line << r.err;
+        EXPECT_EQ(r.err.rfind("arbex-batch: ", 0), 0u) << line << r.err;
+        EXPECT_EQ(r.err.find('\n'), why) << line << r.err;
+        EXPECT_EQ(r.err.substr(why + 2), help.out) << line;
     }
-    const BatchRun help = run({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: arbex-batch", 0), 0u);
+}
+
+// Runs side by side, each on its own stand, each thinning refused and rolled
+// back: every run prints the stand it was given.
+TEST_F(BatchFixture, RunsSideBySideEachReturnToTheirOwnStand) {
+    constexpr int kRuns = 8;
+    const auto entries = [](int run) {
+        // Half a tree in each cell, more basal area than the target of 0.5:
+        // whole trees can never bring the stand down to it.
+        return std::vector<std::string>{"--entry", std::to_string(40 + 7 * run) + ".5:bc:10", "--entry",
+                                        "60.5:wo:12", "--volume", "ob", "--top-diameter", "4"};
+    };
+    std::vector<std::string> alone;
+    for (int i = 0; i < kRuns; ++i) {
+        const BatchRun r = run(entries(i));
+        ASSERT_EQ(r.status, 0) << r.err;
+        alone.push_back(r.out);
+    }
+    for (int round = 0; round < 3; ++round) {
+        std::vector<StartedRun> started;
+        for (int i = 0; i < kRuns; ++i) {
+            std::vector<std::string> arguments = entries(i);
+            arguments.insert(arguments.end(), {"--thin-to", "0.5"});
+            started.push_back(start(arguments, "stderr" + std::to_string(i) + ".txt"));
+        }
+        for (int i = 0; i < kRuns; ++i) {
+            const BatchRun r = finish(started[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(r.status, 1) << i;
+            EXPECT_NE(r.err.find("cannot be reached by removing whole trees.  Canceling thinning.\n"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_EQ(r.out, alone[static_cast<std::size_t>(i)]) << "round " << round << ", run " << i;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data/MORVIL/project_temp_ARBEX.bin")));
 }
 
 // The history of a saved session, as a reopened document holds it.

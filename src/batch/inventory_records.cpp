@@ -1,0 +1,45 @@
+#include "batch/inventory_records.h"
+
+#include "persist/csv_fields.h"
+#include "persist/csv_summary_file.h"
+#include "persist/csv_table_file.h"
+
+namespace arbex::batch {
+
+namespace {
+
+// stand, step, operation, years, basal_area, trees_per_acre, volume,
+// trees_removed, volume_removed, volume_growth
+constexpr int kSummaryFields = 10;
+
+std::string statusFields(const StandStatus& status) {
+    std::string fields = status.refused ? ",refused," : ",ok,";
+    appendCsvField(fields, status.message);
+    return fields;
+}
+
+}  // namespace
+
+std::string inventorySummaryHeader() {
+    std::string header;
+    appendSummaryCsvHeader(header);
+    header.insert(header.size() - kCsvLineEnd.size(), ",status,message");
+    return header;
+}
+
+void appendInventoryTableRecords(std::string& out, const std::string& stand, const TableHistory& history) {
+    appendTableCsvRecords(out, stand, history);
+}
+
+void appendInventorySummaryRecords(std::string& out, const std::string& stand, const TableHistory& history,
+                                   const StandStatus& status) {
+    const std::size_t start = out.size();
+    appendSummaryCsvRecords(out, stand, history, statusFields(status));
+    if (out.size() != start) return;
+    appendCsvField(out, stand);
+    out.append(kSummaryFields - 1, ',');
+    out += statusFields(status);
+    out += kCsvLineEnd;
+}
+
+}  // namespace arbex::batch

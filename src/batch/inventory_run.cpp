@@ -1,0 +1,145 @@
+#include "batch/inventory_run.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "batch/interrupt_cleanup.h"
+#include "batch/inventory_index.h"
+#include "batch/inventory_records.h"
+#include "batch/inventory_stand_runner.h"
+#include "batch/ordered_work.h"
+#include "batch/output_file.h"
+#include "batch/progress_bar.h"
+#include "persist/csv_table_file.h"
+
+namespace arbex::batch {
+
+namespace {
+
+constexpr int kAllRan = 0;
+constexpr int kSomeRefused = 1;
+constexpr int kNothingWritten = 2;
+
+// Stands that may wait, finished, for the one being written, per thread:
+// enough that a slow stand does not idle the others, few enough that the
+// memory held stays flat (a stand's records take some 100 kB).
+constexpr std::size_t kWindowPerThread = 8;
+
+// The table file and the summary file, either of which may not be asked for.
+class InventoryOutputs {
+public:
+    bool open(const BatchOptions& o, std::ostream& out, std::string& error) {
+        if (o.tableCsv) {
+            if (!tables_.open(*o.tableCsv, out, error)) return false;
+            std::string header;
+            appendTableCsvHeader(header);
+            tables_.write(header);
+        }
+        if (o.summaryCsv) {
+            if (!summary_.open(*o.summaryCsv, out, error)) return false;
+            summary_.write(inventorySummaryHeader());
+        }
+        tablesWanted_ = o.tableCsv.has_value();
+        summaryWanted_ = o.summaryCsv.has_value();
+        return true;
+    }
+
+    // False when a file can no longer be written, so the run can stop.
+    bool write(const StandOutput& stand) {
+        if (tablesWanted_) tables_.write(stand.tableRecords);
+        if (summaryWanted_) summary_.write(stand.summaryRecords);
+        return !tables_.failed() && !summary_.failed();
+    }
+
+    // Both files in place, or neither (the second is discarded when the first fails).
+    bool commit(std::string& error) {
+        return (!tablesWanted_ || tables_.commit(error)) && (!summaryWanted_ || summary_.commit(error));
+    }
+
+private:
+    OutputFile tables_, summary_;
+    bool tablesWanted_ = false, summaryWanted_ = false;
+};
+
+unsigned threadCount(const BatchOptions& o, std::size_t stands) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned jobs = o.jobs != 0 ? o.jobs : cores;
+    return static_cast<unsigned>(std::min<std::size_t>(jobs, stands));
+}
+
+// The file is read twice (once to find the stands, then each stand when it
+// runs), so it must be a file and not a pipe.
+bool openInventory(const std::string& path, std::filebuf& file, std::string& error) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !file.open(path, std::ios::in | std::ios::binary)) {
+        error = "Cannot read the inventory \"" + path + "\": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        error = "The inventory \"" + path + "\" is not a file: it is read twice, so it cannot come from a pipe";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& errors, bool errorsIsTerminal) {
+    std::string why;
+    std::optional<InventoryIndex> index;
+    {
+        std::filebuf file;
+        if (!openInventory(options.inventoryFile, file, why)) {
+            errors << "arbex-batch: " << why << '\n';
+            return kNothingWritten;
+        }
+        index = indexInventory(file, why);
+    }
+    if (!index) {
+        errors << "arbex-batch: " << options.inventoryFile << ": " << why << '\n';
+        return kNothingWritten;
+    }
+
+    const InterruptCleanup cleanup;
+    InventoryOutputs outputs;
+    if (!outputs.open(options, out, why)) {
+        errors << "arbex-batch: " << why << '\n';
+        return kNothingWritten;
+    }
+    const std::size_t stands = index->stands.size();
+    const unsigned threads = threadCount(options, stands);
+    std::vector<std::unique_ptr<InventoryStandRunner>> runners;
+    for (unsigned t = 0; t < threads; ++t) {
+        runners.push_back(std::make_unique<InventoryStandRunner>(options.inventoryFile, *index, options));
+    }
+
+    ProgressBar progress(errors, stands, errorsIsTerminal);
+    std::size_t refused = 0;
+    // A run stopped early could not write its files, which commit reports.
+    runInOrder<StandOutput>(
+        stands, threads, kWindowPerThread * threads,
+        [&](std::size_t stand, unsigned thread) { return runners[thread]->run(stand); },
+        [&](std::size_t stand, StandOutput&& output) {
+            if (!output.refusal.empty()) {
+                ++refused;
+                progress.say("arbex-batch: " + output.refusal);
+            }
+            progress.advance(stand + 1);
+            return outputs.write(output);
+        });
+    progress.finish();
+    if (!outputs.commit(why)) {
+        errors << "arbex-batch: " << why << '\n';
+        return kNothingWritten;
+    }
+    return refused == 0 ? kAllRan : kSomeRefused;
+}
+
+}  // namespace arbex::batch

@@ -1,0 +1,103 @@
+#include "batch/inventory_stand_runner.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "batch/inventory_options.h"
+#include "batch/stand_run.h"
+#include "model/stand_document.h"
+
+namespace arbex::batch {
+
+namespace {
+
+// A message on one line of standard error.
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// A table slot as a new document has it.
+void emptyTable(OutputTable& table) {
+    table.title.clear();
+    table.footnote.clear();
+    for (auto& heading : table.headings) heading.clear();
+    table.kind = kEmptySlot;
+    table.lastRow = -1;
+    table.lastColumn = -1;
+    std::fill(&table.cells[0][0], &table.cells[0][0] + kMaxRows * kMaxColumns, 0.0f);
+    std::fill(std::begin(table.columnWidths), std::end(table.columnWidths), 0);
+    table.headingTop = table.titleWidth = table.titleBottom = table.titleTop = 0;
+    table.footnoteWidth = table.gridTop = table.gridBottom = 0;
+}
+
+}  // namespace
+
+InventoryStandRunner::InventoryStandRunner(const std::string& inventoryFile, const InventoryIndex& index,
+                                           const BatchOptions& commandLine)
+    : index_(index), commandLine_(commandLine), document_(std::make_unique<StandDocument>(idlePrompts_)) {
+    file_.open(inventoryFile, std::ios::in | std::ios::binary);
+    document_->setFirstView(&view_);
+}
+
+InventoryStandRunner::~InventoryStandRunner() = default;
+
+// Every slot a table was ever begun in is emptied whole, not only up to its
+// last row and column: the next stand must not meet a cell of this one.
+void InventoryStandRunner::emptyDocument() {
+    for (auto& table : document_->history.tables) {
+        if (table.kind != kEmptySlot) emptyTable(table);
+    }
+    document_->history.lastTable = -1;
+    document_->stand = StandState{};
+    document_->modified = false;
+    document_->lastFolder.clear();
+    view_ = HeadlessView{};
+}
+
+StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand) {
+    if (!file_.is_open()) return {true, "the inventory file cannot be read again"};
+    if (!stand.refusal.empty()) return {true, stand.refusal};
+    BatchOptions options;
+    try {
+        options = standOptions(commandLine_, stand);
+    } catch (const UsageError& error) {
+        return {true, error.what()};
+    }
+    BatchPrompts prompts(options, quiet_);
+    document_->setPrompts(prompts);
+    view_.allTables = true;
+    view_.biomass = options.biomass;
+    bool ran = false;
+    try {
+        ran = runStand(*document_, options, prompts, quiet_);
+    } catch (const UsageError& error) {
+        prompts.showMessage(error.what());
+    }
+    document_->setPrompts(idlePrompts_);
+    if (ran) return {};
+    return {true, prompts.lastMessage().empty() ? "the stand was refused" : prompts.lastMessage()};
+}
+
+StandOutput InventoryStandRunner::run(std::size_t stand) {
+    const std::string& name = index_.stands[stand].name;
+    StandOutput output;
+    StandStatus status;
+    try {
+        emptyDocument();
+        status = runReadStand(readInventoryStand(file_, index_, stand));
+        appendInventoryTableRecords(output.tableRecords, name, document_->history);
+    } catch (const std::exception& error) {
+        // A stand that failed part way has no tables of its own to show.
+        document_->setPrompts(idlePrompts_);
+        document_->history.lastTable = -1;
+        output.tableRecords.clear();
+        status = {true, std::string("the stand could not be run: ") + error.what()};
+    }
+    appendInventorySummaryRecords(output.summaryRecords, name, document_->history, status);
+    if (status.refused) output.refusal = "stand \"" + name + "\" refused: " + oneLine(status.message);
+    return output;
+}
+
+}  // namespace arbex::batch

@@ -1,0 +1,55 @@
+// What one thread of an inventory run keeps from stand to stand: its own
+// reading of the inventory file and its own document, which is emptied
+// before each stand so that the stand runs as on a new one.
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "batch/batch_options.h"
+#include "batch/batch_prompts.h"
+#include "batch/inventory_index.h"
+#include "batch/inventory_records.h"
+#include "batch/inventory_stand.h"
+#include "model/document_view.h"
+
+namespace arbex {
+class StandDocument;
+}
+
+namespace arbex::batch {
+
+// A stand's part of the output files.
+struct StandOutput {
+    std::string tableRecords;
+    std::string summaryRecords;
+    std::string refusal;  // the line standard error gets; empty when the stand ran
+};
+
+class InventoryStandRunner {
+public:
+    InventoryStandRunner(const std::string& inventoryFile, const InventoryIndex& index,
+                         const BatchOptions& commandLine);
+    ~InventoryStandRunner();
+
+    // Reads stand number `stand` and runs it; never throws.
+    StandOutput run(std::size_t stand);
+
+private:
+    StandStatus runReadStand(const InventoryStand& stand);
+    void emptyDocument();
+
+    std::filebuf file_;
+    const InventoryIndex& index_;
+    const BatchOptions& commandLine_;
+    // The dialogs' talk of a stand that runs is not wanted; a refusal's
+    // reason is taken from its prompts.
+    std::ostream quiet_{nullptr};
+    BatchPrompts idlePrompts_{commandLine_, quiet_};
+    HeadlessView view_;
+    std::unique_ptr<StandDocument> document_;
+};
+
+}  // namespace arbex::batch

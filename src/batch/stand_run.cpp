@@ -1,0 +1,68 @@
+#include "batch/stand_run.h"
+
+#include <optional>
+
+#include "batch/step_check.h"
+#include "model/stand_document.h"
+#include "model/stand_table_file.h"
+#include "persist/model_commands.h"
+#include "persist/session_file.h"
+
+namespace arbex::batch {
+
+namespace {
+
+bool succeeded(CommandOutcome outcome) { return outcome == CommandOutcome::Succeeded; }
+
+// Reads the session of --open; false, after its message, when it cannot be.
+bool openSession(StandDocument& document, const BatchOptions& o, BatchPrompts& prompts) {
+    const SessionReadResult read = readSessionFile(o.sessionFile, document);
+    if (read.status == SessionReadStatus::WrongMarker) prompts.showMessage(kWrongVersionMessage);
+    if (read.status == SessionReadStatus::Damaged) prompts.showMessage(read.message);
+    return read.status == SessionReadStatus::Ok;
+}
+
+// The steps after the stand's source; false when one of them was refused.
+bool runSteps(StandDocument& document, const BatchOptions& o, BatchPrompts& prompts, std::ostream& errors) {
+    if (o.source != StandSource::Session) {
+        if (o.source == StandSource::StandFile) prompts.openFiles.push_back(o.standFile);
+        if (!succeeded(initializeCommand(document))) return false;
+    }
+    if (o.thins() && !succeeded(thinCommand(document))) return false;
+    if (o.projectYears && !succeeded(projectCommand(document))) return false;
+    if (o.saveStand) {
+        const int before = prompts.messageCount();
+        prompts.saveFiles.push_back(*o.saveStand);
+        if (!saveStandTable(document) || prompts.messageCount() != before) return false;
+    }
+    if (o.saveSession) {
+        std::string why;
+        if (!writeSessionFile(*o.saveSession, document, false, &why)) {
+            errors << "arbex-batch: the session cannot be written to " << *o.saveSession << ": " << why << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+// The stand the steps will meet; nothing when its source cannot be read,
+// which is refused with its own message.
+std::optional<ExpectedStand> expectedStand(const StandDocument& document, const BatchOptions& o, bool opened) {
+    if (o.source != StandSource::Session) return expectInitializedStand(o);
+    if (!opened) return std::nullopt;
+    return expectOpenedStand(document);
+}
+
+}  // namespace
+
+bool runStand(StandDocument& document, const BatchOptions& options, BatchPrompts& prompts, std::ostream& errors) {
+    // A session is read first, silently unless it cannot be: the steps it
+    // can take are written in it. A stand table file is only looked at
+    // here; Initialize loads it once the steps are known to fit.
+    const bool opened = options.source != StandSource::Session || openSession(document, options, prompts);
+    const std::optional<ExpectedStand> expected = expectedStand(document, options, opened);
+    if (expected) checkStepsFit(*expected, options);
+    return opened && runSteps(document, options, prompts, errors);
+}
+
+}  // namespace arbex::batch

@@ -1,0 +1,72 @@
+// Runs the built arbex-batch as a person would from a shell.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/operation_fixture.h"
+
+namespace arbex::batch_testing {
+
+using operation_testing::TempFolder;
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::string shellQuoted(const std::string& text) {
+    std::string q = "'";
+    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+struct BatchRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// A run started and not yet waited for.
+struct StartedRun {
+    FILE* pipe = nullptr;
+    std::string errFile;
+};
+
+struct BatchFixture : ::testing::Test {
+    TempFolder folder;
+
+    // Every run shares one per-user data folder, as a person's runs do.
+    StartedRun start(const std::vector<std::string>& arguments, const std::string& errName = "stderr.txt") {
+        std::string command = "XDG_DATA_HOME=" + shellQuoted(folder.file("data")) + " " + shellQuoted(ARBEX_BATCH);
+        for (const auto& a : arguments) command += " " + shellQuoted(a);
+        StartedRun started{nullptr, folder.file(errName)};
+        command += " 2>" + shellQuoted(started.errFile);
+        started.pipe = popen(command.c_str(), "r");
+        return started;
+    }
+
+    BatchRun finish(const StartedRun& started) {
+        BatchRun result;
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = fread(buffer, 1, sizeof buffer, started.pipe)) > 0) result.out.append(buffer, n);
+        const int status = pclose(started.pipe);
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = readFile(started.errFile);
+        return result;
+    }
+
+    BatchRun run(const std::vector<std::string>& arguments) { return finish(start(arguments)); }
+};
+
+inline std::string example(const std::string& name) { return std::string(ARBEX_EXAMPLES) + "/" + name; }
+
+}  // namespace arbex::batch_testing
