@@ -1,13 +1,13 @@
-// An output file written as a stream and put in place only when complete:
-// the bytes go to a temporary file beside it, which is flushed to the disk
-// and renamed over the file at the end. Until then an interrupted or failed
-// run removes it, so no reader ever sees part of a file.
+// An output file of arbex-batch: written as a stream and put in place only
+// when complete (see AtomicFileWriter), removed when the run is interrupted,
+// or standard output for "-".
 #pragma once
 
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
+
+#include "persist/atomic_file.h"
 
 namespace arbex::batch {
 
@@ -24,7 +24,7 @@ public:
 
     // Appends bytes; a failure is kept and reported by commit.
     void write(std::string_view bytes);
-    bool failed() const { return !error_.empty(); }
+    bool failed() const;
 
     // Puts the complete file in place. False, with the reason in error and
     // nothing left behind, when it cannot be written.
@@ -34,16 +34,9 @@ public:
     void discard();
 
 private:
-    void startWritingBack();
-
-    std::string path_;
-    std::string temporary_;
-    int fd_ = -1;
+    AtomicFileWriter file_;
     int cleanupSlot_ = -1;
     std::ostream* standardOutput_ = nullptr;
-    std::string error_;
-    std::uint64_t written_ = 0;      // bytes
-    std::uint64_t writtenBack_ = 0;  // bytes sent on to the disk so far
 };
 
 }  // namespace arbex::batch
