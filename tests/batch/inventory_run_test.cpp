@@ -144,6 +144,8 @@ TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
                                    "Typo,white ash,10,40,\n"
                                    "High,rm,8,40,\n"
                                    "B,bc,10,80,\n"
+                                   "Crowded,wo,10,1000,\n"
+                                   "Crowded,rm,8,900,\n"
                                    "B,wo,14,30,\n");
     const std::vector<std::string> commandLine = {"--volume", "ob", "--top-diameter", "4", "--thin-to", "40"};
     const BatchRun inventory =
@@ -151,7 +153,8 @@ TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
     EXPECT_EQ(inventory.status, 1);
 
     // The thinning of High is refused after its Initialize, whose tables it
-    // keeps as the one-stand run does; Typo is refused before it has any.
+    // keeps as the one-stand run does; Typo is refused before it has any,
+    // and so is Crowded, whose second entry the dialog refuses.
     const StandRecords a = runOneStand(with(entries({"60:wo:12", "40:rm:8"}), with(commandLine, {"--name", "A"})));
     const StandRecords high = runOneStand(
         with(entries({"60:wo:12", "40:rm:8"}), {"--name", "High", "--volume", "ob", "--top-diameter", "4", "--thin-to", "200"}));
@@ -169,9 +172,13 @@ TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
     EXPECT_EQ(readFile(summary), kSummaryHeader + withStatus(a.summary, ",ok,") +
                                      withStatus(high.summary, ",refused," + highMessage) +
                                      "Typo,,,,,,,,,,refused,\"" + doubledQuotes(typoMessage) + "\"\r\n" +
-                                     withStatus(b.summary, ",ok,"));
+                                     withStatus(b.summary, ",ok,") +
+                                     "Crowded,,,,,,,,,,refused,\"line 9, column tpa: The total Trees/acre is "
+                                     "limited to 1800.\"\r\n");
     EXPECT_EQ(inventory.err, "arbex-batch: stand \"High\" refused: " + highMessage + "\n" +
-                                 "arbex-batch: stand \"Typo\" refused: " + typoMessage + "\n");
+                                 "arbex-batch: stand \"Typo\" refused: " + typoMessage + "\n" +
+                                 "arbex-batch: stand \"Crowded\" refused: line 9, column tpa: The total "
+                                 "Trees/acre is limited to 1800.\n");
 }
 
 // An inventory of stands of 5 to 24 classes of 100 square feet per acre,
