@@ -1,6 +1,7 @@
 #include "persist/csv_fields.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace arbex {
 
@@ -29,6 +30,17 @@ void appendCsvField(std::string& out, std::string_view text) {
 }
 
 void appendShortestFloat(std::string& out, float value) {
+    // Only a faulty stand gets here with these; std::to_chars would write
+    // "nan", "-nan" and "inf", which R reads as text, so they take the
+    // spelling that R, pandas and strtof all read as numbers.
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0.0f ? "-Inf" : "Inf";
+        return;
+    }
     // The longest shortest form of a float is 15 characters ("-1.1754944e-38").
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value);
