@@ -2,10 +2,15 @@
 // columns (48,000 records in the table file). The target is under 20 ms.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "model/species_table.h"
+#include "persist/atomic_file.h"
 #include "persist/csv_summary_file.h"
 #include "persist/csv_table_file.h"
 #include "tables/table_history.h"
@@ -57,5 +62,22 @@ void BM_SummaryFileOfAFullHistory(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SummaryFileOfAFullHistory)->Unit(benchmark::kMicrosecond);
+
+// The whole export as the program does it: the text, then the atomic write
+// (temporary file, flushed to the disk, renamed) into the temporary folder.
+void BM_TableFileWrittenToDisk(benchmark::State& state) {
+    const auto history = fullHistory();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("arbex_csv_bench_" + std::to_string(::getpid()) + ".csv")).string();
+    for (auto _ : state) {
+        std::string error;
+        if (!replaceFileAtomically(path, tableCsvText("Oak ridge, lot 4", *history), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_TableFileWrittenToDisk)->Unit(benchmark::kMillisecond);
 
 }  // namespace

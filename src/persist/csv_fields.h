@@ -15,7 +15,8 @@ void appendCsvField(std::string& out, std::string_view text);
 
 // Appends the shortest decimal text that reads back to the same float
 // ("0.1", "16777216", "1e-07"). std::to_chars ignores the locale, so the
-// decimal point is a point and there are no thousands separators.
+// decimal point is a point and there are no thousands separators. NaN and
+// the infinities are written "NaN", "Inf" and "-Inf".
 void appendShortestFloat(std::string& out, float value);
 
 std::string shortestFloatText(float value);

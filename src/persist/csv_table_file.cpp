@@ -1,5 +1,7 @@
 #include "persist/csv_table_file.h"
 
+#include <array>
+
 #include "model/species_table.h"
 #include "persist/csv_fields.h"
 #include "persist/csv_table_reading.h"
@@ -36,25 +38,37 @@ std::string_view gridQuantity(int32_t kind) {
     return kTonsPerAcre;
 }
 
+std::string fieldOf(std::string_view text) {
+    std::string field;
+    appendCsvField(field, text);
+    return field;
+}
+
 // A label cell as the records name it: "all" for the total label, the
 // species for a species code, the number for a DBH class.
-std::string labelText(float v) {
+std::string labelField(float v) {
     if (v == kTotalLabelCell) return std::string(kAll);
     if (v == kBlankCell) return {};
-    if (isSpeciesNameCell(v)) return std::string(speciesName(static_cast<int>(static_cast<double>(v) + 1000.0)));
+    if (isSpeciesNameCell(v)) return fieldOf(speciesName(static_cast<int>(static_cast<double>(v) + 1000.0)));
     return shortestFloatText(v);
 }
 
-// The species a grid column holds: the last line of its heading, "all" for
+// The species of each grid column: the last line of its heading, "all" for
 // the total column that closes every row.
-std::string_view columnSpecies(const OutputTable& table, int column, int columns) {
-    if (column == columns - 1) return kAll;
-    const std::string_view heading = table.headings[static_cast<std::size_t>(column)];
-    const auto lineBreak = heading.find_last_of("\r\n");
-    return lineBreak == std::string_view::npos ? heading : heading.substr(lineBreak + 1);
+std::array<std::string, kMaxColumns> columnSpeciesFields(const OutputTable& table, int columns) {
+    std::array<std::string, kMaxColumns> fields;
+    for (int c = 1; c < columns - 1; ++c) {
+        const std::string_view heading = table.headings[static_cast<std::size_t>(c)];
+        const auto lineBreak = heading.find_last_of("\r\n");
+        fields[static_cast<std::size_t>(c)] =
+            fieldOf(lineBreak == std::string_view::npos ? heading : heading.substr(lineBreak + 1));
+    }
+    if (columns > 1) fields[static_cast<std::size_t>(columns - 1)] = kAll;
+    return fields;
 }
 
-// Writes the records of one table; the first four fields are the same in each.
+// Writes the records of one table; the first four fields are the same in
+// each, and the class and species come as finished fields.
 class RecordWriter {
 public:
     RecordWriter(std::string& out, std::string_view stand, int number, std::string_view kind,
@@ -69,12 +83,12 @@ public:
     }
 
     // An empty cell, or one holding a code, gives no record.
-    void add(std::string_view dbhClass, std::string_view species, std::string_view quantity, float value) {
+    void add(std::string_view classField, std::string_view speciesField, std::string_view quantity, float value) {
         if (!holdsNumber(value)) return;
         out_ += prefix_;
-        appendCsvField(out_, dbhClass);
+        out_ += classField;
         out_ += ',';
-        appendCsvField(out_, species);
+        out_ += speciesField;
         out_ += ',';
         out_ += quantity;
         out_ += ',';
@@ -92,10 +106,11 @@ private:
 void appendGridRecords(RecordWriter& records, const OutputTable& table) {
     const std::string_view quantity = gridQuantity(table.kind);
     const int columns = columnCount(table);
+    const auto species = columnSpeciesFields(table, columns);
     for (int r = 0; r < rowCount(table); ++r) {
-        const std::string dbhClass = labelText(table.cells[r][0]);
+        const std::string dbhClass = labelField(table.cells[r][0]);
         for (int c = 1; c < columns; ++c) {
-            records.add(dbhClass, columnSpecies(table, c, columns), quantity, table.cells[r][c]);
+            records.add(dbhClass, species[static_cast<std::size_t>(c)], quantity, table.cells[r][c]);
         }
     }
 }
@@ -108,11 +123,26 @@ void appendTreesRemovedRecords(RecordWriter& records, const OutputTable& table) 
     for (int r = 0; r < rowCount(table); ++r) {
         const float* row = table.cells[r];
         const bool totals = row[1] == kTotalLabelCell;
-        const std::string species = totals ? std::string(kAll) : labelText(row[0]);
-        const std::string dbhClass = labelText(row[1]);
+        const std::string species = totals ? std::string(kAll) : labelField(row[0]);
+        const std::string dbhClass = labelField(row[1]);
         records.add(dbhClass, species, kTreesPerAcre, row[2]);
         if (columns > 3) records.add(dbhClass, species, kCubicFeetPerAcre, row[3]);
     }
+}
+
+// About the size of the history's records, so that the text of a full
+// history (some 4 MB) is not copied again and again as it grows.
+std::size_t recordBytesEstimate(std::string_view stand, const TableHistory& history) {
+    // The table number and the fields after the title (class, species,
+    // quantity, value) with their separators take at most 65 characters.
+    constexpr std::size_t kOtherFieldsAtMost = 65;
+    std::size_t bytes = 0;
+    for (int t = 0; t < tableCount(history); ++t) {
+        const OutputTable& table = history.tables[static_cast<std::size_t>(t)];
+        const auto cells = static_cast<std::size_t>(rowCount(table) * columnCount(table));
+        bytes += cells * (stand.size() + firstTitleLine(table).size() + kOtherFieldsAtMost);
+    }
+    return bytes;
 }
 
 }  // namespace
@@ -123,6 +153,7 @@ void appendTableCsvHeader(std::string& out) {
 }
 
 void appendTableCsvRecords(std::string& out, std::string_view stand, const TableHistory& history) {
+    out.reserve(out.size() + recordBytesEstimate(stand, history));
     for (int t = 0; t < tableCount(history); ++t) {
         const OutputTable& table = history.tables[static_cast<std::size_t>(t)];
         const std::string_view kind = kindName(table.kind);

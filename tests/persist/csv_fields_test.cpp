@@ -57,11 +57,19 @@ TEST(CsvFields, FloatsTakeTheShortestTextThatReadsBackToThem) {
         {std::numeric_limits<float>::max(), "3.4028235e+38"},
         {std::numeric_limits<float>::min(), "1.1754944e-38"},
         {std::numeric_limits<float>::denorm_min(), "1e-45"},
+        {std::numeric_limits<float>::infinity(), "Inf"},
+        {-std::numeric_limits<float>::infinity(), "-Inf"},
     };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(shortestFloatText(value), text);
         EXPECT_EQ(std::bit_cast<uint32_t>(fromText(text)), std::bit_cast<uint32_t>(value)) << text;
     }
+}
+
+TEST(CsvFields, NaNIsWrittenAsSpreadsheetsAndDataFramesReadIt) {
+    EXPECT_EQ(shortestFloatText(std::numeric_limits<float>::quiet_NaN()), "NaN");
+    EXPECT_EQ(shortestFloatText(-std::numeric_limits<float>::quiet_NaN()), "NaN");
+    EXPECT_TRUE(std::isnan(fromText("NaN")));
 }
 
 // Every text reads back to its float, bit for bit, across the whole range of
