@@ -25,12 +25,6 @@ bool allDigits(std::string_view text) {
 
 }  // namespace
 
-float toSinglePrecision(double value) {
-    if (value > FLT_MAX) return std::numeric_limits<float>::infinity();
-    if (value < -FLT_MAX) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 StandEntryLine readStandEntryLine(std::string_view line) {
     StandEntryLine entry;
     const bool suffixed = line.size() >= kClassSuffix.size() &&

@@ -73,11 +73,12 @@ bool readHeader(std::string_view line, StandTableFileContents& c) {
 bool readStandTableFileText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    text.assign(kMaxFileBytes, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return false;
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
+    text.clear();
+    char chunk[4096];
+    while (text.size() < kMaxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) text.resize(kMaxFileBytes);
+    return !in.bad();
 }
 
 StandTableParse parseStandTableText(std::string_view text, StandTableFileContents& c) {

@@ -6,6 +6,7 @@
 
 #include "model/printf_string.h"
 #include "model/prompt_port.h"
+#include "model/real_conversion.h"
 #include "model/stand_document.h"
 #include "model/stand_table_file.h"
 
@@ -14,7 +15,7 @@ namespace arbex {
 std::string standTableFileText(StandState& s) {
     std::string text = printfString(
         "%d,%f,%f,%d,%d,%d,%d,%d,%d,%s,%s,%f,%f,%f\r\n", s.thinned, s.initialBasalArea,
-        s.residualBasalArea, static_cast<int>(s.standAge), static_cast<int>(s.siteIndex), s.minDbh,
+        s.residualBasalArea, wholePartInt(s.standAge), wholePartInt(s.siteIndex), s.minDbh,
         s.maxDbh, s.minSpecies, s.maxSpecies, s.barkType.c_str(), s.limitType.c_str(), s.topDiameter,
         s.topHeight, s.stumpHeight);
     // The ranges come from the stand; a damaged session could hold any value.

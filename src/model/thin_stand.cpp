@@ -4,6 +4,7 @@
 
 #include "model/biomass.h"
 #include "model/printf_string.h"
+#include "model/real_conversion.h"
 #include "model/stand_document.h"
 #include "model/stand_ranges.h"
 #include "model/thin_item.h"
@@ -78,7 +79,7 @@ PassResult thinPass(StandState& s) {
     for (int d = firstDbh(s); d <= lastDbh(s); ++d) {
         for (int sp = kSpeciesCount; sp >= std::max(s.autoThinFromSpecies, 1); --sp) {
             if (s.treesPerAcre[sp][d] == 0.0) continue;
-            const int w = static_cast<int>(s.treesPerAcre[sp][d]);
+            const int w = wholePartInt(s.treesPerAcre[sp][d]);
             s.treesToRemove = w;
             s.basalAreaRemoved += basalAreaOfTrees(s, w, d);
             s.treesPerAcre[sp][d] = 0.0;
@@ -122,7 +123,7 @@ bool thinAutomatically(StandDocument& document, double target) {
 }
 
 bool removesWholeTree(const StandState& s, const ThinItem& item) {
-    return static_cast<int>(s.treesPerAcre[item.species][item.dbhClass] - item.treesPerAcre) != 0;
+    return wholePartInt(s.treesPerAcre[item.species][item.dbhClass] - item.treesPerAcre) != 0;
 }
 
 bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std::string& footnoteText) {
@@ -146,7 +147,7 @@ bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std
         const int sp = item.species;
         const int d = item.dbhClass;
         const double v = item.treesPerAcre;
-        const int x = static_cast<int>(s.treesPerAcre[sp][d] - v);
+        const int x = wholePartInt(s.treesPerAcre[sp][d] - v);
         s.treesRemoved[sp][d] += x;
         s.treesPerAcre[sp][d] = v;
         computeCell(s, sp, d, v, s.treesRemoved[sp][d]);

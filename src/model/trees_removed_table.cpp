@@ -1,6 +1,7 @@
 #include "model/trees_removed_table.h"
 
 #include "model/printf_string.h"
+#include "model/real_conversion.h"
 #include "model/stand_document.h"
 #include "model/stand_ranges.h"
 
@@ -23,11 +24,11 @@ void appendTreesRemovedTable(StandDocument& document) {
             if (s.treesRemoved[sp][d] == 0) continue;
             history.addRow(speciesNameCell(sp),
                            {static_cast<float>(d), static_cast<float>(s.treesRemoved[sp][d]),
-                            static_cast<float>(s.volumeRemoved[sp][d])});
+                            toSinglePrecision(s.volumeRemoved[sp][d])});
         }
     }
     history.addRow(kBlankCell, {kTotalLabelCell, static_cast<float>(s.totalTreesRemoved),
-                                static_cast<float>(s.totalVolumeRemoved)});
+                                toSinglePrecision(s.totalVolumeRemoved)});
 }
 
 }  // namespace arbex

@@ -12,6 +12,7 @@
 #include "model/stand_table_file.h"
 #include "model/thin_stand.h"
 #include "persist/archive.h"
+#include "persist/session_checks.h"
 #include "persist/session_file.h"
 
 namespace arbex {
@@ -93,6 +94,16 @@ CommandOutcome rollBack(StandDocument& document, const Snapshot& snapshot) {
     return CommandOutcome::RolledBack;
 }
 
+// A step whose numbers left what the program can hold (an extreme input
+// accepted after its range question can overflow the equations) ends as an
+// error of the step: the program never keeps a stand that its own session
+// reader would refuse, so every session it writes opens again.
+bool keepsASoundStand(Operation op, StandDocument& document) {
+    if (session::findStandFault(document.stand) == nullptr) return true;
+    document.prompts().showMessage(errorMessage(op));
+    return false;
+}
+
 void showLatestStep(StandDocument& document, int32_t before) {
     VisibleRange& range = document.firstView().visibleRange();
     if (document.firstView().showAllTables()) {
@@ -113,8 +124,9 @@ CommandOutcome stepCommand(Operation op, StandDocument& document) {
     Snapshot snapshot;
     if (!writeSnapshot(document, snapshot)) return CommandOutcome::NotRun;
     if (!runGuarded(op, document)) return rollBack(document, snapshot);
-    document.modified = true;
     document.stand.step = op == Operation::Thin ? 3 : 4;
+    if (!keepsASoundStand(op, document)) return rollBack(document, snapshot);
+    document.modified = true;
     showLatestStep(document, before);
     finishStep(document);
     return CommandOutcome::Succeeded;
@@ -139,13 +151,14 @@ CommandOutcome initializeCommand(StandDocument& document) {
         return CommandOutcome::NotRun;
     }
 
-    if (!runGuarded(Operation::Initialize, document)) {
+    const auto failed = [&] {
         if (snapshot.taken || !firstStand) return rollBack(document, snapshot);
         // Out of memory for the snapshot: an empty history is all there is.
         document.history.lastTable = -1;
         document.refreshView();
         return CommandOutcome::RolledBack;
-    }
+    };
+    if (!runGuarded(Operation::Initialize, document)) return failed();
 
     StandState& s = document.stand;
     if (s.thinned == 1) {
@@ -156,6 +169,7 @@ CommandOutcome initializeCommand(StandDocument& document) {
     } else {
         s.step = 2;
     }
+    if (!keepsASoundStand(Operation::Initialize, document)) return failed();
     document.modified = true;
     if (firstStand) {
         VisibleRange& range = document.firstView().visibleRange();

@@ -117,6 +117,13 @@ TEST_F(BatchFixture, SavedSessionContinuesFromItsStep) {
     EXPECT_EQ(wrong.err, "Unable to open the file.  The file has a different version number.\n");
 }
 
+TEST_F(BatchFixture, ADamagedSessionIsRefusedWithTheReadersMessage) {
+    const BatchRun r = run({"--open", std::string(ARBEX_TEST_DATA) + "/projection_crash.abx", "--project", "5"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "The file is damaged or is not an ARBEX session file.\n");
+}
+
 TEST_F(BatchFixture, RangeQuestionsAreAnsweredSoTheRunGoesOn) {
     const BatchRun r = run(withMixed({"--thin-to", "25", "--biomass"}));
     EXPECT_EQ(r.status, 0) << r.err;
@@ -171,6 +178,37 @@ TEST_F(BatchFixture, ManualThinningTypesIntoTheTreesEdit) {
     EXPECT_NE(r.out.find("Trees Removed"), std::string::npos);
     // 2 black cherry and 10 red maple trees removed.
     EXPECT_NE(r.out.find("          Total           12.0"), std::string::npos) << r.out;
+}
+
+// A hand-thinned stand: its whole output and its saved session, byte for
+// byte, as the files in tests/data hold them. The stand before thinning ends
+// its footnote as after an automatic thinning of the same stand.
+TEST_F(BatchFixture, ManualThinningOutputAndSessionByteForByte) {
+    const std::string manualSession = folder.file("manual.abx");
+    const BatchRun manual = run(withMixed({"--thin", "10:black cherry:37.5", "--thin", "8:red maple:20", "--save",
+                                           manualSession}));
+    ASSERT_EQ(manual.status, 0) << manual.err;
+    EXPECT_EQ(manual.out, readFile(std::string(ARBEX_TEST_DATA) + "/manual_thinning.txt"));
+    EXPECT_EQ(readFile(manualSession), readFile(std::string(ARBEX_TEST_DATA) + "/manual_thinning.abx"));
+
+    const std::string automaticSession = folder.file("automatic.abx");
+    const BatchRun automatic = run(withMixed({"--thin-to", "60", "--save", automaticSession}));
+    ASSERT_EQ(automatic.status, 0) << automatic.err;
+    const auto beforeThinning = [](const std::string& out) { return out.substr(0, out.find("Basal area reduced to")); };
+    EXPECT_EQ(beforeThinning(manual.out), beforeThinning(automatic.out));
+
+    // The three pieces: a line break, the volume of the stand as initialized,
+    // the 19 hyphens.
+    const std::string initializedSession = folder.file("initialized.abx");
+    ASSERT_EQ(run(withMixed({"--save", initializedSession})).status, 0);
+    operation_testing::DocumentFixture initialized, byHand;
+    ASSERT_EQ(readSessionFile(initializedSession, *initialized.document).status, SessionReadStatus::Ok);
+    ASSERT_EQ(readSessionFile(manualSession, *byHand.document).status, SessionReadStatus::Ok);
+    EXPECT_EQ(byHand.document->history.tables[1].footnote,
+              initialized.document->history.tables[1].footnote +
+                  printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n",
+                               initialized.document->stand.standVolume) +
+                  "-------------------");
 }
 
 TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {

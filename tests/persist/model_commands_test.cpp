@@ -252,6 +252,33 @@ TEST(ModelCommands, UnreachableThinningTargetRestoresTheStand) {
     EXPECT_EQ(f.stand().step, 2);
 }
 
+// Values the dialogs take after their range questions can carry the
+// equations past the largest double; such a step ends as an error and is
+// rolled back, so no stand the reader would refuse is ever kept or saved.
+TEST(ModelCommands, AStepWhoseNumbersOverflowIsRolledBackAsAnError) {
+    CommandFixture f;
+    InitialAnswers tiny = unthinnedStand();
+    tiny.siteIndex = -1.0;
+    tiny.dominantHeight = 1e-300;  // ft: every tree is 4.5 ft tall and its volume not a number
+    f.answerInitialize(tiny);
+    EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kInitializeErrorMessage});
+    EXPECT_EQ(f.document->history.lastTable, -1);
+    EXPECT_EQ(f.stand().step, 1);
+
+    f.prompts.prompts.clear();
+    InitialAnswers crowded{.entries = {{900.0, 4, 10}, {900.0, 4, 12}}, .tableInput = 2,
+                           .priorBasalAreaText = "1e308", .priorBasalArea = 1e308};
+    f.initialize(crowded);
+    f.document->modified = false;
+    const std::vector<uint8_t> before = sessionBytes(*f.document);
+    f.answerProject(10);  // grows each tree to some 1e153 in.: the volumes overflow
+    EXPECT_EQ(projectCommand(*f.document), CommandOutcome::RolledBack);
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kProjectErrorMessage});
+    EXPECT_EQ(sessionBytes(*f.document), before);
+    EXPECT_FALSE(f.document->modified);
+}
+
 // The snapshot needs neither a folder nor a disk, and leaves nothing behind.
 TEST(ModelCommands, SnapshotsStayInMemory) {
     for (const bool withFolder : {true, false}) {

@@ -107,8 +107,8 @@ TEST(SessionLayout, StandFieldsComeInTheirOrderAndWidths) {
     for (const auto& f : doubles) EXPECT_EQ(valueAt<double>(stand, f.offset), f.value) << f.name;
     EXPECT_EQ(valueAt<float>(stand, 15064), s.standTrees);
     EXPECT_EQ(valueAt<float>(stand, 15296), s.treesTally);
-    // The NaN working value travels with its payload.
-    EXPECT_EQ(valueAt<uint64_t>(stand, 15232), std::bit_cast<uint64_t>(testing::payloadNan()));
+    // The denormal working value travels bit for bit.
+    EXPECT_EQ(valueAt<uint64_t>(stand, 15232), std::bit_cast<uint64_t>(testing::smallestDenormal()));
 
     const std::size_t entry = 15380;
     ASSERT_EQ(stand[entry], s.entryList.size());
