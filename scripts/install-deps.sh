@@ -10,6 +10,7 @@ packages=(
   fonts-liberation
   poppler-utils
   locales
+  time
 )
 packages+=("$@")
 

@@ -18,7 +18,9 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-// A table slot as a new document has it.
+// A table slot as a new document has it. Its cells are left as they are:
+// a new document's are not cleared either, and a row is cleared when it is
+// begun.
 void emptyTable(OutputTable& table) {
     table.title.clear();
     table.footnote.clear();
@@ -26,7 +28,6 @@ void emptyTable(OutputTable& table) {
     table.kind = kEmptySlot;
     table.lastRow = -1;
     table.lastColumn = -1;
-    std::fill(&table.cells[0][0], &table.cells[0][0] + kMaxRows * kMaxColumns, 0.0f);
     std::fill(std::begin(table.columnWidths), std::end(table.columnWidths), 0);
     table.headingTop = table.titleWidth = table.titleBottom = table.titleTop = 0;
     table.footnoteWidth = table.gridTop = table.gridBottom = 0;
@@ -43,8 +44,8 @@ InventoryStandRunner::InventoryStandRunner(const std::string& inventoryFile, con
 
 InventoryStandRunner::~InventoryStandRunner() = default;
 
-// Every slot a table was ever begun in is emptied whole, not only up to its
-// last row and column: the next stand must not meet a cell of this one.
+// Every slot a table was begun in since the last stand is emptied, also
+// those past the last table, which a failed step leaves behind.
 void InventoryStandRunner::emptyDocument() {
     for (auto& table : document_->history.tables) {
         if (table.kind != kEmptySlot) emptyTable(table);
