@@ -26,10 +26,14 @@ InitialOutcome refuse(std::string message, C focus) { return {std::move(message)
 
 }  // namespace
 
+void InitialDialogRules::appendLine(std::string line) {
+    entries_.push_back(readStandEntryLine(line));
+    lines_.push_back(std::move(line));
+}
+
 InitialDialogRules::Totals InitialDialogRules::listTotals() const {
     Totals totals;
-    for (const auto& line : lines_) {
-        const StandEntryLine entry = readStandEntryLine(line);
+    for (const StandEntryLine& entry : entries_) {
         totals.basalArea += entryBasalArea(entry.dbhClass, entry.trees);
         totals.trees += entry.trees;
     }
@@ -59,14 +63,15 @@ InitialOutcome InitialDialogRules::addEntry() {
     // The same species and class occur once: a new entry adds to its line.
     Totals totals;
     int merged = -1;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        StandEntryLine entry = readStandEntryLine(lines_[i]);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const StandEntryLine& entry = entries_[i];
+        float lineTrees = entry.trees;
         if (merged < 0 && entry.dbhClass == dbh && entry.species == species) {
-            entry.trees = trees = entry.trees + trees;
+            lineTrees = trees = entry.trees + trees;
             merged = static_cast<int>(i);
         }
-        totals.basalArea += entryBasalArea(entry.dbhClass, entry.trees);
-        totals.trees += entry.trees;
+        totals.basalArea += entryBasalArea(entry.dbhClass, lineTrees);
+        totals.trees += lineTrees;
     }
     if (merged < 0) {
         totals.basalArea += entryBasalArea(dbh, trees);
@@ -76,9 +81,10 @@ InitialOutcome InitialDialogRules::addEntry() {
 
     if (merged >= 0) {
         lines_.erase(lines_.begin() + merged);
+        entries_.erase(entries_.begin() + merged);
         selected_.erase(selected_.begin() + merged);
     }
-    lines_.push_back(formatStandEntryLine(trees, species, dbh));
+    appendLine(formatStandEntryLine(trees, species, dbh));
     selected_.push_back(false);
     showTotals(totals);
     return {};
@@ -89,6 +95,7 @@ InitialOutcome InitialDialogRules::removeEntry(PromptPort& prompts) {
         for (std::size_t i = lines_.size(); i-- > 0;) {
             if (selected_[i]) {
                 lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+                entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
                 selected_.erase(selected_.begin() + static_cast<std::ptrdiff_t>(i));
             }
         }
@@ -100,6 +107,7 @@ InitialOutcome InitialDialogRules::removeEntry(PromptPort& prompts) {
 InitialOutcome InitialDialogRules::clearAllInputs(PromptPort& prompts) {
     if (!prompts.askOkCancel("Clear all input fields?")) return {};
     lines_.clear();
+    entries_.clear();
     selected_.clear();
     volumeRadio_ = tableInputRadio_ = speciesRadio_ = C{};
     texts_.clear();

@@ -69,7 +69,7 @@ void InitialDialogRules::prefill(const StandState& stand) {
     std::string_view list = stand.entryList;
     for (int i = 0; i < stand.entryCount && !list.empty(); ++i) {
         const std::size_t bar = list.find('|');
-        lines_.emplace_back(list.substr(0, bar));
+        appendLine(std::string(list.substr(0, bar)));
         list.remove_prefix(bar == std::string_view::npos ? list.size() : bar + 1);
     }
     selected_.assign(lines_.size(), false);

@@ -12,6 +12,7 @@
 
 #include "model/dialog_data.h"
 #include "model/dialog_outcome.h"
+#include "model/stand_entry_line.h"
 
 namespace arbex {
 
@@ -95,6 +96,7 @@ private:
     };
     void prefill(const StandState& stand);
     void applyEnablingRule();
+    void appendLine(std::string line);
     Totals listTotals() const;
     void showTotals(const Totals& totals);
     InitialOutcome checkEntries();
@@ -111,6 +113,10 @@ private:
     bool entryControlsEnabled_ = true;
     bool priorBasalAreaEnabled_ = false;
     std::vector<std::string> lines_;
+    // Each line as read back, kept beside it: adding an entry sums the
+    // whole list again, and a stand of hundreds of entries would read every
+    // line once per entry.
+    std::vector<StandEntryLine> entries_;
     std::vector<bool> selected_;
 };
 

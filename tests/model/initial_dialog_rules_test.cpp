@@ -333,6 +333,12 @@ TEST_F(InitialDialogRulesTest, RemoveEntryAsksAndRemovesTheSelectedLines) {
     EXPECT_EQ(rules.lines(), std::vector<std::string>{"20.00 white oak 12 in."});
     EXPECT_EQ(rules.text(C::TreesTotal), "20.00");
     EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Remove the selected entries?", "Remove the selected entries?"}));
+
+    // The next entries add to what is left, and only to that.
+    add(kWhiteOak, "12", "5");
+    add(kWhiteOak, "14", "1");
+    EXPECT_EQ(rules.lines(), (std::vector<std::string>{"25.00 white oak 12 in.", "1.00 white oak 14 in."}));
+    EXPECT_EQ(rules.text(C::TreesTotal), "26.00");
 }
 
 TEST_F(InitialDialogRulesTest, ClearAllInputsKeepsTheFixedAgeAndSiteIndex) {
@@ -353,6 +359,7 @@ TEST_F(InitialDialogRulesTest, ClearAllInputsKeepsTheFixedAgeAndSiteIndex) {
 
     // So a person can fill it in again and pass OK.
     add(kWhiteOak, "10", "100");
+    EXPECT_EQ(rules.text(C::TreesTotal), "100.00");
     fillUnthinnedStand();
     EXPECT_TRUE(rules.ok(prompts).accepted);
 }
