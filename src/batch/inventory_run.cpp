@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <fstream>
 #include <memory>
 #include <thread>
@@ -89,6 +91,17 @@ bool openInventory(const std::string& path, std::filebuf& file, std::string& err
     return true;
 }
 
+// An output file that is the inventory itself would replace it.
+std::optional<std::string> overwrittenInventory(const BatchOptions& o) {
+    for (const auto& output : {o.tableCsv, o.summaryCsv}) {
+        std::error_code unknown;
+        if (output && *output != "-" && std::filesystem::equivalent(*output, o.inventoryFile, unknown)) {
+            return "the output \"" + *output + "\" is the inventory itself; name another file";
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& errors, bool errorsIsTerminal) {
@@ -107,6 +120,10 @@ int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& e
         return kNothingWritten;
     }
 
+    if (const auto overwritten = overwrittenInventory(options)) {
+        errors << "arbex-batch: " << *overwritten << '\n';
+        return kNothingWritten;
+    }
     const InterruptCleanup cleanup;
     InventoryOutputs outputs;
     if (!outputs.open(options, out, why)) {

@@ -238,6 +238,11 @@ TEST_F(InventoryFixture, AFileThatCannotBeUsedWritesNothing) {
                                "\": No such file or directory\n");
 
     const std::string file = write("inventory.csv", "stand,species,dbh,tpa\nA,wo,10,40\n");
+    const BatchRun overwrite = run({"--inventory", file, "--summary-csv", folder.file("./inventory.csv")});
+    EXPECT_EQ(overwrite.status, 2);
+    EXPECT_EQ(overwrite.err, "arbex-batch: the output \"" + folder.file("./inventory.csv") +
+                                 "\" is the inventory itself; name another file\n");
+    EXPECT_EQ(readFile(file), "stand,species,dbh,tpa\nA,wo,10,40\n");
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              with({"--inventory", file, "--thin", "10:wo:5"}, csv),
              with({"--inventory", file, "--jobs", "0"}, csv),
