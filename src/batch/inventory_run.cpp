@@ -91,6 +91,16 @@ bool openInventory(const std::string& path, std::filebuf& file, std::string& err
     return true;
 }
 
+// The stands of the file; no value, with the reason (the file's name
+// first), when it cannot be read or is not an inventory.
+std::optional<InventoryIndex> readIndex(const std::string& path, std::string& why) {
+    std::filebuf file;
+    if (!openInventory(path, file, why)) return std::nullopt;
+    auto index = indexInventory(file, why);
+    if (!index) why = path + ": " + why;
+    return index;
+}
+
 // An output file that is the inventory itself would replace it.
 std::optional<std::string> overwrittenInventory(const BatchOptions& o) {
     for (const auto& output : {o.tableCsv, o.summaryCsv}) {
@@ -102,44 +112,17 @@ std::optional<std::string> overwrittenInventory(const BatchOptions& o) {
     return std::nullopt;
 }
 
-}  // namespace
-
-int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& errors, bool errorsIsTerminal) {
-    std::string why;
-    std::optional<InventoryIndex> index;
-    {
-        std::filebuf file;
-        if (!openInventory(options.inventoryFile, file, why)) {
-            errors << "arbex-batch: " << why << '\n';
-            return kNothingWritten;
-        }
-        index = indexInventory(file, why);
-    }
-    if (!index) {
-        errors << "arbex-batch: " << options.inventoryFile << ": " << why << '\n';
-        return kNothingWritten;
-    }
-
-    if (const auto overwritten = overwrittenInventory(options)) {
-        errors << "arbex-batch: " << *overwritten << '\n';
-        return kNothingWritten;
-    }
-    const InterruptCleanup cleanup;
-    InventoryOutputs outputs;
-    if (!outputs.open(options, out, why)) {
-        errors << "arbex-batch: " << why << '\n';
-        return kNothingWritten;
-    }
-    const std::size_t stands = index->stands.size();
+// Runs every stand into the outputs; the number of stands refused.
+std::size_t runStands(const InventoryIndex& index, const BatchOptions& options, InventoryOutputs& outputs,
+                      ProgressBar& progress) {
+    const std::size_t stands = index.stands.size();
     const unsigned threads = threadCount(options, stands);
     std::vector<std::unique_ptr<InventoryStandRunner>> runners;
     for (unsigned t = 0; t < threads; ++t) {
-        runners.push_back(std::make_unique<InventoryStandRunner>(options.inventoryFile, *index, options));
+        runners.push_back(std::make_unique<InventoryStandRunner>(options.inventoryFile, index, options));
     }
-
-    ProgressBar progress(errors, stands, errorsIsTerminal);
     std::size_t refused = 0;
-    // A run stopped early could not write its files, which commit reports.
+    // A run stopped early could not write its files, which their commit reports.
     runInOrder<StandOutput>(
         stands, threads, kWindowPerThread * threads,
         [&](std::size_t stand, unsigned thread) { return runners[thread]->run(stand); },
@@ -151,11 +134,29 @@ int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& e
             progress.advance(stand + 1);
             return outputs.write(output);
         });
+    return refused;
+}
+
+int nothingWritten(std::ostream& errors, const std::string& why) {
+    errors << "arbex-batch: " << why << '\n';
+    return kNothingWritten;
+}
+
+}  // namespace
+
+int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& errors, bool errorsIsTerminal) {
+    std::string why;
+    const std::optional<InventoryIndex> index = readIndex(options.inventoryFile, why);
+    if (!index) return nothingWritten(errors, why);
+    if (const auto overwritten = overwrittenInventory(options)) return nothingWritten(errors, *overwritten);
+
+    const InterruptCleanup cleanup;
+    InventoryOutputs outputs;
+    if (!outputs.open(options, out, why)) return nothingWritten(errors, why);
+    ProgressBar progress(errors, index->stands.size(), errorsIsTerminal);
+    const std::size_t refused = runStands(*index, options, outputs, progress);
     progress.finish();
-    if (!outputs.commit(why)) {
-        errors << "arbex-batch: " << why << '\n';
-        return kNothingWritten;
-    }
+    if (!outputs.commit(why)) return nothingWritten(errors, why);
     return refused == 0 ? kAllRan : kSomeRefused;
 }
 

@@ -286,6 +286,22 @@ TEST_F(InventoryFixture, PartsOfASplitInventoryJoinToTheFilesOfOneRun) {
     EXPECT_EQ(joinedSummary, readFile(summary));
 }
 
+// A disk that fills up part way (here a limit on the size of a file)
+// leaves neither the file nor its temporary behind.
+TEST_F(InventoryFixture, AFileThatCannotBeWrittenLeavesNothing) {
+    const std::string file = write("inventory.csv", generatedInventory(50));
+    const std::string errors = folder.file("errors.txt");
+    const std::string command = "trap '' XFSZ; ulimit -f 64; exec " + batch_testing::shellQuoted(ARBEX_BATCH) +
+                                " --inventory " + batch_testing::shellQuoted(file) +
+                                " --volume ob --top-diameter 4 --project 10 --csv " +
+                                batch_testing::shellQuoted(tables) + " 2>" + batch_testing::shellQuoted(errors);
+    const int status = std::system(("sh -c " + batch_testing::shellQuoted(command)).c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_EQ(readFile(errors).rfind("arbex-batch: Cannot write \"" + tables + ".", 0), 0u) << readFile(errors);
+    EXPECT_NE(readFile(errors).find(": File too large\n"), std::string::npos) << readFile(errors);
+    EXPECT_EQ(filesIn(folder.path.string()), 2u);  // the inventory and the errors
+}
+
 // Ctrl+C in the middle of a run removes the files being written.
 TEST_F(InventoryFixture, AnInterruptedRunLeavesNoFile) {
     const std::string file = write("inventory.csv", generatedInventory(20000));
