@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <memory>
 
-#include "model/prompt_port.h"
-#include "tables/table_history.h"
-#include "view/font_description.h"
-#include "view/layout.h"
-#include "view/qt/font_from_description.h"
-#include "view/qt/output_painter.h"
-#include "view/qt/qt_text_metrics.h"
-#include "view/selection.h"
+#include "core/document/prompt_port.h"
+#include "core/document/table_history.h"
+#include "core/view/font_description.h"
+#include "core/view/layout.h"
+#include "gui/view/font_from_description.h"
+#include "gui/view/output_painter.h"
+#include "gui/view/qt_text_metrics.h"
+#include "core/view/selection.h"
 
 namespace {
 

@@ -1,0 +1,38 @@
+#include "gui/dialogs/project_dlg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui/dialogs/dialog_builder.h"
+#include "core/document/prompt_port.h"
+
+projectDlg::projectDlg(arbex::ProjectDialogData& members, arbex::PromptPort& prompts, QWidget* parent)
+    : QDialog(parent), members_(members), prompts_(prompts), rules_(members) {
+    setWindowTitle("Project");
+    setObjectName("projectDlg");
+    arbex::DialogBuilder b(this);
+    b.label("labelPeriod", "Desired projection period (years)", QRect(41, 21, 102, 8));
+    period_ = b.edit(1036, QRect(72, 41, 40, 14));
+    auto* ok = b.button("buttonOk", "OK", QRect(32, 74, 50, 14));
+    ok->setDefault(true);
+    auto* cancel = b.button("buttonCancel", "Cancel", QRect(104, 74, 50, 14));
+    b.finish(186, 95);
+    period_->setText(QString::fromStdString(rules_.text()));
+    period_->setFocus();
+    connect(period_, &QLineEdit::textEdited, this, [this](const QString& text) { rules_.setText(text.toStdString()); });
+    connect(ok, &QPushButton::clicked, this, &projectDlg::pressOk);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void projectDlg::pressOk() {
+    const arbex::ProjectOutcome outcome = rules_.ok();
+    if (!outcome.message.empty()) prompts_.showMessage(outcome.message);
+    if (outcome.focus) {
+        period_->setFocus();
+        if (outcome.selectAll) period_->selectAll();
+    }
+    if (!outcome.accepted) return;
+    members_ = rules_.members();
+    accept();
+}

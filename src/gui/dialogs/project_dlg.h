@@ -1,0 +1,28 @@
+// The Project dialog: the projection period, a whole number of years from 1
+// to 10. The rule lives in ProjectDialogRules.
+#pragma once
+
+#include <QDialog>
+
+#include "core/rules/project_dialog_rules.h"
+
+class QLineEdit;
+
+namespace arbex {
+class PromptPort;
+}
+
+class projectDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    projectDlg(arbex::ProjectDialogData& members, arbex::PromptPort& prompts, QWidget* parent = nullptr);
+
+private:
+    void pressOk();
+
+    arbex::ProjectDialogData& members_;
+    arbex::PromptPort& prompts_;
+    arbex::ProjectDialogRules rules_;
+    QLineEdit* period_ = nullptr;
+};
