@@ -51,8 +51,17 @@ void setOnce(std::optional<std::string>& field, const std::string& value, const 
     field = value;
 }
 
+void checkComparison(const BatchOptions& o) {
+    if (o.compareCsv && !o.compares()) throw UsageError("--compare-csv needs --compare-thin-to");
+    if (!o.compares()) return;
+    if (o.thins()) throw UsageError("--compare-thin-to cannot be combined with --thin-to or --thin");
+    if (!o.projectYears) throw UsageError("--compare-thin-to needs --project YEARS");
+    if (o.thinned) throw UsageError("a stand entered after thinning cannot be thinned again");
+}
+
 void checkCombinations(const BatchOptions& o) {
     if (o.source == StandSource::None) throw UsageError("give exactly one of --stand, --entry and --open");
+    checkComparison(o);
     if (o.thinTo && !o.manualThin.empty()) throw UsageError("--thin-to and --thin cannot be combined");
     if (o.volume && *o.volume != "ob" && *o.volume != "ib") throw UsageError("--volume takes ob or ib");
     if (o.priorBasalArea && !o.thinned) throw UsageError("--prior-ba needs --thinned");
@@ -66,12 +75,27 @@ void checkCombinations(const BatchOptions& o) {
     if (o.source == StandSource::Entries && o.thinned && o.thins()) {
         throw UsageError("a stand entered after thinning cannot be thinned again");
     }
-    if (o.source == StandSource::Entries && !o.thinned && o.projectYears && !o.thins()) {
+    if (o.source == StandSource::Entries && !o.thinned && o.projectYears && !o.thins() && !o.compares()) {
         throw UsageError("an unthinned stand must be thinned before it is projected");
     }
 }
 
 }  // namespace
+
+std::vector<std::string> splitTargetList(const std::string& list) {
+    std::vector<std::string> targets;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        std::string item = list.substr(start, comma - start);
+        const auto first = item.find_first_not_of(" \t");
+        if (first == std::string::npos) throw UsageError("--compare-thin-to \"" + list + "\" has an empty target");
+        item = item.substr(first, item.find_last_not_of(" \t") - first + 1);
+        targets.push_back(item);
+        if (comma == std::string::npos) return targets;
+        start = comma + 1;
+    }
+}
 
 int speciesFromOption(const std::string& text) {
     if (const int s = findSpecies(text); s != 0) return s;
@@ -109,6 +133,12 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--dominant-height", [&](const std::string& v) { setOnce(o.dominantHeight, v, "--dominant-height"); }},
         {"--thin-to", [&](const std::string& v) { setOnce(o.thinTo, v, "--thin-to"); }},
         {"--project", [&](const std::string& v) { setOnce(o.projectYears, v, "--project"); }},
+        {"--compare-thin-to",
+         [&](const std::string& v) {
+             if (o.compares()) throw UsageError("--compare-thin-to is given twice");
+             o.compareTargets = splitTargetList(v);
+         }},
+        {"--compare-csv", [&](const std::string& v) { setOnce(o.compareCsv, v, "--compare-csv"); }},
         {"--save", [&](const std::string& v) { setOnce(o.saveSession, v, "--save"); }},
         {"--save-stand", [&](const std::string& v) { setOnce(o.saveStand, v, "--save-stand"); }},
     };
@@ -163,12 +193,23 @@ Steps (run in the order Initialize, Thin, Project):
   --project YEARS            growth projection of 1 to 10 years
   --biomass                  also produce the biomass tables
 
+Comparison of thinnings (instead of --thin-to and --thin):
+  --compare-thin-to LIST     thin the stand automatically to each residual basal
+                             area of the comma-separated LIST ("60,70,80,90"),
+                             each on its own copy, and project each copy by
+                             --project YEARS (needed); the stand must be at its
+                             thinning step. Writes a table of the scenarios to
+                             standard output in place of the whole output
+  --compare-csv FILE         also write the comparison as CSV (- for standard
+                             output)
+
 Output, written only when every step succeeded:
   --save FILE.abx            the session
   --save-stand FILE.stb      the stand table
 
 Messages the windowed program shows in a box go to standard error.
-Exit status: 0 every step succeeded; 1 a check or an operation refused;
+Exit status: 0 every step succeeded; 1 a check or an operation refused (with
+--compare-thin-to: some target was refused, the others are written);
 2 the arguments cannot be understood.
 )";
 }

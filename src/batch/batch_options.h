@@ -52,14 +52,24 @@ struct BatchOptions {
     std::optional<std::string> projectYears;
     bool biomass = false;
 
+    // --compare-thin-to: residual basal areas, each as typed into the
+    // Thinning dialog's target field; each one thins and projects a copy.
+    std::vector<std::string> compareTargets;
+    std::optional<std::string> compareCsv;  // --compare-csv
+
     std::optional<std::string> saveSession;  // --save
     std::optional<std::string> saveStand;    // --save-stand
 
     bool thins() const { return thinTo.has_value() || !manualThin.empty(); }
+    bool compares() const { return !compareTargets.empty(); }
 };
 
 // Throws UsageError with the reason when the list cannot be understood.
 BatchOptions parseOptions(const std::vector<std::string>& arguments);
+
+// The targets of "60, 70,80": the items between the commas without their
+// blanks. Throws UsageError for an empty list or an empty item.
+std::vector<std::string> splitTargetList(const std::string& list);
 
 // Species number of a name as the tables write it ("n.red oak"), as the
 // Initialize dialog labels it ("northern red oak") or of its two-letter

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "batch/batch_compare.h"
 #include "batch/batch_options.h"
 #include "batch/batch_prompts.h"
 #include "core/files/app_data_folder.h"
@@ -59,11 +60,11 @@ bool runSteps(StandDocument& document, const BatchOptions& o, BatchPrompts& prom
         if (o.source == StandSource::StandFile) prompts.openFiles.push_back(o.standFile);
         if (!succeeded(initializeCommand(document))) return false;
     }
+    if (o.thins() || o.compares()) checkThinnable(document, o);
     if (o.thins()) {
-        checkThinnable(document, o);
         if (!succeeded(thinCommand(document))) return false;
     }
-    if (o.projectYears) {
+    if (o.projectYears && !o.compares()) {
         checkProjectable(document);
         if (!succeeded(projectCommand(document))) return false;
     }
@@ -114,10 +115,17 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     document->setAppDataFolder(&folder);
 
     bool allSucceeded = false;
+    int comparedYears = 0;
     try {
+        if (options.compares()) comparedYears = comparisonYears(options);
         allSucceeded = runSteps(*document, options, prompts, errors);
     } catch (const UsageError& error) {
         return usageError(errors, error.what());
+    }
+    if (options.compares()) {
+        // A stand that never reached its thinning step has nothing to compare.
+        if (!allSucceeded) return kRefused;
+        return writeComparison(*document, options, comparedYears, out, errors) ? kSucceeded : kRefused;
     }
     out << wholeOutputText(document->history, 0);
     return allSucceeded ? kSucceeded : kRefused;

@@ -1,11 +1,7 @@
 // Runs the built arbex-batch as a person would from a shell.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
+#include "batch/batch_fixture.h"
 #include "core/steps/operation_fixture.h"
 #include "core/text/printf_string.h"
 #include "core/files/app_data_folder.h"
@@ -16,46 +12,10 @@
 namespace arbex {
 namespace {
 
-using operation_testing::TempFolder;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quoted(const std::string& text) {
-    std::string q = "'";
-    for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-struct BatchRun {
-    int status = -1;
-    std::string out, err;
-};
-
-struct BatchFixture : ::testing::Test {
-    TempFolder folder;
-
-    BatchRun run(const std::vector<std::string>& arguments) {
-        std::string command = "XDG_DATA_HOME=" + quoted(folder.file("data")) + " " + quoted(ARBEX_BATCH);
-        for (const auto& a : arguments) command += " " + quoted(a);
-        command += " 2>" + quoted(folder.file("stderr.txt"));
-        BatchRun result;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-        const int status = pclose(pipe);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = readFile(folder.file("stderr.txt"));
-        return result;
-    }
-};
-
-std::string example(const std::string& name) { return std::string(ARBEX_EXAMPLES) + "/" + name; }
+using batch_testing::BatchFixture;
+using batch_testing::BatchRun;
+using batch_testing::example;
+using batch_testing::readFile;
 
 const std::vector<std::string> kMixedEntries = {
     "--entry", "40:black cherry:10", "--entry", "60:white oak:12", "--entry", "30:rm:8",

@@ -30,6 +30,7 @@ public:
     // The first view of the document; a built-in headless view until a real
     // one is attached (nullptr goes back to the headless one).
     DocumentView& firstView() { return *view_; }
+    const DocumentView& firstView() const { return *view_; }
     void setFirstView(DocumentView* view) { view_ = view ? view : &headless_; }
 
     // Lays out and repaints the first view.
