@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/forestry/species_table.h"
+#include "core/rules/compare_dialog_rules.h"
 
 namespace arbex::batch {
 
@@ -83,18 +84,11 @@ void checkCombinations(const BatchOptions& o) {
 }  // namespace
 
 std::vector<std::string> splitTargetList(const std::string& list) {
-    std::vector<std::string> targets;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = list.find(',', start);
-        std::string item = list.substr(start, comma - start);
-        const auto first = item.find_first_not_of(" \t");
-        if (first == std::string::npos) throw UsageError("--compare-thin-to \"" + list + "\" has an empty target");
-        item = item.substr(first, item.find_last_not_of(" \t") - first + 1);
-        targets.push_back(item);
-        if (comma == std::string::npos) return targets;
-        start = comma + 1;
+    std::vector<std::string> targets = splitTargetItems(list);
+    for (const std::string& target : targets) {
+        if (target.empty()) throw UsageError("--compare-thin-to \"" + list + "\" has an empty target");
     }
+    return targets;
 }
 
 int speciesFromOption(const std::string& text) {
