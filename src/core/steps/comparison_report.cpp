@@ -22,8 +22,8 @@ std::string rightAligned(std::string_view text, int width) {
 
 std::string headingLine(int line) {
     std::string text;
-    for (const char* heading : comparisonHeadings()) {
-        const std::string_view h = heading;
+    for (int c = 0; c < kComparisonNumberColumns; ++c) {
+        const std::string_view h = comparisonHeadings()[static_cast<std::size_t>(c)];
         const auto split = h.find('\n');
         text += " " + rightAligned(line == 0 ? h.substr(0, split) : h.substr(split + 1), kColumnWidth);
     }
@@ -32,7 +32,10 @@ std::string headingLine(int line) {
 
 std::string rowLine(const ThinningScenario& scenario) {
     std::string text;
-    for (const std::string& cell : comparisonRowTexts(scenario)) text += " " + rightAligned(cell, kColumnWidth);
+    const auto cells = comparisonRowTexts(scenario);
+    for (int c = 0; c < kComparisonNumberColumns; ++c) {
+        text += " " + rightAligned(cells[static_cast<std::size_t>(c)], kColumnWidth);
+    }
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text + "\n";
 }
@@ -43,12 +46,12 @@ const std::array<const char*, kComparisonColumns>& comparisonHeadings() {
     static const std::array<const char*, kComparisonColumns> headings = {
         "Target\nBA",        "\nStatus",          "Residual\nBA",      "Trees\nremoved",
         "Volume\nremoved",   "Projected\nBA",     "Trees\nper acre",   "\nVolume",
-        "Volume\ngrowth",    "BA\ngrowth"};
+        "Volume\ngrowth",    "BA\ngrowth",        "\nMessage"};
     return headings;
 }
 
 std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningScenario& s) {
-    if (s.refused) return {s.target, "refused"};
+    if (s.refused) return {s.target, "refused", {}, {}, {}, {}, {}, {}, {}, {}, s.message};
     return {s.target,
             "ok",
             s.residualBasalArea,
@@ -58,7 +61,26 @@ std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningSce
             cellText(s.treesPerAcre),
             cellText(s.volume),
             s.volumeGrowth,
-            s.basalAreaGrowth};
+            s.basalAreaGrowth,
+            s.message};
+}
+
+std::string comparisonBlockText(const ThinningComparison& comparison, int row1, int column1, int row2, int column2) {
+    const int rows = static_cast<int>(comparison.scenarios.size());
+    const int firstRow = std::clamp(std::min(row1, row2), 0, rows);
+    const int lastRow = std::clamp(std::max(row1, row2), -1, rows - 1);
+    const int firstColumn = std::clamp(std::min(column1, column2), 0, kComparisonColumns - 1);
+    const int lastColumn = std::clamp(std::max(column1, column2), 0, kComparisonColumns - 1);
+    std::string text;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const auto cells = comparisonRowTexts(comparison.scenarios[static_cast<std::size_t>(r)]);
+        if (r > firstRow) text += "\r\n";
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            if (c > firstColumn) text += '\t';
+            text += cells[static_cast<std::size_t>(c)];
+        }
+    }
+    return text;
 }
 
 std::string comparisonText(std::string_view stand, const ThinningComparison& comparison) {

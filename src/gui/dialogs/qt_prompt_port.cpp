@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include "gui/dialogs/compare_thinnings_dialog.h"
 #include "gui/dialogs/initialize_dialog.h"
 #include "gui/dialogs/projection_dialog.h"
 #include "gui/dialogs/thinning_dialog.h"
@@ -61,6 +62,14 @@ bool QtPromptPort::runThinDialog(ThinDialogData& data) {
 bool QtPromptPort::runProjectDialog(ProjectDialogData& data) {
     ProjectionDialog dialog(data, *this, parent_);
     return execDialog(dialog) == QDialog::Accepted;
+}
+
+bool QtPromptPort::runCompareDialog(const StandState& stand, std::vector<std::string>& targets, int& years) {
+    CompareThinningsDialog dialog(stand, *this, parent_);
+    if (execDialog(dialog) != QDialog::Accepted) return false;
+    targets = dialog.targets();
+    years = dialog.years();
+    return true;
 }
 
 std::optional<std::string> QtPromptPort::chooseFile(const FileChooserRequest& request, bool save) {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/document/prompt_port.h"
 
@@ -34,6 +36,10 @@ public:
 
     std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override;
     std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override;
+
+    // Stand > Compare Thinnings...: true for OK, with the targets (as typed
+    // into the Thinning dialog's field) and the years filled in.
+    bool runCompareDialog(const StandState& stand, std::vector<std::string>& targets, int& years);
 
 protected:
     virtual QMessageBox::StandardButton execMessageBox(QMessageBox& box);

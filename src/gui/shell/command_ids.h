@@ -40,6 +40,7 @@ enum CommandId : int {
     kThin = 32773,
     kProject = 32774,
     kNextStep = 32775,
+    kCompareThinnings = 32889,
     kHelpKey = 57670,
     kContextHelp = 57669,
     kNextPane = 57680,

@@ -70,6 +70,10 @@ void addModelCommands(MainWindow& f, CommandSet& set) {
     addModelCommand(f, set, kThin, "Thin", {}, "thin", "Thin Ctrl-G\nThin Ctrl-G");
     addModelCommand(f, set, kProject, "Project", {}, "project", "Project Ctrl-G\nProject Ctrl-G");
     addModelCommand(f, set, kNextStep, "Next Step", {key(Qt::CTRL | Qt::Key_G)}, nullptr, "");
+    set.add({kCompareThinnings, "&Compare Thinnings...", {}, {},
+             "Thin the stand to several residual basal areas and project each, side by side\nCompare Thinnings",
+             [&f] { if (f.activeDocument()) f.compareThinnings(*f.activeDocument()); },
+             [&f] { return f.activeDocument() && arbex::canThin(f.activeDocument()->document()); }, {}}, &f);
 }
 
 void addViewCommand(MainWindow& f, CommandSet& set, int id, const char* text, Keys keys,

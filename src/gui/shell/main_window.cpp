@@ -22,6 +22,8 @@
 #include "gui/shell/session_document.h"
 #include "gui/shell/view_bridge.h"
 #include "gui/shell/window_placement.h"
+#include "gui/dialogs/qt_prompt_port.h"
+#include "core/steps/thinning_comparison.h"
 
 // The icons live in the static library; its resources must be registered by hand.
 static void initArbexResources() { Q_INIT_RESOURCE(arbex); }
@@ -97,7 +99,10 @@ void MainWindow::refreshCommands() {
 QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
 
 void MainWindow::runModelCommand(SessionDocument& doc, int id) {
+    const bool initializes = id == kInitialize || (id == kNextStep && doc.document().stand.step == 1);
     const arbex::CommandOutcome outcome = gui::runModelCommand(doc.document(), id);
+    // A comparison belongs to the stand it was made on.
+    if (initializes && outcome == arbex::CommandOutcome::Succeeded) doc.dropComparison();
     // The snapshot read back was no session of this version: its notice has
     // been shown and the document's windows go.
     if (outcome == arbex::CommandOutcome::CloseDocument) {
@@ -105,6 +110,15 @@ void MainWindow::runModelCommand(SessionDocument& doc, int id) {
         return;
     }
     doc.notifyChanged();
+}
+
+void MainWindow::compareThinnings(SessionDocument& doc) {
+    auto* dialogs = dynamic_cast<QtPromptPort*>(&doc.prompts());
+    if (dialogs == nullptr || !arbex::canThin(doc.document())) return;
+    std::vector<std::string> targets;
+    int years = 0;
+    if (!dialogs->runCompareDialog(doc.document().stand, targets, years)) return;
+    doc.showComparison(arbex::compareThinnings(doc.document(), {targets, years}), this);
 }
 
 void MainWindow::help() {

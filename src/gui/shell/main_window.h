@@ -51,6 +51,8 @@ public:
     bool showsDocumentMenus() const { return showsDocumentMenus_; }
 
     void runModelCommand(SessionDocument& doc, int id);
+    // Stand > Compare Thinnings...: the dialog, then the document's comparison window.
+    void compareThinnings(SessionDocument& doc);
     void help();
     void about();
     void versionMessage();

@@ -41,11 +41,15 @@ const std::vector<MenuSpec>& menusWithDocument() {
         {"&Edit", {kEditCopy, kEditSelectAll, kSeparator, kClearOutput}},
         {"&View", {kViewToolbar, kViewStatusBar, kSeparator, kIncreaseFont, kDecreaseFont, kSeparator,
                    kViewAllTables, kShowBiomass}},
+        {"&Stand", {kInitialize, kThin, kProject, kSeparator, kCompareThinnings}},
         {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange}},
         {"&Help", {kHelp, kSeparator, kAppAbout}},
     };
     return menus;
 }
+
+// The Window menu lists the open windows below its commands.
+constexpr std::size_t kWindowMenu = 4;
 
 const std::vector<int>& toolBarButtons() {
     static const std::vector<int> buttons = {kFileNew, kFileOpen, kFileSave, kSeparator, kSaveStandTable,
@@ -82,7 +86,7 @@ void MainWindow::createMenus() {
     connect(docs_, &DocumentManager::recentFilesChanged, this, [this] {
         for (QMenu* file : {noDocumentMenus_.first(), documentMenus_.first()}) fillRecentFiles(*file);
     });
-    QMenu* window = documentMenus_.at(3);
+    QMenu* window = documentMenus_.at(kWindowMenu);
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         for (QAction* old : window->actions())
             if (old->property("windowList").toBool()) delete old;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "gui/shell/app_services.h"
+#include "gui/shell/comparison_window.h"
 #include "gui/shell/document_window.h"
 
 namespace arbex::gui {
@@ -17,7 +18,10 @@ SessionDocument::SessionDocument(std::unique_ptr<arbex::PromptPort> prompts, con
     document_->lastFolder = services.lastFolder;
 }
 
-SessionDocument::~SessionDocument() { document_->setFirstView(nullptr); }
+SessionDocument::~SessionDocument() {
+    dropComparison();
+    document_->setFirstView(nullptr);
+}
 
 void SessionDocument::usePrompts(arbex::PromptPort* port) {
     document_->setPrompts(port ? *port : *ownPrompts_);
@@ -26,6 +30,19 @@ void SessionDocument::usePrompts(arbex::PromptPort* port) {
 QString SessionDocument::title() const {
     return filePath_.isEmpty() ? defaultTitle_ : QFileInfo(filePath_).fileName();
 }
+
+QString SessionDocument::standName() const { return QFileInfo(title()).completeBaseName(); }
+
+void SessionDocument::showComparison(arbex::ThinningComparison comparison, QWidget* parentWindow) {
+    dropComparison();
+    comparison_ = new ComparisonWindow(std::move(comparison), standName(), parentWindow);
+    comparison_->show();
+    comparison_->raise();
+}
+
+void SessionDocument::dropComparison() { delete comparison_.data(); }
+
+ComparisonWindow* SessionDocument::comparisonWindow() const { return comparison_.data(); }
 
 void SessionDocument::addView(DocumentWindow* window) {
     views_.append(window);

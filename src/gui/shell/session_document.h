@@ -5,15 +5,18 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
 #include "core/document/prompt_port.h"
 #include "core/document/stand_document.h"
 #include "core/files/session_file.h"
+#include "core/steps/thinning_comparison.h"
 
 namespace arbex::gui {
 
+class ComparisonWindow;
 class DocumentWindow;
 struct AppServices;
 
@@ -47,6 +50,15 @@ public:
     arbex::SessionReadResult load(const QString& path);
     bool saveAs(const QString& path, QString* error);
 
+    // The stand's name: the title without its extension.
+    QString standName() const;
+
+    // The comparison of the stand in its own window, in place of an earlier
+    // one. It is never saved; it goes with the document or a new Initialize.
+    void showComparison(arbex::ThinningComparison comparison, QWidget* parentWindow);
+    void dropComparison();
+    ComparisonWindow* comparisonWindow() const;
+
     // Tells the windows that the title, the modified flag or the tables changed.
     void notifyChanged() { emit changed(); }
 
@@ -59,6 +71,7 @@ private:
     std::unique_ptr<arbex::PromptPort> ownPrompts_;
     std::unique_ptr<arbex::StandDocument> document_;
     QList<DocumentWindow*> views_;
+    QPointer<ComparisonWindow> comparison_;
     QString filePath_;
     QString defaultTitle_;
 };

@@ -22,6 +22,8 @@ public:
     QString standTableFile;
     QString residualBasalArea = "70";
     QString projectionYears = "5";
+    QString compareTargets = "60, 70, 80, 90";
+    QString compareYears = "5";
     bool cancelThin = false;
     QStringList messages;
     QStringList dialogsRefused;  // dialogs that stayed open after OK
@@ -43,6 +45,10 @@ protected:
             retype(dialog, "targetBasalAreaEdit", residualBasalArea);
         }
         if (name == "projectionDialog") retype(dialog, "periodEdit", projectionYears);
+        if (name == "compareThinningsDialog") {
+            retype(dialog, "targetListEdit", compareTargets);
+            retype(dialog, "yearsEdit", compareYears);
+        }
         click(dialog, "okButton");
         if (dialog.isVisible()) {
             dialogsRefused.append(name);
