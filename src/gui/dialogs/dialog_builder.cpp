@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace arbex {
+namespace arbex::gui {
 
 namespace {
 
@@ -64,18 +64,18 @@ QLabel* DialogBuilder::label(const QString& name, const QString& text, QRect uni
     return label;
 }
 
-QLineEdit* DialogBuilder::edit(int id, QRect units) {
-    return place(new QLineEdit(dialog_), QStringLiteral("edit%1").arg(id), units, false);
+QLineEdit* DialogBuilder::edit(const QString& name, QRect units) {
+    return place(new QLineEdit(dialog_), name, units, false);
 }
 
-QRadioButton* DialogBuilder::radio(int id, const QString& text, QRect units) {
-    auto* radio = place(new QRadioButton(text, dialog_), QStringLiteral("radio%1").arg(id), units, true);
+QRadioButton* DialogBuilder::radio(const QString& name, const QString& text, QRect units) {
+    auto* radio = place(new QRadioButton(text, dialog_), name, units, true);
     radio->setAutoExclusive(false);  // the dialog checks exactly what its rules say
     return radio;
 }
 
-QCheckBox* DialogBuilder::checkBox(int id, const QString& text, QRect units) {
-    return place(new QCheckBox(text, dialog_), QStringLiteral("check%1").arg(id), units, true);
+QCheckBox* DialogBuilder::checkBox(const QString& name, const QString& text, QRect units) {
+    return place(new QCheckBox(text, dialog_), name, units, true);
 }
 
 QPushButton* DialogBuilder::button(const QString& name, const QString& text, QRect units) {
@@ -84,8 +84,8 @@ QPushButton* DialogBuilder::button(const QString& name, const QString& text, QRe
     return button;
 }
 
-QListWidget* DialogBuilder::list(int id, QRect units) {
-    return place(new QListWidget(dialog_), QStringLiteral("list%1").arg(id), units, false);
+QListWidget* DialogBuilder::list(const QString& name, QRect units) {
+    return place(new QListWidget(dialog_), name, units, false);
 }
 
 QGroupBox* DialogBuilder::group(const QString& name, QRect units) {
@@ -94,4 +94,4 @@ QGroupBox* DialogBuilder::group(const QString& name, QRect units) {
     return group;
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -20,19 +20,20 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace arbex {
+namespace arbex::gui {
 
 class DialogBuilder {
 public:
     explicit DialogBuilder(QDialog* dialog);
 
-    // Each takes the position and size in dialog units.
+    // Each takes the object name that says what the control holds, and its
+    // position and size in dialog units.
     QLabel* label(const QString& name, const QString& text, QRect units);
-    QLineEdit* edit(int id, QRect units);
-    QRadioButton* radio(int id, const QString& text, QRect units);
-    QCheckBox* checkBox(int id, const QString& text, QRect units);
+    QLineEdit* edit(const QString& name, QRect units);
+    QRadioButton* radio(const QString& name, const QString& text, QRect units);
+    QCheckBox* checkBox(const QString& name, const QString& text, QRect units);
     QPushButton* button(const QString& name, const QString& text, QRect units);
-    QListWidget* list(int id, QRect units);
+    QListWidget* list(const QString& name, QRect units);
     QGroupBox* group(const QString& name, QRect units);
 
     // Sets every control's pixel geometry and fixes the dialog's size.
@@ -54,4 +55,4 @@ private:
     std::vector<Placed> placed_;
 };
 
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -9,7 +9,7 @@
 #include "core/document/dialog_outcome.h"
 #include "core/document/prompt_port.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 template <typename Control, typename ControlLookup>
 void showOutcome(const DialogOutcome<Control>& outcome, PromptPort& prompts, ControlLookup control) {
@@ -20,4 +20,4 @@ void showOutcome(const DialogOutcome<Control>& outcome, PromptPort& prompts, Con
     if (auto* edit = qobject_cast<QLineEdit*>(target); edit && outcome.selectAll) edit->selectAll();
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 
-#include "gui/dialogs/initial_dlg.h"
-#include "gui/dialogs/project_dlg.h"
-#include "gui/dialogs/thin_dlg.h"
+#include "gui/dialogs/initialize_dialog.h"
+#include "gui/dialogs/projection_dialog.h"
+#include "gui/dialogs/thinning_dialog.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 QStringList qtNameFilters(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split('|');
@@ -49,17 +49,17 @@ bool QtPromptPort::askOkCancel(const std::string& text) {
 }
 
 bool QtPromptPort::runInitialDialog(InitialDialogData& data) {
-    initialDlg dialog(data, *this, parent_);
+    InitializeDialog dialog(data, *this, parent_);
     return execDialog(dialog) == QDialog::Accepted;
 }
 
 bool QtPromptPort::runThinDialog(ThinDialogData& data) {
-    thinDlg dialog(data, *this, parent_);
+    ThinningDialog dialog(data, *this, parent_);
     return execDialog(dialog) == QDialog::Accepted;
 }
 
 bool QtPromptPort::runProjectDialog(ProjectDialogData& data) {
-    projectDlg dialog(data, *this, parent_);
+    ProjectionDialog dialog(data, *this, parent_);
     return execDialog(dialog) == QDialog::Accepted;
 }
 
@@ -95,4 +95,4 @@ std::optional<QString> QtPromptPort::execFileDialog(QFileDialog& dialog) {
     return dialog.selectedFiles().constFirst();
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

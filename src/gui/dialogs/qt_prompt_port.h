@@ -15,7 +15,7 @@ class QDialog;
 class QFileDialog;
 class QWidget;
 
-namespace arbex {
+namespace arbex::gui {
 
 // "Label (*.abx)|*.abx|All Files (*.*)|*.*||" as Qt name filters.
 QStringList qtNameFilters(const std::string& filter);
@@ -51,4 +51,4 @@ private:
     QWidget* parent_;
 };
 
-}  // namespace arbex
+}  // namespace arbex::gui

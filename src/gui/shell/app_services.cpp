@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace arbex::app {
+namespace arbex::gui {
 
 namespace {
 
@@ -54,4 +54,4 @@ AppServices loadAppServices(bool hasCommandLine, const QString& defaultFolder) {
     return services;
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -8,7 +8,7 @@
 
 #include "core/files/app_data_folder.h"
 
-namespace arbex::app {
+namespace arbex::gui {
 
 struct AppServices {
     QString applicationFolder;  // always ends in "/"
@@ -35,4 +35,4 @@ std::string userDataFolder();
 // The program's folder, the scratch folder and the remembered folder.
 AppServices loadAppServices(bool hasCommandLine, const QString& defaultFolder);
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -3,7 +3,7 @@
 // reader's version notice refer to.
 #pragma once
 
-namespace arbex::app {
+namespace arbex::gui {
 
 enum CommandId : int {
     kFileNew = 57600,
@@ -47,4 +47,4 @@ enum CommandId : int {
     kVersionMessage = 1125,
 };
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

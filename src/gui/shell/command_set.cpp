@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QIcon>
 
-namespace arbex::app {
+namespace arbex::gui {
 
 QAction* makeAction(const Command& command, QObject* parent) {
     auto* action = new QAction(command.text, parent);
@@ -46,4 +46,4 @@ void CommandSet::refresh() {
     }
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

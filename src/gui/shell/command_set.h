@@ -14,7 +14,7 @@
 class QAction;
 class QObject;
 
-namespace arbex::app {
+namespace arbex::gui {
 
 struct Command {
     int id = 0;
@@ -41,4 +41,4 @@ private:
     std::map<int, QAction*> actions_;
 };
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

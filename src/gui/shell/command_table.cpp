@@ -5,17 +5,18 @@
 #include <QToolBar>
 #include <QWhatsThis>
 
-#include "gui/shell/child_frame.h"
+#include "gui/shell/document_window.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/command_set.h"
-#include "gui/shell/doc_manager.h"
-#include "gui/shell/main_frame.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/main_window.h"
 #include "gui/shell/model_bridge.h"
 #include "gui/shell/print_bridge.h"
-#include "gui/shell/vavezu_doc.h"
+#include "gui/shell/session_document.h"
 #include "gui/shell/view_bridge.h"
+#include "gui/view/output_printer.h"
 
-namespace arbex::app {
+namespace arbex::gui {
 
 namespace {
 
@@ -26,27 +27,27 @@ QKeySequence key(Qt::Key alone) { return QKeySequence(alone); }
 
 QString icon(const char* name) { return QStringLiteral(":/toolbar/%1.xpm").arg(QLatin1String(name)); }
 
-void addFileCommands(CMainFrame& f, CommandSet& set) {
-    auto hasDoc = [&f] { return f.activeDoc() != nullptr; };
-    auto hasTables = [&f] { return f.activeDoc() && f.activeDoc()->hasTables(); };
-    auto canPrint = [&f] { return f.activeChild() != nullptr; };
+void addFileCommands(MainWindow& f, CommandSet& set) {
+    auto hasDoc = [&f] { return f.activeDocument() != nullptr; };
+    auto hasTables = [&f] { return f.activeDocument() && f.activeDocument()->hasTables(); };
+    auto canPrint = [&f] { return f.activeDocumentWindow() != nullptr; };
     set.add({kFileNew, "&New\tCtrl+N", {key(Qt::CTRL | Qt::Key_N)}, icon("new"),
              "Create a new document\nNew", [&f] { f.docs().newDocument(); }, {}, {}}, &f);
     set.add({kFileOpen, "&Open...\tCtrl+O", {key(Qt::CTRL | Qt::Key_O)}, icon("open"),
              "Open an existing document\nOpen", [&f] { f.docs().fileOpen(); }, {}, {}}, &f);
     set.add({kFileClose, "&Close", {}, {}, "Close the active document\nClose",
-             [&f] { if (f.activeDoc()) f.docs().closeDocument(*f.activeDoc()); }, hasDoc, {}}, &f);
+             [&f] { if (f.activeDocument()) f.docs().closeDocument(*f.activeDocument()); }, hasDoc, {}}, &f);
     set.add({kFileSave, "&Save\tCtrl+S", {key(Qt::CTRL | Qt::Key_S)}, icon("save"),
-             "Save the active document\nSave", [&f] { if (f.activeDoc()) f.docs().save(*f.activeDoc()); },
+             "Save the active document\nSave", [&f] { if (f.activeDocument()) f.docs().save(*f.activeDocument()); },
              hasTables, {}}, &f);
     set.add({kFileSaveAs, "Save &As...", {}, {}, "Save the active document with a new name\nSave As",
-             [&f] { if (f.activeDoc()) f.docs().saveAs(*f.activeDoc()); }, hasTables, {}}, &f);
+             [&f] { if (f.activeDocument()) f.docs().saveAs(*f.activeDocument()); }, hasTables, {}}, &f);
     set.add({kFilePrint, "&Print...\tCtrl+P", {key(Qt::CTRL | Qt::Key_P)}, icon("print"),
              "Print the active document\nPrint",
-             [&f] { if (f.activeChild()) printView(f.activeChild()->view(), f.activeChild()->doc()); },
+             [&f] { if (f.activeDocumentWindow()) printView(f.activeDocumentWindow()->view(), f.activeDocumentWindow()->doc()); },
              canPrint, {}}, &f);
     set.add({kFilePrintPreview, "Print Pre&view", {}, {}, "Display full pages\nPrint Preview",
-             [&f] { if (f.activeChild()) previewView(f.activeChild()->view(), f.activeChild()->doc()); },
+             [&f] { if (f.activeDocumentWindow()) previewView(f.activeDocumentWindow()->view(), f.activeDocumentWindow()->doc()); },
              canPrint, {}}, &f);
     set.add({kFilePrintSetup, "P&rint Setup...", {}, {},
              "Change the printer and printing options\nPrint Setup", [&f] { printSetup(&f); }, {}, {}}, &f);
@@ -54,15 +55,15 @@ void addFileCommands(CMainFrame& f, CommandSet& set) {
              [&f] { f.close(); }, {}, {}}, &f);
 }
 
-void addModelCommand(CMainFrame& f, CommandSet& set, int id, const char* text, Keys keys,
+void addModelCommand(MainWindow& f, CommandSet& set, int id, const char* text, Keys keys,
                      const char* iconName, const char* prompt) {
     set.add({id, text, std::move(keys), iconName ? icon(iconName) : QString(), prompt,
-             [&f, id] { if (f.activeDoc()) f.runModelCommand(*f.activeDoc(), id); },
-             [&f, id] { return f.activeDoc() && modelCommandEnabled(f.activeDoc()->document(), id); },
+             [&f, id] { if (f.activeDocument()) f.runModelCommand(*f.activeDocument(), id); },
+             [&f, id] { return f.activeDocument() && modelCommandEnabled(f.activeDocument()->document(), id); },
              {}}, &f);
 }
 
-void addModelCommands(CMainFrame& f, CommandSet& set) {
+void addModelCommands(MainWindow& f, CommandSet& set) {
     addModelCommand(f, set, kSaveStandTable, "Save Sta&nd Table", {}, "standtable",
                     "Save the current stand table\nSave Stand Table");
     addModelCommand(f, set, kInitialize, "Initialize", {}, "initialize", "Initialize Ctrl-G\nInitialize Ctrl-G");
@@ -71,9 +72,9 @@ void addModelCommands(CMainFrame& f, CommandSet& set) {
     addModelCommand(f, set, kNextStep, "Next Step", {key(Qt::CTRL | Qt::Key_G)}, nullptr, "");
 }
 
-void addViewCommand(CMainFrame& f, CommandSet& set, int id, const char* text, Keys keys,
+void addViewCommand(MainWindow& f, CommandSet& set, int id, const char* text, Keys keys,
                     const char* iconName, const char* prompt, bool checkable) {
-    auto view = [&f]() -> QWidget* { return f.activeChild() ? f.activeChild()->view() : nullptr; };
+    auto view = [&f]() -> QWidget* { return f.activeDocumentWindow() ? f.activeDocumentWindow()->view() : nullptr; };
     Command command{id, text, std::move(keys), iconName ? icon(iconName) : QString(), prompt,
                     [view, id] { if (view()) runViewCommand(view(), id); },
                     [view, id] { return view() && viewCommandEnabled(view(), id); }, {}};
@@ -81,7 +82,7 @@ void addViewCommand(CMainFrame& f, CommandSet& set, int id, const char* text, Ke
     set.add(std::move(command), &f);
 }
 
-void addEditAndViewCommands(CMainFrame& f, CommandSet& set) {
+void addEditAndViewCommands(MainWindow& f, CommandSet& set) {
     auto never = [] { return false; };
     set.add({kEditCut, "Cu&t\tCtrl+X", {key(Qt::CTRL | Qt::Key_X), key(Qt::SHIFT | Qt::Key_Delete)},
              icon("cut"), "Cut the selection and put it on the Clipboard\nCut", {}, never, {}}, &f);
@@ -113,10 +114,10 @@ void addEditAndViewCommands(CMainFrame& f, CommandSet& set) {
              [&f] { return f.statusBar()->isVisible(); }}, &f);
 }
 
-void addWindowAndHelpCommands(CMainFrame& f, CommandSet& set) {
-    auto hasDoc = [&f] { return f.activeDoc() != nullptr; };
+void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
+    auto hasDoc = [&f] { return f.activeDocument() != nullptr; };
     set.add({kWindowNew, "&New Window", {}, {}, "Open another window for the active document\nNew Window",
-             [&f] { if (f.activeDoc()) f.docs().newWindow(*f.activeDoc()); }, hasDoc, {}}, &f);
+             [&f] { if (f.activeDocument()) f.docs().newWindow(*f.activeDocument()); }, hasDoc, {}}, &f);
     set.add({kWindowCascade, "&Cascade", {}, {}, "Arrange windows so they overlap\nCascade Windows",
              [&f] { f.mdiArea().cascadeSubWindows(); }, hasDoc, {}}, &f);
     set.add({kWindowTile, "&Tile", {}, {}, "Arrange windows as non-overlapping tiles\nTile Windows",
@@ -141,11 +142,11 @@ void addWindowAndHelpCommands(CMainFrame& f, CommandSet& set) {
 
 }  // namespace
 
-void addMainCommands(CMainFrame& frame, CommandSet& commands) {
-    addFileCommands(frame, commands);
-    addModelCommands(frame, commands);
-    addEditAndViewCommands(frame, commands);
-    addWindowAndHelpCommands(frame, commands);
+void addMainCommands(MainWindow& mainWindow, CommandSet& commands) {
+    addFileCommands(mainWindow, commands);
+    addModelCommands(mainWindow, commands);
+    addEditAndViewCommands(mainWindow, commands);
+    addWindowAndHelpCommands(mainWindow, commands);
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -2,11 +2,11 @@
 // and the accelerator keys, with the handler and the enabling rule of each.
 #pragma once
 
-namespace arbex::app {
+namespace arbex::gui {
 
-class CMainFrame;
+class MainWindow;
 class CommandSet;
 
-void addMainCommands(CMainFrame& frame, CommandSet& commands);
+void addMainCommands(MainWindow& mainWindow, CommandSet& commands);
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

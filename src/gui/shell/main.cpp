@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gui/shell/main_frame.h"
-#include "gui/shell/vavezu_app.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/application.h"
 
 #ifndef ARBEX_DATA_DIR
 #define ARBEX_DATA_DIR "/usr/local/share/arbex"
@@ -14,7 +14,7 @@
 int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
-    arbex::app::VAVEZUApp app(argc, argv);
+    arbex::gui::Application app(argc, argv);
     if (!app.startUp(QStringLiteral(ARBEX_DATA_DIR))) return 1;
     // ARBEX_QUIT_AFTER_SHOW=1 measures the start-up: the program reports the
     // time to a shown main window and ends.

@@ -4,7 +4,7 @@
 #include "gui/dialogs/qt_prompt_port.h"
 #include "core/document/stand_document.h"
 
-namespace arbex::app {
+namespace arbex::gui {
 
 bool isModelCommand(int id) {
     return id == kInitialize || id == kThin || id == kProject || id == kNextStep ||
@@ -34,7 +34,7 @@ bool modelCommandEnabled(const arbex::StandDocument& document, int id) {
 }
 
 std::unique_ptr<arbex::PromptPort> makeQtPrompts(QWidget* parent) {
-    return std::make_unique<arbex::QtPromptPort>(parent);
+    return std::make_unique<QtPromptPort>(parent);
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -14,7 +14,7 @@ class PromptPort;
 class StandDocument;
 }  // namespace arbex
 
-namespace arbex::app {
+namespace arbex::gui {
 
 bool isModelCommand(int id);
 // Save Stand Table reports Succeeded whatever the user chose.
@@ -24,4 +24,4 @@ bool modelCommandEnabled(const arbex::StandDocument& document, int id);
 // Message boxes and the three dialogs, owned by parent's window.
 std::unique_ptr<arbex::PromptPort> makeQtPrompts(QWidget* parent);
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -2,21 +2,18 @@
 
 #include <QWidget>
 
-#include "gui/shell/vavezu_doc.h"
+#include "gui/shell/session_document.h"
 #include "gui/view/output_printer.h"
-#include "gui/view/vavezu_view.h"
+#include "gui/view/output_view.h"
 
-namespace arbex::app {
+namespace arbex::gui {
 
-void printView(QWidget* view, VAVEZUDoc& doc) {
-    if (auto* output = qobject_cast<arbex::VAVEZUView*>(view)) arbex::printOutput(*output, view->window(), doc.title());
+void printView(QWidget* view, SessionDocument& doc) {
+    if (auto* output = qobject_cast<OutputView*>(view)) printOutput(*output, view->window(), doc.title());
 }
 
-void previewView(QWidget* view, VAVEZUDoc& doc) {
-    if (auto* output = qobject_cast<arbex::VAVEZUView*>(view))
-        arbex::previewOutput(*output, view->window(), doc.title());
+void previewView(QWidget* view, SessionDocument& doc) {
+    if (auto* output = qobject_cast<OutputView*>(view)) previewOutput(*output, view->window(), doc.title());
 }
 
-void printSetup(QWidget* parent) { arbex::printSetup(parent); }
-
-}  // namespace arbex::app
+}  // namespace arbex::gui

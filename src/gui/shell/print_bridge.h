@@ -1,14 +1,13 @@
-// Print, Print Preview and Print Setup as the main window reaches them.
+// Print and Print Preview of a document window's view, titled by its document.
 #pragma once
 
 class QWidget;
 
-namespace arbex::app {
+namespace arbex::gui {
 
-class VAVEZUDoc;
+class SessionDocument;
 
-void printView(QWidget* view, VAVEZUDoc& doc);
-void previewView(QWidget* view, VAVEZUDoc& doc);
-void printSetup(QWidget* parent);
+void printView(QWidget* view, SessionDocument& doc);
+void previewView(QWidget* view, SessionDocument& doc);
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace arbex::app {
+namespace arbex::gui {
 
 namespace {
 constexpr const char* kGroup = "Recent File List";
@@ -48,4 +48,4 @@ void RecentFileList::write() const {
     for (int i = 0; i < files_.size(); ++i) settings.setValue(QStringLiteral("File%1").arg(i + 1), files_.at(i));
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

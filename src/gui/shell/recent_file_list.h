@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-namespace arbex::app {
+namespace arbex::gui {
 
 class RecentFileList {
 public:
@@ -24,4 +24,4 @@ private:
     QStringList files_;
 };
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace arbex::app {
+namespace arbex::gui {
 
 ShellOpenResult openWithShell(const QString& folder, const QString& fileName,
                               const UrlLauncher& launch) {
@@ -45,4 +45,4 @@ QString manualFailureMessage(ShellOpenResult result, const QString& folder) {
     return "Unable to launch " + QString(kManualFileName) + " ";
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -7,7 +7,7 @@
 
 class QUrl;
 
-namespace arbex::app {
+namespace arbex::gui {
 
 enum class ShellOpenResult {
     Opened,
@@ -30,4 +30,4 @@ inline constexpr const char* kManualFileName = "arbex20.pdf";
 QString helpFailureMessage(ShellOpenResult result, const QString& folder);
 QString manualFailureMessage(ShellOpenResult result, const QString& folder);
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

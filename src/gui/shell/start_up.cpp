@@ -4,11 +4,11 @@
 #include <QSettings>
 
 #include "gui/shell/app_services.h"
-#include "gui/shell/doc_manager.h"
-#include "gui/shell/main_frame.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/main_window.h"
 #include "gui/shell/window_placement.h"
 
-namespace arbex::app {
+namespace arbex::gui {
 
 QStringList commandLineFiles(const QStringList& arguments) {
     QStringList files;
@@ -17,23 +17,23 @@ QStringList commandLineFiles(const QStringList& arguments) {
     return files;
 }
 
-std::unique_ptr<CMainFrame> startUp(const AppServices& services, const QStringList& files,
-                                    FramePrompts* prompts) {
-    auto frame = std::make_unique<CMainFrame>(services);
-    if (prompts) frame->setFramePrompts(prompts);
+std::unique_ptr<MainWindow> startUp(const AppServices& services, const QStringList& files,
+                                    WindowPrompts* prompts) {
+    auto mainWindow = std::make_unique<MainWindow>(services);
+    if (prompts) mainWindow->setWindowPrompts(prompts);
     const WindowPlacement placement = readWindowPlacement();
-    frame->setGeometry(placement.rect());  // document windows are sized to it
+    mainWindow->setGeometry(placement.rect());  // document windows are sized to it
     if (files.isEmpty()) {
-        frame->docs().newDocument();
+        mainWindow->docs().newDocument();
     } else {
         for (const QString& file : files)
-            if (!frame->docs().openDocument(file)) return nullptr;
+            if (!mainWindow->docs().openDocument(file)) return nullptr;
     }
-    frame->restoreState(QSettings().value(QStringLiteral("ARBEXBarState")).toByteArray());
-    showAtPlacement(*frame, placement);
-    frame->refreshCommands();
+    mainWindow->restoreState(QSettings().value(QStringLiteral("ARBEXBarState")).toByteArray());
+    showAtPlacement(*mainWindow, placement);
+    mainWindow->refreshCommands();
     enterLastFolder(services);
-    return frame;
+    return mainWindow;
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

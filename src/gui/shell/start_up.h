@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <memory>
 
-namespace arbex::app {
+namespace arbex::gui {
 
-class CMainFrame;
-class FramePrompts;
+class MainWindow;
+class WindowPrompts;
 struct AppServices;
 
 // The sessions named on a command line (the program's own name left off),
@@ -19,7 +19,7 @@ QStringList commandLineFiles(const QStringList& arguments);
 // The shown main window, or nullptr when a session on the command line could
 // not be opened (its message has been shown; no window stays open).
 // prompts, when given, answers in place of the message boxes (tests).
-std::unique_ptr<CMainFrame> startUp(const AppServices& services, const QStringList& files,
-                                    FramePrompts* prompts = nullptr);
+std::unique_ptr<MainWindow> startUp(const AppServices& services, const QStringList& files,
+                                    WindowPrompts* prompts = nullptr);
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

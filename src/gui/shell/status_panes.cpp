@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
-namespace arbex::app {
+namespace arbex::gui {
 
 namespace {
 
@@ -54,4 +54,4 @@ bool StatusPanes::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -7,7 +7,7 @@
 class QLabel;
 class QStatusBar;
 
-namespace arbex::app {
+namespace arbex::gui {
 
 class StatusPanes : public QObject {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     QLabel* modified_;
 };
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -3,9 +3,9 @@
 #include <QWidget>
 
 #include "gui/shell/command_ids.h"
-#include "gui/view/vavezu_view.h"
+#include "gui/view/output_view.h"
 
-namespace arbex::app {
+namespace arbex::gui {
 
 bool isViewCommand(int id) {
     switch (id) {
@@ -21,13 +21,13 @@ bool isViewCommand(int id) {
 }
 
 QWidget* createOutputView(arbex::StandDocument& document, QWidget* parent) {
-    return new arbex::VAVEZUView(document, parent);
+    return new OutputView(document, parent);
 }
 
-arbex::DocumentView* asDocumentView(QWidget* view) { return qobject_cast<arbex::VAVEZUView*>(view); }
+arbex::DocumentView* asDocumentView(QWidget* view) { return qobject_cast<OutputView*>(view); }
 
 void runViewCommand(QWidget* widget, int id) {
-    auto* view = qobject_cast<arbex::VAVEZUView*>(widget);
+    auto* view = qobject_cast<OutputView*>(widget);
     if (!view) return;
     switch (id) {
     case kEditCopy: view->copy(); break;
@@ -42,7 +42,7 @@ void runViewCommand(QWidget* widget, int id) {
 }
 
 bool viewCommandEnabled(QWidget* widget, int id) {
-    auto* view = qobject_cast<arbex::VAVEZUView*>(widget);
+    auto* view = qobject_cast<OutputView*>(widget);
     if (!view) return false;
     switch (id) {
     case kEditCopy: return view->canCopy();
@@ -52,7 +52,7 @@ bool viewCommandEnabled(QWidget* widget, int id) {
 }
 
 bool viewCommandChecked(QWidget* widget, int id) {
-    auto* view = qobject_cast<arbex::VAVEZUView*>(widget);
+    auto* view = qobject_cast<OutputView*>(widget);
     if (!view) return false;
     if (id == kViewAllTables) return view->viewAllTablesChecked();
     if (id == kShowBiomass) return view->showBiomassChecked();
@@ -60,11 +60,11 @@ bool viewCommandChecked(QWidget* widget, int id) {
 }
 
 void watchView(QWidget* widget, QObject* receiver, std::function<void()> onChange) {
-    auto* view = qobject_cast<arbex::VAVEZUView*>(widget);
+    auto* view = qobject_cast<OutputView*>(widget);
     // One connection per view, however often the view is activated.
     if (!view || view->property("arbexWatched").toBool()) return;
     view->setProperty("arbexWatched", true);
-    QObject::connect(view, &arbex::VAVEZUView::commandStateChanged, receiver, std::move(onChange));
+    QObject::connect(view, &OutputView::commandStateChanged, receiver, std::move(onChange));
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

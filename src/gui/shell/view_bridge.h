@@ -12,7 +12,7 @@ class DocumentView;
 class StandDocument;
 }  // namespace arbex
 
-namespace arbex::app {
+namespace arbex::gui {
 
 QWidget* createOutputView(arbex::StandDocument& document, QWidget* parent);
 arbex::DocumentView* asDocumentView(QWidget* view);
@@ -28,4 +28,4 @@ bool viewCommandChecked(QWidget* view, int id);
 // a view is watched once, by the first receiver.
 void watchView(QWidget* view, QObject* receiver, std::function<void()> onChange);
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

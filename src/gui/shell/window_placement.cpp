@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace arbex::app {
+namespace arbex::gui {
 
 QString formatPlacementRect(const WindowPlacement& p) {
     char text[64];
@@ -74,4 +74,4 @@ void showAtPlacement(QMainWindow& window, const WindowPlacement& placement) {
     window.show();
 }
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -7,7 +7,7 @@
 
 class QMainWindow;
 
-namespace arbex::app {
+namespace arbex::gui {
 
 struct WindowPlacement {
     int left = 10, top = 10, right = 500, bottom = 400;  // screen pixels; right and bottom exclusive
@@ -31,4 +31,4 @@ void writeWindowPlacement(const WindowPlacement& placement);
 WindowPlacement capturePlacement(const QMainWindow& window);
 void showAtPlacement(QMainWindow& window, const WindowPlacement& placement);
 
-}  // namespace arbex::app
+}  // namespace arbex::gui

@@ -1,6 +1,6 @@
 #include "gui/view/font_from_description.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 namespace {
 
@@ -26,4 +26,4 @@ QFont fontFromDescription(const FontDescription& description) {
     return font;
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

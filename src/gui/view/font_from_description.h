@@ -7,8 +7,8 @@
 
 #include "core/view/font_description.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 QFont fontFromDescription(const FontDescription& description);
 
-}  // namespace arbex
+}  // namespace arbex::gui

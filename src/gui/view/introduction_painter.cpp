@@ -6,7 +6,7 @@
 #include "gui/view/qt_text_metrics.h"
 #include "gui/view/text_box.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 const std::string_view kIntroductionText =
     "\n"
@@ -65,4 +65,4 @@ void drawIntroduction(QPainter& painter, int clientWidth) {
                 kIntroductionText, cy);
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace arbex {
+namespace arbex::gui {
 
 // The eight lines of the introduction, joined by "\n".
 extern const std::string_view kIntroductionText;
@@ -15,4 +15,4 @@ extern const std::string_view kIntroductionText;
 // than the frame.
 void drawIntroduction(QPainter& painter, int clientWidth);
 
-}  // namespace arbex
+}  // namespace arbex::gui

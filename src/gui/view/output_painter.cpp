@@ -10,7 +10,7 @@
 #include "gui/view/text_box.h"
 #include "core/view/shown_tables.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 namespace {
 
@@ -141,4 +141,4 @@ void drawOutput(QPainter& painter, const OutputScene& scene, const QRect& area) 
     painter.restore();
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

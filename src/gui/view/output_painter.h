@@ -13,7 +13,7 @@
 
 class QPainter;
 
-namespace arbex {
+namespace arbex::gui {
 
 struct OutputScene {
     const TableHistory* history = nullptr;
@@ -33,4 +33,4 @@ struct OutputScene {
 // restored afterwards.
 void drawOutput(QPainter& painter, const OutputScene& scene, const QRect& area);
 
-}  // namespace arbex
+}  // namespace arbex::gui

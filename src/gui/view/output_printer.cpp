@@ -11,9 +11,9 @@
 
 #include "gui/view/print_job.h"
 #include "gui/view/print_view_source.h"
-#include "gui/view/vavezu_view.h"
+#include "gui/view/output_view.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
     QPrinter printer;
 };
 
-QString titleFor(const VAVEZUView& view, const QString& documentTitle) {
+QString titleFor(const OutputView& view, const QString& documentTitle) {
     return documentTitle.isEmpty() ? documentTitleOf(view) : documentTitle;
 }
 
@@ -37,7 +37,7 @@ void reportOutcome(PrintOutcome outcome, QWidget* parent) {
 // Keeps the selection from being drawn for as long as it lives.
 class HighlightSuppressed {
 public:
-    explicit HighlightSuppressed(VAVEZUView& view) : view_(view), before_(view.highlightEnabled()) {
+    explicit HighlightSuppressed(OutputView& view) : view_(view), before_(view.highlightEnabled()) {
         view_.setHighlightEnabled(false);
     }
     ~HighlightSuppressed() { view_.setHighlightEnabled(before_); }
@@ -45,7 +45,7 @@ public:
     HighlightSuppressed& operator=(const HighlightSuppressed&) = delete;
 
 private:
-    VAVEZUView& view_;
+    OutputView& view_;
     bool before_;
 };
 
@@ -57,12 +57,12 @@ QPrinter& sharedPrinter() {
     return holder->printer;
 }
 
-PrintOutcome printOutputTo(VAVEZUView& view, QPrinter& printer, const QString& documentTitle) {
+PrintOutcome printOutputTo(OutputView& view, QPrinter& printer, const QString& documentTitle) {
     ViewPrintSource source(view, titleFor(view, documentTitle));
     return printOutputPages(source, printer, PageSelection::PrinterRange);
 }
 
-void printOutput(VAVEZUView& view, QWidget* parent, const QString& documentTitle) {
+void printOutput(OutputView& view, QWidget* parent, const QString& documentTitle) {
     QPrinter& printer = sharedPrinter();
     // The page count is known only when printing begins, so every print
     // starts from the whole output.
@@ -75,7 +75,7 @@ void printOutput(VAVEZUView& view, QWidget* parent, const QString& documentTitle
     reportOutcome(printOutputTo(view, printer, documentTitle), parent);
 }
 
-void previewOutput(VAVEZUView& view, QWidget* parent, const QString& documentTitle) {
+void previewOutput(OutputView& view, QWidget* parent, const QString& documentTitle) {
     ViewPrintSource source(view, titleFor(view, documentTitle));
     QPrinter& printer = sharedPrinter();
     {
@@ -101,4 +101,4 @@ void printSetup(QWidget* parent) {
     dialog.exec();
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

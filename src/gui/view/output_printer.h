@@ -10,9 +10,9 @@
 class QPrinter;
 class QWidget;
 
-namespace arbex {
+namespace arbex::gui {
 
-class VAVEZUView;
+class OutputView;
 
 // The application's printer, created at first use and released with the
 // application.
@@ -21,16 +21,16 @@ QPrinter& sharedPrinter();
 // File > Print (Ctrl+P): the print dialog, then the pages of the chosen range.
 // The footer names `documentTitle`; an empty one is taken from the document
 // window's title.
-void printOutput(VAVEZUView& view, QWidget* parent, const QString& documentTitle = {});
+void printOutput(OutputView& view, QWidget* parent, const QString& documentTitle = {});
 
 // File > Print Preview: every page in a preview window. Selections are not
 // highlighted on screen while it is open.
-void previewOutput(VAVEZUView& view, QWidget* parent, const QString& documentTitle = {});
+void previewOutput(OutputView& view, QWidget* parent, const QString& documentTitle = {});
 
 // File > Print Setup: paper, orientation and margins of the shared printer.
 void printSetup(QWidget* parent);
 
 // Direct printing, without a dialog or a message: the whole job onto `printer`.
-PrintOutcome printOutputTo(VAVEZUView& view, QPrinter& printer, const QString& documentTitle = {});
+PrintOutcome printOutputTo(OutputView& view, QPrinter& printer, const QString& documentTitle = {});
 
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -6,7 +6,7 @@
 #include <QPen>
 #include <algorithm>
 
-namespace arbex {
+namespace arbex::gui {
 
 namespace {
 
@@ -71,4 +71,4 @@ void OutputPrintJob::end() {
     source_.setHighlightEnabled(highlightBefore_);
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -13,7 +13,7 @@
 class QPainter;
 class QPaintDevice;
 
-namespace arbex {
+namespace arbex::gui {
 
 class OutputPrintJob {
 public:
@@ -47,4 +47,4 @@ private:
     bool highlightBefore_ = true;
 };
 
-}  // namespace arbex
+}  // namespace arbex::gui

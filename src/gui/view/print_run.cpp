@@ -6,7 +6,7 @@
 
 #include "gui/view/print_job.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 namespace {
 
@@ -52,4 +52,4 @@ const char* printOutcomeMessage(PrintOutcome outcome) {
     return "";
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -4,7 +4,7 @@
 
 class QPrinter;
 
-namespace arbex {
+namespace arbex::gui {
 
 class PrintSource;
 
@@ -27,4 +27,4 @@ const char* printOutcomeMessage(PrintOutcome outcome);
 inline constexpr const char* kPrinterFailedMessage =
     "The output could not be printed: the printer or its output file cannot be opened.";
 
-}  // namespace arbex
+}  // namespace arbex::gui

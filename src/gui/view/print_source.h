@@ -11,7 +11,7 @@
 class QPainter;
 class QPaintDevice;
 
-namespace arbex {
+namespace arbex::gui {
 
 // The layout pass's results in printer pixels: the content extent and the
 // two measures it takes from the printer font.
@@ -48,4 +48,4 @@ public:
     virtual void setHighlightEnabled(bool on) = 0;
 };
 
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -6,9 +6,9 @@
 
 #include "gui/view/output_painter.h"
 #include "gui/view/qt_text_metrics.h"
-#include "gui/view/vavezu_view.h"
+#include "gui/view/output_view.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 QFont ViewPrintSource::screenFont() const { return view_.screenFont(); }
 
@@ -35,7 +35,7 @@ bool ViewPrintSource::highlightEnabled() const { return view_.highlightEnabled()
 
 void ViewPrintSource::setHighlightEnabled(bool on) { view_.setHighlightEnabled(on); }
 
-QString documentTitleOf(const VAVEZUView& view) {
+QString documentTitleOf(const OutputView& view) {
     for (const QWidget* widget = &view; widget != nullptr; widget = widget->parentWidget()) {
         if (!widget->windowFilePath().isEmpty()) return QFileInfo(widget->windowFilePath()).fileName();
         QString title = widget->windowTitle();
@@ -47,4 +47,4 @@ QString documentTitleOf(const VAVEZUView& view) {
     return {};
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

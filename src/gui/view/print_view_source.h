@@ -7,13 +7,13 @@
 
 #include "gui/view/print_source.h"
 
-namespace arbex {
+namespace arbex::gui {
 
-class VAVEZUView;
+class OutputView;
 
 class ViewPrintSource : public PrintSource {
 public:
-    ViewPrintSource(VAVEZUView& view, QString documentTitle)
+    ViewPrintSource(OutputView& view, QString documentTitle)
         : view_(view), documentTitle_(std::move(documentTitle)) {}
 
     QFont screenFont() const override;
@@ -26,12 +26,12 @@ public:
     void setHighlightEnabled(bool on) override;
 
 private:
-    VAVEZUView& view_;
+    OutputView& view_;
     QString documentTitle_;
 };
 
 // The title a document window shows: the file name of a saved session,
 // otherwise the window's own title, searched from the view outwards.
-QString documentTitleOf(const VAVEZUView& view);
+QString documentTitleOf(const OutputView& view);
 
-}  // namespace arbex
+}  // namespace arbex::gui

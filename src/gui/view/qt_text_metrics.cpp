@@ -4,7 +4,7 @@
 #include <QString>
 #include <cmath>
 
-namespace arbex {
+namespace arbex::gui {
 
 QString toQString(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -29,4 +29,4 @@ int QtTextMetrics::textHeight(std::string_view) const {
     return static_cast<int>(std::lround(metrics_.height()));
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

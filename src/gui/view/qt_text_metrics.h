@@ -10,7 +10,7 @@
 
 class QPaintDevice;
 
-namespace arbex {
+namespace arbex::gui {
 
 class QtTextMetrics : public TextMetrics {
 public:
@@ -32,4 +32,4 @@ private:
 // The 8-bit texts of the tables as Qt text.
 QString toQString(std::string_view text);
 
-}  // namespace arbex
+}  // namespace arbex::gui

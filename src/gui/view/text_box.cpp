@@ -4,7 +4,7 @@
 
 #include "gui/view/qt_text_metrics.h"
 
-namespace arbex {
+namespace arbex::gui {
 
 namespace {
 
@@ -36,4 +36,4 @@ void drawTextBox(QPainter& painter, const QRect& box, int alignment, std::string
     }
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

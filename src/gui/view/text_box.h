@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace arbex {
+namespace arbex::gui {
 
 // A box from (left, top) to (right, bottom), right and bottom exclusive.
 inline QRect boxFromEdges(int left, int top, int right, int bottom) {
@@ -20,4 +20,4 @@ inline QRect boxFromEdges(int left, int top, int right, int bottom) {
 // alignment is Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight.
 void drawTextBox(QPainter& painter, const QRect& box, int alignment, std::string_view text, int lineHeight);
 
-}  // namespace arbex
+}  // namespace arbex::gui

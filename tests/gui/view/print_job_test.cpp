@@ -11,7 +11,7 @@
 #include "gui/view/print_job.h"
 #include "gui/view/print_run.h"
 
-namespace arbex {
+namespace arbex::gui {
 namespace {
 
 // Content of a given number of strides across and down, with the text
@@ -170,4 +170,4 @@ TEST(PrintJobTest, ThePrintDialogsPageRangeIsHonouredButNotByThePreview) {
 }
 
 }  // namespace
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -25,9 +25,9 @@
 #include "gui/view/output_printer.h"
 #include "gui/view/print_job.h"
 #include "gui/view/print_view_source.h"
-#include "gui/view/vavezu_view.h"
+#include "gui/view/output_view.h"
 
-namespace arbex {
+namespace arbex::gui {
 namespace {
 
 using testing::FixtureCell;
@@ -55,7 +55,7 @@ struct PrintFixture {
     PrintFixture() {
         testing::fillStand(stand.stand, fourSpeciesStand());
         EXPECT_TRUE(buildStandTables(*stand.document));
-        view = std::make_unique<VAVEZUView>(*stand.document);
+        view = std::make_unique<OutputView>(*stand.document);
         view->resize(900, 600);
         // Fixed scroll bars keep the client area the same size throughout.
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,7 +89,7 @@ struct PrintFixture {
     }
 
     StandFixture stand;
-    std::unique_ptr<VAVEZUView> view;
+    std::unique_ptr<OutputView> view;
     QTemporaryDir folder;
     QPrinter printer{QPrinter::HighResolution};
 };
@@ -301,7 +301,7 @@ TEST(PrintOutputTest, APageTooSmallForTwoLinesIsRefusedAndTheViewIsUntouched) {
 TEST(PrintOutputTest, AnEmptyHistoryPrintsTheIntroductionOnOnePage) {
     testing::ScriptedPrompts prompts;
     auto document = std::make_unique<StandDocument>(prompts);
-    VAVEZUView view(*document);
+    OutputView view(*document);
     view.resize(900, 600);
     QTemporaryDir folder;
     QPrinter printer(QPrinter::HighResolution);
@@ -327,4 +327,4 @@ TEST(PrintOutputTest, TheFooterNamesTheDocumentWindowsTitle) {
 }
 
 }  // namespace
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace arbex {
+namespace arbex::gui {
 
 PdfText::PdfText(const QString& pdfFile) {
     const QString tool = QStandardPaths::findExecutable("pdftotext");
@@ -45,4 +45,4 @@ QImage renderPdfArea(const QString& pdfFile, int page, int dotsPerInch, const QR
     return image;
 }
 
-}  // namespace arbex
+}  // namespace arbex::gui

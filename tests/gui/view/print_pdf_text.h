@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace arbex {
+namespace arbex::gui {
 
 inline constexpr const char* kPdfToTextMissing =
     "pdftotext (poppler-utils) is not installed; the printed text cannot be read back";
@@ -35,4 +35,4 @@ bool renderPdfPages(const QString& pdfFile, const QString& prefix, int dotsPerIn
 // pdftoppm is missing or fails.
 QImage renderPdfArea(const QString& pdfFile, int page, int dotsPerInch, const QRect& area);
 
-}  // namespace arbex
+}  // namespace arbex::gui

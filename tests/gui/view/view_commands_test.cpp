@@ -7,7 +7,7 @@
 #include "core/view/font_file.h"
 #include "gui/view/view_gui_fixture.h"
 
-namespace arbex {
+namespace arbex::gui {
 namespace {
 
 using testing::ViewGuiFixture;
@@ -20,7 +20,7 @@ TEST(ViewOptionsGui, FirstStartChecksViewAllTablesOnlyAndTogglesAreSaved) {
     auto view = f.makeView();
     EXPECT_TRUE(view->viewAllTablesChecked());
     EXPECT_FALSE(view->showBiomassChecked());
-    QSignalSpy changed(view.get(), &VAVEZUView::commandStateChanged);
+    QSignalSpy changed(view.get(), &OutputView::commandStateChanged);
     view->toggleShowBiomass();
     view->toggleViewAllTables();
     EXPECT_EQ(changed.count(), 2);
@@ -139,4 +139,4 @@ TEST(ViewDocument, FirstViewServesTheModelUntilItCloses) {
 }
 
 }  // namespace
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -8,7 +8,7 @@
 #include "core/view/column_edges.h"
 #include "gui/view/view_gui_fixture.h"
 
-namespace arbex {
+namespace arbex::gui {
 namespace {
 
 using testing::ViewGuiFixture;
@@ -33,7 +33,7 @@ protected:
     int scrollX() { return view->horizontalScrollBar()->value(); }
 
     ViewGuiFixture f;
-    std::unique_ptr<VAVEZUView> view;
+    std::unique_ptr<OutputView> view;
 };
 
 TEST_F(ViewInput, ArrowsAndPagesScrollByTheirSteps) {
@@ -68,7 +68,7 @@ TEST_F(ViewInput, PageDownInAWindowTallerThanTheContentStaysAtTheTop) {
 }
 
 TEST_F(ViewInput, ClickDragAndReleaseSelectABlockInsideOneTable) {
-    QSignalSpy changed(view.get(), &VAVEZUView::commandStateChanged);
+    QSignalSpy changed(view.get(), &OutputView::commandStateChanged);
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, clientPoint(0, 1, 1));
     QTest::mouseMove(view->viewport(), clientPoint(0, 3, 2));
     QTest::mouseMove(view->viewport(), clientPoint(1, 0, 0));  // into the next table: ignored
@@ -131,4 +131,4 @@ TEST_F(ViewInput, ClickOnTheLowerEdgeOfTheLastRowSelectsIt) {
 }
 
 }  // namespace
-}  // namespace arbex
+}  // namespace arbex::gui

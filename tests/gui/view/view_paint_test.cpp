@@ -7,20 +7,20 @@
 #include "gui/view/output_painter.h"
 #include "gui/view/view_gui_fixture.h"
 
-namespace arbex {
+namespace arbex::gui {
 namespace {
 
 using testing::darkPixels;
 using testing::rightmostDark;
 using testing::ViewGuiFixture;
 
-QPoint cellCentre(const VAVEZUView& view, const OutputTable& table, int row, int column) {
+QPoint cellCentre(const OutputView& view, const OutputTable& table, int row, int column) {
     const ColumnEdges edges = columnEdges(table, column);
     const int lineHeight = view.layout().lineHeight;
     return QPoint((edges.left + edges.right) / 2, table.gridTop + row * lineHeight + lineHeight / 2);
 }
 
-QRect cellBox(const VAVEZUView& view, const OutputTable& table, int row, int column) {
+QRect cellBox(const OutputView& view, const OutputTable& table, int row, int column) {
     const ColumnEdges edges = columnEdges(table, column);
     const int lineHeight = view.layout().lineHeight;
     return QRect(edges.left, table.gridTop + row * lineHeight, edges.right - edges.left, lineHeight);
@@ -173,4 +173,4 @@ TEST(ViewPaint, PaintingOnlyAnAreaGivesTheSamePixelsThere) {
 }
 
 }  // namespace
-}  // namespace arbex
+}  // namespace arbex::gui

@@ -9,7 +9,7 @@
 #include "core/forestry/species_table.h"
 #include "gui/view/view_gui_fixture.h"
 
-namespace arbex {
+namespace arbex::gui {
 namespace {
 
 using testing::darkPixels;
@@ -79,4 +79,4 @@ TEST(ViewScreenshots, Introduction) {
 }
 
 }  // namespace
-}  // namespace arbex
+}  // namespace arbex::gui
