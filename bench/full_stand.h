@@ -9,7 +9,7 @@
 
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
-#include "core/text/entry_list.h"
+#include "core/text/stand_entry_line.h"
 
 namespace arbex::bench {
 
@@ -34,7 +34,7 @@ public:
 inline std::string fullStandEntries() {
     std::string entries;
     for (int s = 1; s <= arbex::kSpeciesCount; ++s) {
-        for (int d = 1; d <= arbex::kMaxDbhClass; ++d) entries += arbex::formatStandTableEntry(1.0, s, d) + "|";
+        for (int d = 1; d <= arbex::kMaxDbhClass; ++d) entries += arbex::formatStandEntryLine(1.0, arbex::speciesName(s), d) + "|";
     }
     return entries;
 }

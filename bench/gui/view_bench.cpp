@@ -1,6 +1,6 @@
 // The output view's two costly passes on a full history: LayoutOutput with
 // real font metrics, and one paint of a window's worth of content. Run by
-// hand on the offscreen platform: build/bin/arbex_gui_bench.
+// hand on the offscreen platform: bin/arbex_gui_bench of a build folder.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -21,6 +21,7 @@
 namespace {
 
 using namespace arbex;
+using namespace arbex::gui;
 
 constexpr int kRows = 32;     // 31 DBH classes and the total row
 constexpr int kColumns = 15;  // label, 13 species, total

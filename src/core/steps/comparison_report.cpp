@@ -84,7 +84,7 @@ std::string comparisonBlockText(const ThinningComparison& comparison, int row1, 
 }
 
 std::string comparisonText(std::string_view stand, const ThinningComparison& comparison) {
-    std::string text = printfString("Thinnings of %.*s compared, each projected %d years", 
+    std::string text = printfString("Thinnings of %.*s compared, each projected %d years",
                                     static_cast<int>(stand.size()), stand.data(), comparison.years);
     text += printfString(" (basal area before thinning %s square feet per acre)\n",
                          comparison.basalAreaBefore.c_str());

@@ -22,7 +22,7 @@ Application::~Application() = default;
 bool Application::startUp(const QString& defaultApplicationFolder) {
     const QStringList files = commandLineFiles(arguments().mid(1));
     services_ = loadAppServices(!files.isEmpty(), defaultApplicationFolder);
-    mainWindow_ = startUp(services_, files);
+    mainWindow_ = gui::startUp(services_, files);
     return mainWindow_ != nullptr;
 }
 

@@ -4,7 +4,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -17,11 +16,11 @@
 #include "gui/shell/command_table.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/window_prompts.h"
-#include "gui/shell/model_bridge.h"
 #include "gui/shell/status_panes.h"
 #include "gui/shell/session_document.h"
-#include "gui/shell/view_bridge.h"
+#include "gui/shell/settings.h"
 #include "gui/shell/window_placement.h"
+#include "gui/view/output_view.h"
 #include "gui/dialogs/qt_prompt_port.h"
 #include "core/steps/thinning_comparison.h"
 
@@ -54,7 +53,11 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createStatusBar();
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window) watchView(window->widget(), this, [this] { refreshCommands(); });
+        // The view's selection, options and tables change the commands' states.
+        if (auto* documentWindow = qobject_cast<DocumentWindow*>(window)) {
+            connect(documentWindow->view(), &OutputView::commandStateChanged, this, &MainWindow::refreshCommands,
+                    Qt::UniqueConnection);
+        }
         refreshCommands();
     });
     connect(docs_, &DocumentManager::documentsChanged, this, &MainWindow::refreshCommands);
@@ -98,9 +101,10 @@ void MainWindow::refreshCommands() {
 
 QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
 
-void MainWindow::runModelCommand(SessionDocument& doc, int id) {
-    const bool initializes = id == kInitialize || (id == kNextStep && doc.document().stand.step == 1);
-    const arbex::CommandOutcome outcome = gui::runModelCommand(doc.document(), id);
+void MainWindow::runModelCommand(SessionDocument& doc, ModelCommand command) {
+    const bool initializes = command == arbex::initializeCommand ||
+                             (command == arbex::nextStepCommand && doc.document().stand.step == 1);
+    const arbex::CommandOutcome outcome = command(doc.document());
     // A comparison belongs to the stand it was made on.
     if (initializes && outcome == arbex::CommandOutcome::Succeeded) doc.dropComparison();
     // The snapshot read back was no session of this version: its notice has
@@ -148,7 +152,7 @@ void MainWindow::arrangeIcons() {
 
 void MainWindow::savePlacement() const {
     writeWindowPlacement(capturePlacement(*this));
-    QSettings().setValue(QStringLiteral("ARBEXBarState"), saveState());
+    settings::setBarState(saveState());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

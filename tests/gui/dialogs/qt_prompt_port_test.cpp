@@ -71,11 +71,11 @@ TEST(QtPromptPort, MessageBoxesCarryTheCaptionTheExactTextAndTheirButtons) {
 }
 
 TEST(QtPromptPort, FiltersTurnIntoQtNameFilters) {
-    EXPECT_EQ(arbex::qtNameFilters("Stand Table Files (*.stb)|*.stb|All Files (*.*)|*.*||"),
+    EXPECT_EQ(arbex::gui::qtNameFilters("Stand Table Files (*.stb)|*.stb|All Files (*.*)|*.*||"),
               (QStringList{"Stand Table Files (*.stb)", "All Files (*)"}));
-    EXPECT_EQ(arbex::qtNameFilters("ARBEX Files (*.abx)|*.abx|"), QStringList{"ARBEX Files (*.abx)"});
-    EXPECT_EQ(arbex::qtNameFilters("Pictures|*.png;*.jpg||"), QStringList{"Pictures (*.png *.jpg)"});
-    EXPECT_TRUE(arbex::qtNameFilters("").isEmpty());
+    EXPECT_EQ(arbex::gui::qtNameFilters("ARBEX Files (*.abx)|*.abx|"), QStringList{"ARBEX Files (*.abx)"});
+    EXPECT_EQ(arbex::gui::qtNameFilters("Pictures|*.png;*.jpg||"), QStringList{"Pictures (*.png *.jpg)"});
+    EXPECT_TRUE(arbex::gui::qtNameFilters("").isEmpty());
 }
 
 TEST(QtPromptPort, FileChoosersTakeTheRequestAndReturnTheChoice) {

@@ -34,8 +34,8 @@ struct ViewGuiFixture {
     }
 
     // A shown view of the given client size.
-    std::unique_ptr<OutputView> makeView(int width = 900, int height = 600) {
-        auto view = std::make_unique<OutputView>(*document);
+    std::unique_ptr<gui::OutputView> makeView(int width = 900, int height = 600) {
+        auto view = std::make_unique<gui::OutputView>(*document);
         view->resize(width + 2 * view->frameWidth(), height + 2 * view->frameWidth());
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,7 +43,7 @@ struct ViewGuiFixture {
         return view;
     }
 
-    static QImage render(OutputView& view) {
+    static QImage render(gui::OutputView& view) {
         QImage image(view.viewport()->size(), QImage::Format_RGB32);
         image.fill(Qt::red);
         view.viewport()->render(&image);
