@@ -13,8 +13,8 @@ namespace {
 constexpr int kNoClass = 1 << 20;
 constexpr const char* kDbhAxis = "DBH class (in.)";
 constexpr const char* kTreesAxis = "Trees per acre";
-constexpr const char* kBasalAreaAxis = "Basal area (sq ft per acre)";
-constexpr const char* kVolumeAxis = "Volume (cu ft per acre)";
+constexpr const char* kBasalAreaAxis = "Basal area (sq ft/acre)";
+constexpr const char* kVolumeAxis = "Volume (cu ft/acre)";
 constexpr const char* kStepAxis = "Stand table";
 
 // Every class from the smallest to the largest of these steps, so the axis

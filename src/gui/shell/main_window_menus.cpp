@@ -1,6 +1,7 @@
 // The menu bar without a document, the menu bar with one, the toolbar and the
 // recent files inside the File menus, built from the command table.
 #include <QAction>
+#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,7 +41,9 @@ const std::vector<MenuSpec>& menusWithDocument() {
                    kAppExit}},
         {"&Edit", {kEditCopy, kEditSelectAll, kSeparator, kClearOutput}},
         {"&View", {kViewToolbar, kViewStatusBar, kSeparator, kIncreaseFont, kDecreaseFont, kSeparator,
-                   kViewAllTables, kShowBiomass}},
+                   kViewAllTables, kShowBiomass, kSeparator, kViewCharts}},
+        {"&Stand", {kInitialize, kThin, kProject, kNextStep, kSeparator, kCopyChart, kSaveChart, kPrintChart,
+                    kPreviewChart}},
         {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange}},
         {"&Help", {kHelp, kSeparator, kAppAbout}},
     };
@@ -82,7 +85,8 @@ void MainWindow::createMenus() {
     connect(docs_, &DocumentManager::recentFilesChanged, this, [this] {
         for (QMenu* file : {noDocumentMenus_.first(), documentMenus_.first()}) fillRecentFiles(*file);
     });
-    QMenu* window = documentMenus_.at(3);
+    QMenu* window = *std::find_if(documentMenus_.begin(), documentMenus_.end(),
+                                  [](const QMenu* menu) { return menu->title() == QLatin1String("&Window"); });
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         for (QAction* old : window->actions())
             if (old->property("windowList").toBool()) delete old;
