@@ -83,16 +83,20 @@ QBrush seriesBrush(const arbex::SeriesStyle& style) {
     return QBrush(tile);
 }
 
+// Lines are drawn solid: dashed lines of fifty tables take longer to paint
+// than everything else of a chart. Their widths tell the patterns apart.
 QPen seriesPen(const arbex::SeriesStyle& style) {
-    QPen pen(colourOf(style), 2.0);
+    double width = 2.5;  // px
     switch (style.pattern) {
     case arbex::FillPattern::Solid: break;
-    case arbex::FillPattern::Diagonal: pen.setStyle(Qt::DashLine); break;
-    case arbex::FillPattern::Cross: pen.setStyle(Qt::DotLine); break;
-    case arbex::FillPattern::Dots: pen.setStyle(Qt::DashDotLine); break;
+    case arbex::FillPattern::Diagonal: width = 1.5; break;
+    case arbex::FillPattern::Cross: width = 3.5; break;
+    case arbex::FillPattern::Dots: width = 1.0; break;
     }
-    return pen;
+    return QPen(colourOf(style), width);
 }
+
+bool needsAntialiasing(const arbex::ChartSpec& spec) { return spec.form == arbex::ChartForm::Lines; }
 
 QChart* buildChart(const arbex::ChartSpec& spec) {
     auto* chart = new QChart;

@@ -18,7 +18,11 @@ QChart* buildChart(const arbex::ChartSpec& spec);
 // The fill of a bar: its colour with the hatching of its pattern drawn over
 // it, in black on light colours and in white on dark ones.
 QBrush seriesBrush(const arbex::SeriesStyle& style);
-// The pen of a line: its colour, dashed by its pattern.
+// The pen of a line: its colour, as wide as its pattern says.
 QPen seriesPen(const arbex::SeriesStyle& style);
+
+// Only lines need smoothing; bars are upright rectangles, and their hatched
+// fills paint several times faster without it. Text is smoothed either way.
+bool needsAntialiasing(const arbex::ChartSpec& spec);
 
 }  // namespace arbex::gui

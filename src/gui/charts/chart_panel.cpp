@@ -132,7 +132,7 @@ void ChartPanel::showPage() {
     views_.clear();
     for (const arbex::ChartSpec& spec : page_) {
         auto* view = new QChartView(buildChart(spec), this);
-        view->setRenderHint(QPainter::Antialiasing);
+        view->setRenderHint(QPainter::Antialiasing, needsAntialiasing(spec));
         view->setFocusPolicy(Qt::ClickFocus);
         view->setFocusProxy(this);
         chartLayout_->addWidget(view, 1);

@@ -33,6 +33,7 @@ void paintChartPage(QPainter& painter, const QRectF& area, const ChartPage& page
         QChart* chart = buildChart(page[i]);
         scene.addItem(chart);  // the scene owns the chart from here
         chart->setGeometry(QRectF(QPointF(0, 0), sceneSize));
+        painter.setRenderHint(QPainter::Antialiasing, needsAntialiasing(page[i]));
         const QRectF target(area.left(), area.top() + band * static_cast<double>(i), area.width(), band);
         scene.render(&painter, target, QRectF(QPointF(0, 0), sceneSize), Qt::IgnoreAspectRatio);
     }
@@ -42,7 +43,6 @@ QImage chartImage(const ChartPage& page, QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     paintChartPage(painter, QRectF(QPointF(0, 0), QSizeF(size)), page);
     return image;
 }

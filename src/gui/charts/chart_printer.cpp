@@ -32,7 +32,6 @@ void paintChartSheet(QPainter& painter, QPrinter& printer, const ChartPage& page
 bool printChartTo(const ChartPage& page, QPrinter& printer, const QString& documentTitle) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    painter.setRenderHint(QPainter::Antialiasing);
     paintChartSheet(painter, printer, page, documentTitle);
     return painter.end();
 }

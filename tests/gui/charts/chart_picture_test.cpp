@@ -101,8 +101,8 @@ TEST(ChartBuilder, ManyTablesAreLines) {
     ASSERT_EQ(chart->series().size(), 2);
     EXPECT_NE(qobject_cast<QLineSeries*>(chart->series()[1]), nullptr);
     EXPECT_EQ(valuesOf(*chart), (std::vector<std::vector<double>>{{3.0, 4.5}, {1.0, 0.0}}));
-    EXPECT_NE(qobject_cast<QLineSeries*>(chart->series()[0])->pen().style(),
-              qobject_cast<QLineSeries*>(chart->series()[1])->pen().style());
+    EXPECT_NE(qobject_cast<QLineSeries*>(chart->series()[0])->pen().widthF(),
+              qobject_cast<QLineSeries*>(chart->series()[1])->pen().widthF());
 }
 
 // How many pixels of an image are not white.
