@@ -40,6 +40,9 @@ AboutDialog::AboutDialog(const QString& applicationFolder, WindowPrompts& prompt
     auto* notice = new QLabel(QStringLiteral("Appalachian hardwood stand simulator"), this);
     notice->setObjectName(QStringLiteral("noticeLine"));
     notice->setGeometry(du.rect(40, 25, 119, 8));
+    auto* licence = new QLabel(QStringLiteral("Licence: GPL-3.0-or-later"), this);
+    licence->setObjectName(QStringLiteral("licenceLine"));
+    licence->setGeometry(du.rect(40, 38, 99, 8));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));

@@ -46,6 +46,11 @@ enum CommandId : int {
     kNextPane = 57680,
     kPrevPane = 57681,
     kVersionMessage = 1125,
+    kViewCharts = 32890,
+    kCopyChart = 32891,
+    kSaveChart = 32892,
+    kPrintChart = 32893,
+    kPreviewChart = 32894,
 };
 
 }  // namespace arbex::gui

@@ -5,6 +5,7 @@
 #include <QToolBar>
 #include <QWhatsThis>
 
+#include "gui/shell/chart_commands.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/command_set.h"
@@ -183,6 +184,7 @@ void addMainCommands(MainWindow& mainWindow, CommandSet& commands) {
     addModelCommands(mainWindow, commands);
     addEditAndViewCommands(mainWindow, commands);
     addWindowAndHelpCommands(mainWindow, commands);
+    addChartCommands(mainWindow, commands);
 }
 
 }  // namespace arbex::gui

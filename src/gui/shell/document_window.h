@@ -1,9 +1,12 @@
 // One window on a document: a sub-window of the main window's work area that
-// holds an output view. A document may have several (Window > New Window).
+// holds an output view and, beside it, a chart panel that View > Charts shows
+// or hides. A document may have several (Window > New Window).
 #pragma once
 
 #include <QMdiSubWindow>
 #include <functional>
+
+class QSplitter;
 
 namespace arbex {
 class DocumentView;
@@ -11,6 +14,7 @@ class DocumentView;
 
 namespace arbex::gui {
 
+class ChartPanel;
 class OutputView;
 class SessionDocument;
 
@@ -25,6 +29,10 @@ public:
     // The view as the model sees it.
     arbex::DocumentView* documentView() const;
 
+    ChartPanel& charts() const { return *charts_; }
+    bool chartsShown() const;
+    void setChartsShown(bool shown);
+
     // Asked before the window closes; false keeps it open.
     void setCloseGuard(std::function<bool(DocumentWindow&)> guard) { closeGuard_ = std::move(guard); }
     void updateTitle();
@@ -34,9 +42,12 @@ protected:
 
 private:
     void detach();
+    void giveChartsTheirShare();
 
     SessionDocument* doc_;
     OutputView* view_;
+    ChartPanel* charts_;
+    QSplitter* splitter_;
     bool detached_ = false;
     std::function<bool(DocumentWindow&)> closeGuard_;
 };

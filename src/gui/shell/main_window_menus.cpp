@@ -1,6 +1,7 @@
 // The menu bar without a document, the menu bar with one, the toolbar and the
 // recent files inside the File menus, built from the command table.
 #include <QAction>
+#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -40,16 +41,14 @@ const std::vector<MenuSpec>& menusWithDocument() {
                    kAppExit}},
         {"&Edit", {kEditCopy, kEditSelectAll, kSeparator, kClearOutput}},
         {"&View", {kViewToolbar, kViewStatusBar, kSeparator, kIncreaseFont, kDecreaseFont, kSeparator,
-                   kViewAllTables, kShowBiomass}},
-        {"&Stand", {kInitialize, kThin, kProject, kSeparator, kCompareThinnings}},
+                   kViewAllTables, kShowBiomass, kSeparator, kViewCharts}},
+        {"&Stand", {kInitialize, kThin, kProject, kNextStep, kSeparator, kCompareThinnings, kSeparator,
+                    kCopyChart, kSaveChart, kPrintChart, kPreviewChart}},
         {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange}},
         {"&Help", {kHelp, kSeparator, kAppAbout}},
     };
     return menus;
 }
-
-// The Window menu lists the open windows below its commands.
-constexpr std::size_t kWindowMenu = 4;
 
 const std::vector<int>& toolBarButtons() {
     static const std::vector<int> buttons = {kFileNew, kFileOpen, kFileSave, kSeparator, kSaveStandTable,
@@ -86,7 +85,8 @@ void MainWindow::createMenus() {
     connect(docs_, &DocumentManager::recentFilesChanged, this, [this] {
         for (QMenu* file : {noDocumentMenus_.first(), documentMenus_.first()}) fillRecentFiles(*file);
     });
-    QMenu* window = documentMenus_.at(kWindowMenu);
+    QMenu* window = *std::find_if(documentMenus_.begin(), documentMenus_.end(),
+                                  [](const QMenu* menu) { return menu->title() == QLatin1String("&Window"); });
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         for (QAction* old : window->actions())
             if (old->property("windowList").toBool()) delete old;

@@ -32,4 +32,16 @@ QString QtWindowPrompts::chooseSessionToSave(const QString& suggestedPath) {
     return dialog.selectedFiles().first();
 }
 
+// The file type follows the chosen filter when the name has no ending of its own.
+QString QtWindowPrompts::chooseChartFile(const QString& suggestedPath) {
+    QFileDialog dialog(parent_, QStringLiteral("Save Chart As"), suggestedPath, QString::fromLatin1(kChartFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace arbex::gui

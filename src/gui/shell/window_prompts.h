@@ -20,6 +20,8 @@ public:
     // Full file name, or empty when the user cancelled.
     virtual QString chooseSessionToOpen(const QString& startFolder) = 0;
     virtual QString chooseSessionToSave(const QString& suggestedPath) = 0;
+    // A PNG or SVG file name for a chart picture.
+    virtual QString chooseChartFile(const QString& suggestedPath) = 0;
 };
 
 class QtWindowPrompts : public WindowPrompts {
@@ -29,11 +31,13 @@ public:
     SaveChangesAnswer askSaveChanges(const QString& documentTitle) override;
     QString chooseSessionToOpen(const QString& startFolder) override;
     QString chooseSessionToSave(const QString& suggestedPath) override;
+    QString chooseChartFile(const QString& suggestedPath) override;
 
 private:
     QWidget* parent_;
 };
 
 inline constexpr const char* kSessionFilter = "ARBEX Files (*.abx);;All Files (*.*)";
+inline constexpr const char* kChartFilter = "PNG Image (*.png);;SVG Drawing (*.svg)";
 
 }  // namespace arbex::gui

@@ -3,8 +3,9 @@
 #include <QFontInfo>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPen>
 #include <algorithm>
+
+#include "gui/view/page_footer.h"
 
 namespace arbex::gui {
 
@@ -55,13 +56,7 @@ void OutputPrintJob::printPage(QPainter& painter, int page) {
 void OutputPrintJob::printFooter(QPainter& painter, const PagePlacement& placement, int page) {
     const QRect band(QPoint(placement.footerLeft, placement.footerTop),
                      QPoint(placement.footerRight - 1, placement.footerBottom - 1));
-    painter.fillRect(band, Qt::white);
-    painter.setPen(QPen(Qt::black, 0));
-    const std::string text = footerText(source_.documentTitle().toStdString(), page);
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QString::fromStdString(text));
-    painter.drawLine(placement.footerLeft, placement.footerTop,
-                     placement.footerLeft + kFooterRuleLength, placement.footerTop);
+    drawPageFooter(painter, band, source_.documentTitle(), page);
 }
 
 void OutputPrintJob::end() {

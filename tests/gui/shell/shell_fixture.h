@@ -37,6 +37,10 @@ public:
         saveSuggestions.append(suggested);
         return next();
     }
+    QString chooseChartFile(const QString& suggested) override {
+        saveSuggestions.append(suggested);
+        return next();
+    }
 
     QStringList messages;
     QStringList saveQuestions;

@@ -14,6 +14,8 @@
 
 namespace arbex::testing {
 
+using gui::OutputView;
+
 struct ViewGuiFixture {
     ViewGuiFixture() {
         document->setAppDataFolder(&folder);
