@@ -5,8 +5,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTableWidget>
 #include <QXYSeries>
 #include <QTest>
@@ -133,16 +131,6 @@ TEST_F(ComparisonWindowTest, StaysUntilTheStandIsInitializedAgainOrTheDocumentCl
     mainWindow->docs().discardDocument(doc());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-}
-
-TEST_F(ComparisonWindowTest, TheStandMenuHoldsTheCommand) {
-    run(kInitialize);
-    QMenu* stand = nullptr;
-    for (QAction* menu : mainWindow->menuBar()->actions())
-        if (menu->text() == "&Stand") stand = menu->menu();
-    ASSERT_NE(stand, nullptr);
-    EXPECT_TRUE(stand->actions().contains(mainWindow->action(kCompareThinnings)));
-    EXPECT_EQ(mainWindow->action(kCompareThinnings)->text(), "&Compare Thinnings...");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(MainWindowTest, DocumentMenusHoldEveryItemOfTheCommandTable) {
-    EXPECT_EQ(menuTitles(*mainWindow), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(menuTitles(*mainWindow), QStringList({"&File", "&Edit", "&View", "&Stand", "&Window", "&Help"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&File")),
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
                            "Save Sta&nd Table", "|", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
@@ -79,6 +79,8 @@ TEST_F(MainWindowTest, DocumentMenusHoldEveryItemOfTheCommandTable) {
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&View")),
               QStringList({"&Toolbar", "&Status Bar", "|", "&Increase Font Size", "&Decrease Font Size", "|",
                            "View &All Tables", "Show &Biomass (in subsequent operations)"}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Stand")),
+              QStringList({"Initialize", "Thin", "Project", "|", "&Compare Thinnings..."}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Window")),
               QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Help")), QStringList({"&Help", "|", "&About ARBEX..."}));
