@@ -5,9 +5,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTableWidget>
+#include <QXYSeries>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,7 +63,7 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     run(kInitialize);
     ASSERT_TRUE(mainWindow->action(kCompareThinnings)->isEnabled());
     const auto before = sessionBytes();
-    person.compareTargets = "60, 130, 70, 80, 90";
+    person.compareTargets = "60, 70, 80, 90";
     run(kCompareThinnings);
     ASSERT_TRUE(person.dialogsRefused.isEmpty());
     ComparisonWindow* window = doc().comparisonWindow();
@@ -74,19 +73,17 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     EXPECT_EQ(sessionBytes(), before);
 
     // The rows are the scenarios of the same comparison run on the document.
-    const ThinningComparison expected = compareThinnings(doc().document(), {{"60", "130", "70", "80", "90"}, 5});
-    ASSERT_EQ(window->table().rowCount(), 5);
+    const ThinningComparison expected = compareThinnings(doc().document(), {{"60", "70", "80", "90"}, 5});
+    ASSERT_EQ(window->table().rowCount(), 4);
     ASSERT_EQ(window->table().columnCount(), kComparisonColumns);
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < 4; ++r) {
         const auto texts = comparisonRowTexts(expected.scenarios[static_cast<std::size_t>(r)]);
         for (int c = 0; c < kComparisonColumns; ++c) EXPECT_EQ(cell(r, c).toStdString(), texts[c]) << r << "," << c;
     }
-    EXPECT_EQ(cell(1, 1), "refused");
-    EXPECT_EQ(cell(1, kComparisonColumns - 1), "Please enter a real number from 31 to 122.80");
     EXPECT_EQ(cell(0, 2), "59.33");
 
     // A block copies as the output view's blocks do: tabs and CRLF.
-    window->table().setRangeSelected(QTableWidgetSelectionRange(2, 0, 3, 2), true);
+    window->table().setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
     window->copySelection();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "70\tok\t69.54\r\n80\tok\t79.88");
 
@@ -96,11 +93,26 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     ASSERT_TRUE(removal && basalArea);
     EXPECT_EQ(removal->chart()->series().size(), 4);
     EXPECT_EQ(basalArea->chart()->series().size(), 4);
+    EXPECT_EQ(static_cast<QXYSeries*>(basalArea->chart()->series().at(1))->points(),
+              (QList<QPointF>{{0.0, 122.80}, {0.0, 69.54}, {5.0, 78.10}}));
 
 #ifdef ARBEX_SCREENSHOTS
+    window->table().clearSelection();
     QDir().mkpath(ARBEX_SCREENSHOTS);
     EXPECT_TRUE(window->grab().save(QStringLiteral(ARBEX_SCREENSHOTS "/comparison_window.png")));
 #endif
+}
+
+TEST_F(ComparisonWindowTest, ARefusedScenarioShowsItsMessageAndNoPoint) {
+    run(kInitialize);
+    // The dialog turns such a target away; a comparison made elsewhere keeps it.
+    doc().showComparison(compareThinnings(doc().document(), {{"60", "130"}, 5}), mainWindow.get());
+    ASSERT_EQ(doc().comparisonWindow()->table().rowCount(), 2);
+    EXPECT_EQ(cell(1, 0), "130");
+    EXPECT_EQ(cell(1, 1), "refused");
+    EXPECT_EQ(cell(1, 2), "");
+    EXPECT_EQ(cell(1, kComparisonColumns - 1), "Please enter a real number from 31 to 122.80");
+    EXPECT_EQ(doc().comparisonWindow()->findChild<QChartView*>("removalChart")->chart()->series().size(), 1);
 }
 
 TEST_F(ComparisonWindowTest, StaysUntilTheStandIsInitializedAgainOrTheDocumentCloses) {
@@ -119,16 +131,6 @@ TEST_F(ComparisonWindowTest, StaysUntilTheStandIsInitializedAgainOrTheDocumentCl
     mainWindow->docs().discardDocument(doc());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
-}
-
-TEST_F(ComparisonWindowTest, TheStandMenuHoldsTheCommand) {
-    run(kInitialize);
-    QMenu* stand = nullptr;
-    for (QAction* menu : mainWindow->menuBar()->actions())
-        if (menu->text() == "&Stand") stand = menu->menu();
-    ASSERT_NE(stand, nullptr);
-    EXPECT_TRUE(stand->actions().contains(mainWindow->action(kCompareThinnings)));
-    EXPECT_EQ(mainWindow->action(kCompareThinnings)->text(), "&Compare Thinnings...");
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ TEST_F(MainWindowTest, DocumentMenusHoldEveryItemOfTheCommandTable) {
               QStringList({"&Toolbar", "&Status Bar", "|", "&Increase Font Size", "&Decrease Font Size", "|",
                            "View &All Tables", "Show &Biomass (in subsequent operations)", "|", "&Charts"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Stand")),
-              QStringList({"Initialize", "Thin", "Project", "Next Step", "|", "C&opy Chart", "Save C&hart As...",
-                           "P&rint Chart...", "Print Chart Pre&view"}));
+              QStringList({"Initialize", "Thin", "Project", "Next Step", "|", "&Compare Thinnings...", "|",
+                           "C&opy Chart", "Save C&hart As...", "P&rint Chart...", "Print Chart Pre&view"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Window")),
               QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Help")), QStringList({"&Help", "|", "&About ARBEX..."}));
