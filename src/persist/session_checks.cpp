@@ -42,12 +42,18 @@ bool allFlags(const T (&values)[N]) {
     return true;
 }
 
+// Every cell a tree count, and so is their sum: a stand's trees together
+// stay within what the dialog let in.
 template <typename T, std::size_t R, std::size_t C>
 bool allTreeCounts(const T (&grid)[R][C]) {
-    for (const auto& row : grid)
-        for (T v : row)
+    double total = 0.0;
+    for (const auto& row : grid) {
+        for (T v : row) {
             if (!isTreeCount(static_cast<double>(v))) return false;
-    return true;
+            total += static_cast<double>(v);
+        }
+    }
+    return isTreeCount(total);
 }
 
 // Visits every real number the session stores; the visitor only reads.

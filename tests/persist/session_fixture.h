@@ -81,7 +81,7 @@ inline void fillStand(StandState& s) {
         for (int sp = 0; sp < kSpeciesSlots; ++sp) {
             s.classVolume[sp][d] = sp * 100.0 + d / 9.0;
             s.volumeRemoved[sp][d] = -(sp + d / 7.0);
-            s.treesRemoved[sp][d] = sp * 31 + d;
+            s.treesRemoved[sp][d] = fixtureHoldsTrees(sp, d) ? 1 + (sp + d) % 5 : 0;
             s.projectedTrees[sp][d] = fixtureHoldsTrees(sp, d) ? static_cast<float>(sp + d) / 11.0f : 0.0f;
         }
         for (int sp = 0; sp < 15; ++sp) s.treesPerAcre[sp][d] = fixtureHoldsTrees(sp, d) ? sp * 1.5 + d / 13.0 : 0.0;
