@@ -1,8 +1,11 @@
 // libFuzzer target for the session reader. Every input must be read or
 // refused without a fault; an accepted one must write back to a stream that
 // reads again to the same bytes, and the model and the view must be able to
-// work on it: summarizeStand, buildStandTables and the whole-output text,
-// then an automatic thinning and a projection.
+// work on it without a fault: summarizeStand, buildStandTables and the
+// whole-output text, then an automatic thinning and a projection run
+// straight on the stand. Then the model commands run on it as a person would
+// (Initialize cancelled, Thin, Project), with their snapshots; whatever they
+// keep or roll back, the document must still be a session that opens.
 //
 // With ARBEX_FUZZ_SEEDS=folder in the environment the target writes its
 // seed sessions into that folder and exits (scripts/fuzz.sh does this).
@@ -21,6 +24,7 @@
 #include "core/steps/thin_stand.h"
 #include "core/files/archive.h"
 #include "core/files/session_file.h"
+#include "core/steps/model_commands.h"
 #include "core/steps/stand_tables.h"
 #include "core/view/output_text.h"
 
@@ -63,42 +67,32 @@ void crashUnless(bool condition, const char* what) {
     std::abort();
 }
 
-// A stand of a few species and classes as Initialize leaves it.
-void plantStand(StandState& s, int step) {
-    const struct {
-        int species, dbh;
-        double trees;
-    } cells[] = {{3, 6, 12.5}, {12, 10, 3.25}, {1, 14, 40.0}, {13, 6, 7.0}, {3, 22, 1.5}};
-    s.minDbh = kDbhSlots;
-    s.minSpecies = kSpeciesSlots;
-    for (const auto& c : cells) {
-        s.treesPerAcre[c.species][c.dbh] = c.trees;
-        s.classVolume[c.species][c.dbh] = c.trees * c.dbh * 0.75;
-        s.minDbh = std::min(s.minDbh, c.dbh);
-        s.maxDbh = std::max(s.maxDbh, c.dbh);
-        s.minSpecies = std::min(s.minSpecies, c.species);
-        s.maxSpecies = std::max(s.maxSpecies, c.species);
-    }
-    s.projectedMaxDbh = s.maxDbh;
-    s.basalAreaFactor = kBasalAreaFactor;
-    s.standType = 1;
-    s.barkType = s.lastBarkType = "ob";
-    s.limitType = s.lastLimitType = "d";
-    s.initializedMark = "y";
-    s.topDiameter = s.lastTopDiameter = 4.0;
-    s.stumpHeight = s.lastStumpHeight = 1.0;
-    s.standAge = s.lastAge = 30.0;
-    s.siteIndex = s.lastSiteIndex = 90.0;
-    s.autoThinFromSpecies = 12;
-    s.entryList = "12.50 white oak 6 in.|3.25 red maple 10 in.|40.00 black cherry 14 in.|"
-                  "7.00 other 6 in.|1.50 white oak 22 in.|";
-    s.entryCount = 5;
-    s.tableInputType = 1;
-    s.step = step;
-    summarizeStand(s);
-}
+// Answers the Initialize dialog with a stand of four species, as a person
+// would leave it; the seeds are the documents the model steps make of it.
+class SeedPrompts : public QuietPrompts {
+public:
+    bool enteredThinned = false;
+    bool byHeight = false;
 
-void writeSeed(const std::string& folder, const char* name, StandDocument& document) {
+    bool runInitialDialog(InitialDialogData& d) override {
+        d.entries = "40.00 black cherry 10 in.|60.00 white oak 12 in.|30.00 red maple 8 in.|20.00 other 14 in.|"
+                    "3.50 birch 4 in.|";
+        d.entryCount = 5;
+        d.tableInput = enteredThinned ? 2 : 1;
+        d.priorBasalAreaText = "unknown";
+        d.volumeType = byHeight ? "ib" : "ob";
+        d.merchLimitType = byHeight ? "h" : "d";
+        d.topDiameter = byHeight ? -1.0 : 4.0;
+        d.topHeight = byHeight ? 40.0 : -1.0;
+        d.stumpHeight = 1.0;
+        d.standAge = 30.0;
+        d.siteIndex = 90.0;
+        d.dominantHeight = -1.0;
+        return true;
+    }
+};
+
+void writeSeed(const std::string& folder, const std::string& name, StandDocument& document) {
     const auto bytes = bytesOf(document);
     auto check = std::make_unique<StandDocument>(prompts);
     ArchiveReader in(bytes);
@@ -110,29 +104,28 @@ void writeSeed(const std::string& folder, const char* name, StandDocument& docum
     }
 }
 
+// Every step of one stand, each a seed.
+void writeStepSeeds(const std::string& folder, const std::string& name, SeedPrompts& seedPrompts, bool biomass) {
+    HeadlessView view;
+    view.biomass = biomass;
+    view.allTables = true;
+    auto document = std::make_unique<StandDocument>(seedPrompts);
+    document->setFirstView(&view);
+    writeSeed(folder, name + "_new.abx", *document);
+    for (int step = 1; step <= 3; ++step) {
+        if (nextStepCommand(*document) != CommandOutcome::Succeeded) break;
+        writeSeed(folder, name + "_step" + std::to_string(document->stand.step) + ".abx", *document);
+    }
+    document->setFirstView(nullptr);
+}
+
 void writeSeeds(const std::string& folder) {
-    auto empty = std::make_unique<StandDocument>(prompts);
-    writeSeed(folder, "new_document.abx", *empty);
-
-    auto initialized = std::make_unique<StandDocument>(prompts);
-    plantStand(initialized->stand, 2);
-    buildStandTables(*initialized);
-    writeSeed(folder, "initialized.abx", *initialized);
-
-    HeadlessView biomassView;
-    biomassView.biomass = true;
-    auto later = std::make_unique<StandDocument>(prompts);
-    later->setFirstView(&biomassView);
-    plantStand(later->stand, 3);
-    buildStandTables(*later);
-    later->stand.thinned = 1;
-    later->stand.tableResume = 1;
-    later->stand.curDbh = 9;
-    buildStandTables(*later);
-    later->history.latest().footnote = "Stand volume (cubic feet per acre): 1234.57\r\n\r\n-------------------";
-    biomassView.range = {6, 6};
-    writeSeed(folder, "thinned_with_biomass.abx", *later);
-    later->setFirstView(nullptr);
+    SeedPrompts seedPrompts;
+    writeStepSeeds(folder, "unthinned", seedPrompts, false);
+    writeStepSeeds(folder, "unthinned_biomass", seedPrompts, true);
+    seedPrompts.enteredThinned = true;
+    seedPrompts.byHeight = true;
+    writeStepSeeds(folder, "entered_thinned_by_height", seedPrompts, true);
 }
 
 }  // namespace
@@ -177,17 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     buildStandTables(document);
     const std::string all = wholeOutputText(document.history, 0);
     crashUnless(all.size() >= shown.size(), "the whole output is shorter than a part of it");
-
-    // The model's own results on an accepted stand are a session again,
-    // except for one known drift: summarizeStand moves speciesCount by the
-    // presence flags it changes, so a file whose count disagrees with its
-    // flags can push the count outside 0..13 (nothing uses it as an index).
-    const int32_t count = document.stand.speciesCount;
-    if (count < 0 || count > kSpeciesCount) return 0;
-    const auto after = bytesOf(document);
-    ArchiveReader afterIn(after);
-    crashUnless(readSession(afterIn, freshDocument(2)).status == SessionReadStatus::Ok,
-                "the tables built on an accepted stand make a session that is refused");
+    (void)bytesOf(document);
 
     // The model steps themselves on the stand as the file left it.
     StandDocument& stepped = freshDocument(2);
@@ -197,5 +180,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     projectStand(stepped);
     (void)wholeOutputText(stepped.history, 0);
     (void)bytesOf(stepped);
+
+    // The commands, as a person would run them on the opened file: whatever
+    // they do or roll back, the document stays a session that opens again.
+    StandDocument& commanded = freshDocument(2);
+    ArchiveReader commandedIn(written);
+    crashUnless(readSession(commandedIn, commanded).status == SessionReadStatus::Ok, "a session reads once only");
+    initializeCommand(commanded);
+    for (int step = 0; step < 2; ++step) nextStepCommand(commanded);
+    (void)wholeOutputText(commanded.history, 0);
+    const auto afterCommands = bytesOf(commanded);
+    ArchiveReader afterCommandsIn(afterCommands);
+    crashUnless(readSession(afterCommandsIn, freshDocument(1)).status == SessionReadStatus::Ok,
+                "the model commands left a document whose session is refused");
     return 0;
 }

@@ -1,12 +1,12 @@
 #include "batch/batch_run.h"
 
-#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "batch/batch_compare.h"
 #include "batch/batch_options.h"
 #include "batch/batch_prompts.h"
-#include "core/files/app_data_folder.h"
+#include "batch/step_check.h"
 #include "core/document/stand_document.h"
 #include "core/files/stand_table_file.h"
 #include "core/steps/model_commands.h"
@@ -26,48 +26,25 @@ int usageError(std::ostream& errors, const std::string& why) {
     return kUsage;
 }
 
-// A step the stand cannot take is an argument that cannot be understood.
-void checkThinnable(const StandDocument& document, const BatchOptions& o) {
-    if (!canThin(document)) {
-        throw UsageError(document.stand.thinned == 1 ? "the stand is already thinned and cannot be thinned again"
-                                                     : "the stand cannot be thinned in its step");
-    }
-    for (const auto& item : o.manualThin) {
-        if (document.stand.treesPerAcre[item.species][item.dbhClass] == 0.0) {
-            throw UsageError("--thin names a class the stand does not hold: " + std::to_string(item.dbhClass) +
-                             " in. " + std::string(speciesName(item.species)));
-        }
-    }
-}
-
-void checkProjectable(const StandDocument& document) {
-    if (!canProject(document)) {
-        throw UsageError(document.stand.step == 4 ? "the stand has been projected already"
-                                                  : "the stand must be thinned before it is projected");
-    }
-}
-
 bool succeeded(CommandOutcome outcome) { return outcome == CommandOutcome::Succeeded; }
 
-// The steps; false when one of them was refused.
+// Reads the session of --open; false, after its message, when it cannot be.
+bool openSession(StandDocument& document, const BatchOptions& o, BatchPrompts& prompts) {
+    const SessionReadResult read = readSessionFile(o.sessionFile, document);
+    if (read.status == SessionReadStatus::WrongMarker) prompts.showMessage(kWrongVersionMessage);
+    if (read.status == SessionReadStatus::Damaged) prompts.showMessage(read.message);
+    return read.status == SessionReadStatus::Ok;
+}
+
+// The steps after the stand's source; false when one of them was refused.
 bool runSteps(StandDocument& document, const BatchOptions& o, BatchPrompts& prompts, std::ostream& errors) {
-    if (o.source == StandSource::Session) {
-        const SessionReadResult read = readSessionFile(o.sessionFile, document);
-        if (read.status == SessionReadStatus::WrongMarker) prompts.showMessage(kWrongVersionMessage);
-        if (read.status == SessionReadStatus::Damaged) prompts.showMessage(read.message);
-        if (read.status != SessionReadStatus::Ok) return false;
-    } else {
+    if (o.source != StandSource::Session) {
         if (o.source == StandSource::StandFile) prompts.openFiles.push_back(o.standFile);
         if (!succeeded(initializeCommand(document))) return false;
     }
-    if (o.thins() || o.compares()) checkThinnable(document, o);
-    if (o.thins()) {
-        if (!succeeded(thinCommand(document))) return false;
-    }
-    if (o.projectYears && !o.compares()) {
-        checkProjectable(document);
-        if (!succeeded(projectCommand(document))) return false;
-    }
+    if (o.thins() && !succeeded(thinCommand(document))) return false;
+    // A comparison projects each scenario on its own copy, never the stand itself.
+    if (o.projectYears && !o.compares() && !succeeded(projectCommand(document))) return false;
     if (o.saveStand) {
         const int before = prompts.messageCount();
         prompts.saveFiles.push_back(*o.saveStand);
@@ -83,15 +60,15 @@ bool runSteps(StandDocument& document, const BatchOptions& o, BatchPrompts& prom
     return true;
 }
 
-}  // namespace
-
-std::string userDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') return dataHome;
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share";
-    return {};
+// The stand the steps will meet; nothing when its source cannot be read,
+// which is refused with its own message.
+std::optional<ExpectedStand> expectedStand(const StandDocument& document, const BatchOptions& o, bool opened) {
+    if (o.source != StandSource::Session) return expectInitializedStand(o);
+    if (!opened) return std::nullopt;
+    return expectOpenedStand(document);
 }
+
+}  // namespace
 
 int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
     BatchOptions options;
@@ -111,17 +88,24 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     view.allTables = true;
     view.biomass = options.biomass;
     document->setFirstView(&view);
-    const AppDataFolder folder(userDataFolder());
-    document->setAppDataFolder(&folder);
 
-    bool allSucceeded = false;
+    // A session is read first, silently unless it cannot be: the steps it
+    // can take are written in it. A stand table file is only looked at
+    // here; Initialize loads it once the steps are known to fit.
     int comparedYears = 0;
     try {
         if (options.compares()) comparedYears = comparisonYears(options);
-        allSucceeded = runSteps(*document, options, prompts, errors);
     } catch (const UsageError& error) {
         return usageError(errors, error.what());
     }
+    const bool opened = options.source != StandSource::Session || openSession(*document, options, prompts);
+    try {
+        const std::optional<ExpectedStand> expected = expectedStand(*document, options, opened);
+        if (expected) checkStepsFit(*expected, options);
+    } catch (const UsageError& error) {
+        return usageError(errors, error.what());
+    }
+    const bool allSucceeded = opened && runSteps(*document, options, prompts, errors);
     if (options.compares()) {
         // A stand that never reached its thinning step has nothing to compare.
         if (!allSucceeded) return kRefused;

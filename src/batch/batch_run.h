@@ -12,8 +12,4 @@ namespace arbex::batch {
 // operation refused, 2 the arguments cannot be understood.
 int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors);
 
-// The per-user data folder under which the scratch folder "MORVIL" lies:
-// $XDG_DATA_HOME, else ~/.local/share; empty when neither can be had.
-std::string userDataFolder();
-
 }  // namespace arbex::batch

@@ -33,23 +33,37 @@ struct BatchRun {
     std::string out, err;
 };
 
+// A run started and not yet waited for.
+struct StartedRun {
+    FILE* pipe = nullptr;
+    std::string errFile;
+};
+
 struct BatchFixture : ::testing::Test {
     operation_testing::TempFolder folder;
 
-    BatchRun run(const std::vector<std::string>& arguments) {
+    // Every run shares one per-user data folder, as a person's runs do.
+    StartedRun start(const std::vector<std::string>& arguments, const std::string& errName = "stderr.txt") {
         std::string command = "XDG_DATA_HOME=" + quoted(folder.file("data")) + " " + quoted(ARBEX_BATCH);
         for (const auto& a : arguments) command += " " + quoted(a);
-        command += " 2>" + quoted(folder.file("stderr.txt"));
+        StartedRun started{nullptr, folder.file(errName)};
+        command += " 2>" + quoted(started.errFile);
+        started.pipe = popen(command.c_str(), "r");
+        return started;
+    }
+
+    BatchRun finish(const StartedRun& started) {
         BatchRun result;
-        FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];
         std::size_t n = 0;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-        const int status = pclose(pipe);
+        while ((n = fread(buffer, 1, sizeof buffer, started.pipe)) > 0) result.out.append(buffer, n);
+        const int status = pclose(started.pipe);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = readFile(folder.file("stderr.txt"));
+        result.err = readFile(started.errFile);
         return result;
     }
+
+    BatchRun run(const std::vector<std::string>& arguments) { return finish(start(arguments)); }
 };
 
 inline std::string example(const std::string& name) { return std::string(ARBEX_EXAMPLES) + "/" + name; }

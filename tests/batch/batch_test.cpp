@@ -4,9 +4,9 @@
 #include "batch/batch_fixture.h"
 #include "core/steps/operation_fixture.h"
 #include "core/text/printf_string.h"
-#include "core/files/app_data_folder.h"
 #include "core/files/stand_table_file.h"
 #include "core/steps/model_commands.h"
+#include "core/files/session_file.h"
 #include "core/view/output_text.h"
 
 namespace arbex {
@@ -16,6 +16,7 @@ using batch_testing::BatchFixture;
 using batch_testing::BatchRun;
 using batch_testing::example;
 using batch_testing::readFile;
+using batch_testing::StartedRun;
 
 const std::vector<std::string> kMixedEntries = {
     "--entry", "40:black cherry:10", "--entry", "60:white oak:12", "--entry", "30:rm:8",
@@ -34,8 +35,6 @@ TEST_F(BatchFixture, GivesTheOutputOfTheSameStepsThroughTheDialogs) {
     EXPECT_EQ(batch.err, "");
 
     operation_testing::DocumentFixture f;
-    AppDataFolder data(folder.file("data"));
-    f.document->setAppDataFolder(&data);
     f.answerInitialize({.entries = {{40.0, 1, 10}, {60.0, 3, 12}, {30.0, 12, 8}, {20.0, 13, 14}}});
     f.answerAutomaticThin(60.0);
     f.answerProject(5);
@@ -109,11 +108,19 @@ TEST_F(BatchFixture, SavedSessionContinuesFromItsStep) {
     const BatchRun again = run({"--open", session, "--thin-to", "50"});
     EXPECT_EQ(again.status, 2);
     EXPECT_EQ(again.out, "");
+    EXPECT_EQ(again.err.rfind("arbex-batch: the stand is already thinned", 0), 0u) << again.err;
 
     std::ofstream(folder.file("other.abx"), std::ios::binary) << "not a session";
     const BatchRun wrong = run({"--open", folder.file("other.abx"), "--project", "5"});
     EXPECT_EQ(wrong.status, 1);
     EXPECT_EQ(wrong.err, "Unable to open the file.  The file has a different version number.\n");
+}
+
+TEST_F(BatchFixture, ADamagedSessionIsRefusedWithTheReadersMessage) {
+    const BatchRun r = run({"--open", std::string(ARBEX_TEST_DATA) + "/projection_crash.abx", "--project", "5"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "The file is damaged or is not an ARBEX session file.\n");
 }
 
 TEST_F(BatchFixture, RangeQuestionsAreAnsweredSoTheRunGoesOn) {
@@ -172,6 +179,37 @@ TEST_F(BatchFixture, ManualThinningTypesIntoTheTreesEdit) {
     EXPECT_NE(r.out.find("          Total           12.0"), std::string::npos) << r.out;
 }
 
+// A hand-thinned stand: its whole output and its saved session, byte for
+// byte, as the files in tests/data hold them. The stand before thinning ends
+// its footnote as after an automatic thinning of the same stand.
+TEST_F(BatchFixture, ManualThinningOutputAndSessionByteForByte) {
+    const std::string manualSession = folder.file("manual.abx");
+    const BatchRun manual = run(withMixed({"--thin", "10:black cherry:37.5", "--thin", "8:red maple:20", "--save",
+                                           manualSession}));
+    ASSERT_EQ(manual.status, 0) << manual.err;
+    EXPECT_EQ(manual.out, readFile(std::string(ARBEX_TEST_DATA) + "/manual_thinning.txt"));
+    EXPECT_EQ(readFile(manualSession), readFile(std::string(ARBEX_TEST_DATA) + "/manual_thinning.abx"));
+
+    const std::string automaticSession = folder.file("automatic.abx");
+    const BatchRun automatic = run(withMixed({"--thin-to", "60", "--save", automaticSession}));
+    ASSERT_EQ(automatic.status, 0) << automatic.err;
+    const auto beforeThinning = [](const std::string& out) { return out.substr(0, out.find("Basal area reduced to")); };
+    EXPECT_EQ(beforeThinning(manual.out), beforeThinning(automatic.out));
+
+    // The three pieces: a line break, the volume of the stand as initialized,
+    // the 19 hyphens.
+    const std::string initializedSession = folder.file("initialized.abx");
+    ASSERT_EQ(run(withMixed({"--save", initializedSession})).status, 0);
+    operation_testing::DocumentFixture initialized, byHand;
+    ASSERT_EQ(readSessionFile(initializedSession, *initialized.document).status, SessionReadStatus::Ok);
+    ASSERT_EQ(readSessionFile(manualSession, *byHand.document).status, SessionReadStatus::Ok);
+    EXPECT_EQ(byHand.document->history.tables[1].footnote,
+              initialized.document->history.tables[1].footnote +
+                  printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n",
+                               initialized.document->stand.standVolume) +
+                  "-------------------");
+}
+
 TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -191,22 +229,67 @@ TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
         withMixed({"--prior-ba", "120"}),
         withMixed({"--thinned", "--thin-to", "60"}),
         withMixed({"--project", "5"}),
+        // Steps that the stand in the file cannot take: refused before the
+        // file is loaded, so no loading notice comes first.
         {"--stand", example("oak_stand_after_thinning.stb"), "--thin-to", "60"},
+        {"--stand", example("oak_stand_after_thinning.stb"), "--thin", "12:wo:5"},
+        {"--stand", example("mixed_oak_before_thinning.stb"), "--thin", "30:bc:1"},
+        {"--stand", example("mixed_oak_before_thinning.stb"), "--project", "5"},
+        {"--stand", example("mixed_oak_before_thinning.stb"), "--thinned", "--thin-to", "60"},
         {"--open", "a.abx", "--volume", "ob"},
         withMixed({"--site-index", "80", "--dominant-height", "60"}),
     };
+    const BatchRun help = run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: arbex-batch", 0), 0u);
     for (const auto& arguments : cases) {
         const BatchRun r = run(arguments);
         std::string line;
         for (const auto& a : arguments) line += a + " ";
         EXPECT_EQ(r.status, 2) << line;
         EXPECT_EQ(r.out, "") << line;
-        EXPECT_NE(r.err.find("arbex-batch: "), std::string::npos) << line;
-        EXPECT_NE(r.err.find("Usage: arbex-batch"), std::string::npos) << line;
+        // One line saying why, then the usage text, and nothing else.
+        const std::size_t why = r.err.find("\n\n");
+        ASSERT_NE(why, std::string::npos) << line << r.err;
+        EXPECT_EQ(r.err.rfind("arbex-batch: ", 0), 0u) << line << r.err;
+        EXPECT_EQ(r.err.find('\n'), why) << line << r.err;
+        EXPECT_EQ(r.err.substr(why + 2), help.out) << line;
     }
-    const BatchRun help = run({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: arbex-batch", 0), 0u);
+}
+
+// Runs side by side, each on its own stand, each thinning refused and rolled
+// back: every run prints the stand it was given.
+TEST_F(BatchFixture, RunsSideBySideEachReturnToTheirOwnStand) {
+    constexpr int kRuns = 8;
+    const auto entries = [](int run) {
+        // Half a tree in each cell, more basal area than the target of 0.5:
+        // whole trees can never bring the stand down to it.
+        return std::vector<std::string>{"--entry", std::to_string(40 + 7 * run) + ".5:bc:10", "--entry",
+                                        "60.5:wo:12", "--volume", "ob", "--top-diameter", "4"};
+    };
+    std::vector<std::string> alone;
+    for (int i = 0; i < kRuns; ++i) {
+        const BatchRun r = run(entries(i));
+        ASSERT_EQ(r.status, 0) << r.err;
+        alone.push_back(r.out);
+    }
+    for (int round = 0; round < 3; ++round) {
+        std::vector<StartedRun> started;
+        for (int i = 0; i < kRuns; ++i) {
+            std::vector<std::string> arguments = entries(i);
+            arguments.insert(arguments.end(), {"--thin-to", "0.5"});
+            started.push_back(start(arguments, "stderr" + std::to_string(i) + ".txt"));
+        }
+        for (int i = 0; i < kRuns; ++i) {
+            const BatchRun r = finish(started[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(r.status, 1) << i;
+            EXPECT_NE(r.err.find("cannot be reached by removing whole trees.  Canceling thinning.\n"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_EQ(r.out, alone[static_cast<std::size_t>(i)]) << "round " << round << ", run " << i;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data/MORVIL/project_temp_ARBEX.bin")));
 }
 
 }  // namespace

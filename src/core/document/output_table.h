@@ -3,6 +3,7 @@
 // output view and recomputed before every use.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -41,7 +42,12 @@ struct OutputTable {
     std::array<std::string, kMaxColumns> headings;  // three lines separated by "\n"
     int32_t kind = kEmptySlot;
     int32_t lastRow = -1;
-    float cells[kMaxRows][kMaxColumns] = {};
+    // Left uncleared when a document is made: its 100 grids are 6.4 MB, and
+    // clearing them cost a short batch run more than all of its model steps.
+    // Only rows 0..lastRow and columns 0..lastColumn are ever read; a row is
+    // cleared when it is begun, and the session reader writes every cell it
+    // counts.
+    float cells[kMaxRows][kMaxColumns];
     int32_t lastColumn = -1;  // -1 until a row is written, so a table without rows is caught
 
     // Layout results, in pixels of the view's content coordinates.
@@ -63,6 +69,7 @@ public:
     RowWriter(OutputTable& table, float label) : table_(table) {
         if (table_.lastRow + 1 >= kMaxRows) return;
         row_ = table_.cells[++table_.lastRow];
+        std::fill_n(row_, kMaxColumns, 0.0f);
         row_[0] = label;
         table_.lastColumn = 0;
     }

@@ -68,18 +68,18 @@ bool readHeader(std::string_view line, StandTableFileContents& c) {
            c.minSpecies >= 1 && c.maxSpecies <= kSpeciesCount && c.minSpecies <= c.maxSpecies;
 }
 
-// Reads up to kMaxFileBytes; false when the file cannot be opened.
-bool readFileText(const std::string& path, std::string& text) {
+}  // namespace
+
+bool readStandTableFileText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    text.assign(kMaxFileBytes, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return false;
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
+    text.clear();
+    char chunk[4096];
+    while (text.size() < kMaxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxFileBytes) text.resize(kMaxFileBytes);
+    return !in.bad();
 }
-
-}  // namespace
 
 StandTableParse parseStandTableText(std::string_view text, StandTableFileContents& c) {
     const auto lines = splitLines(text);
@@ -112,17 +112,19 @@ StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog
     if (!path) return StandTableLoad::Canceled;
 
     std::string text;
-    if (!readFileText(*path, text)) {
+    if (!readStandTableFileText(*path, text)) {
         prompts.showMessage("Error opening file. Unable to read table.");
         return StandTableLoad::Canceled;
     }
     StandTableFileContents c;
     switch (parseStandTableText(text, c)) {
         case StandTableParse::Ok: break;
-        case StandTableParse::NoLine: return StandTableLoad::Reopen;
         case StandTableParse::ShortBody:
             prompts.showMessage("Error reading file.");
             return StandTableLoad::Canceled;
+        // A file without a single line holds no stand; opening the dialog
+        // again without a word would leave the person guessing why.
+        case StandTableParse::NoLine:
         case StandTableParse::Unreadable:
             prompts.showMessage(kStandTableReadError);
             return StandTableLoad::Canceled;

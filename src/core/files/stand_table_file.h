@@ -51,9 +51,12 @@ enum class StandTableParse { Ok, NoLine, Unreadable, ShortBody };
 // body lines than the ranges call for.
 StandTableParse parseStandTableText(std::string_view text, StandTableFileContents& contents);
 
+// Reads the first megabyte of a file (far more than any stand table file
+// holds); false when it cannot be opened or read.
+bool readStandTableFileText(const std::string& path, std::string& text);
+
 enum class StandTableLoad {
     Loaded,    // the stand and the dialog hold the file
-    Reopen,    // the file was empty: the dialog opens again as it was
     Canceled,  // no file chosen, or a message was shown: Initialize returns false
 };
 

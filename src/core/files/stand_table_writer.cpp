@@ -8,13 +8,14 @@
 #include "core/document/prompt_port.h"
 #include "core/document/stand_document.h"
 #include "core/files/stand_table_file.h"
+#include "core/forestry/real_conversion.h"
 
 namespace arbex {
 
 std::string standTableFileText(StandState& s) {
     std::string text = printfString(
         "%d,%f,%f,%d,%d,%d,%d,%d,%d,%s,%s,%f,%f,%f\r\n", s.thinned, s.initialBasalArea,
-        s.residualBasalArea, static_cast<int>(s.standAge), static_cast<int>(s.siteIndex), s.minDbh,
+        s.residualBasalArea, wholePartInt(s.standAge), wholePartInt(s.siteIndex), s.minDbh,
         s.maxDbh, s.minSpecies, s.maxSpecies, s.barkType.c_str(), s.limitType.c_str(), s.topDiameter,
         s.topHeight, s.stumpHeight);
     // The ranges come from the stand; a damaged session could hold any value.

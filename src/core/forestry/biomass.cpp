@@ -8,6 +8,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/forestry/real_conversion.h"
+
 namespace arbex {
 
 namespace {
@@ -24,12 +26,7 @@ void requireSpecies(int species) {
 // DBH rounded half up to its class. A projected tree can outgrow class 30
 // and is counted there; a negative or not-a-number DBH (only from a damaged
 // file) is counted in class 0 rather than written outside the grid.
-int biomassClass(double dbh) {
-    const double rounded = dbh + 0.5;
-    if (!(rounded >= 0.0)) return 0;
-    if (rounded >= kMaxDbhClass + 1) return kMaxDbhClass;
-    return static_cast<int>(rounded);
-}
+int biomassClass(double dbh) { return clampedWholePart(dbh + 0.5, 0, kMaxDbhClass); }
 
 void addToGrid(BiomassGrid& grid, int species, int dbhClass, float tonsPerAcre) {
     grid.byCell[species][dbhClass] += tonsPerAcre;
@@ -65,18 +62,17 @@ void addTreeBiomass(StandState& s, double merchVolume) {
     const double foliageMultiplier = SpeciesTable::foliageMultiplier[species];
 
     // Tons per tree, each kept in single precision.
-    const float stem = static_cast<float>(merchVolume * density / kPoundsPerTon);
-    const float total = static_cast<float>(woody * foliageMultiplier / kPoundsPerTon);
-    const float foliage =
-        static_cast<float>(woody * foliageMultiplier / kPoundsPerTon - woody / kPoundsPerTon);
-    float branches = static_cast<float>(woody / kPoundsPerTon - stem);
+    const float stem = toSinglePrecision(merchVolume * density / kPoundsPerTon);
+    const float total = toSinglePrecision(woody * foliageMultiplier / kPoundsPerTon);
+    const float foliage = toSinglePrecision(woody * foliageMultiplier / kPoundsPerTon - woody / kPoundsPerTon);
+    float branches = toSinglePrecision(woody / kPoundsPerTon - stem);
     if (branches < 0.0f) branches = 0.0f;
 
     const int dbhClass = biomassClass(s.treeDbh);
-    addToGrid(s.totalBiomass, species, dbhClass, static_cast<float>(total * s.curTrees));
-    addToGrid(s.foliageBiomass, species, dbhClass, static_cast<float>(foliage * s.curTrees));
-    addToGrid(s.branchBiomass, species, dbhClass, static_cast<float>(branches * s.curTrees));
-    addToGrid(s.stemBiomass, species, dbhClass, static_cast<float>(stem * s.curTrees));
+    addToGrid(s.totalBiomass, species, dbhClass, toSinglePrecision(total * s.curTrees));
+    addToGrid(s.foliageBiomass, species, dbhClass, toSinglePrecision(foliage * s.curTrees));
+    addToGrid(s.branchBiomass, species, dbhClass, toSinglePrecision(branches * s.curTrees));
+    addToGrid(s.stemBiomass, species, dbhClass, toSinglePrecision(stem * s.curTrees));
 }
 
 }  // namespace arbex

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/forestry/real_conversion.h"
+
 namespace arbex {
 
 namespace {
@@ -47,9 +49,9 @@ void writeClassRows(OutputTable& table, StandState& stand, const GridSource& sou
         for (stand.curSpecies = bounds.minSpecies; stand.curSpecies <= bounds.maxSpecies;
              ++stand.curSpecies) {
             const int s = stand.curSpecies;
-            if (stand.speciesPresent[s] == 1) row.add(static_cast<float>(source.cell(s, d)));
+            if (stand.speciesPresent[s] == 1) row.add(toSinglePrecision(source.cell(s, d)));
         }
-        row.add(static_cast<float>(source.classSum(d)));
+        row.add(toSinglePrecision(source.classSum(d)));
     }
 }
 
@@ -59,8 +61,8 @@ void writeTotalRow(OutputTable& table, StandState& stand, const GridSource& sour
     for (stand.curSpecies = bounds.minSpecies; stand.curSpecies <= bounds.maxSpecies;
          ++stand.curSpecies) {
         const int s = stand.curSpecies;
-        if (stand.speciesPresent[s] == 1) row.add(static_cast<float>(source.speciesSum(s)));
-        if (s == bounds.maxSpecies) row.add(static_cast<float>(source.total));
+        if (stand.speciesPresent[s] == 1) row.add(toSinglePrecision(source.speciesSum(s)));
+        if (s == bounds.maxSpecies) row.add(toSinglePrecision(source.total));
     }
 }
 

@@ -1,12 +1,16 @@
 #include "core/steps/model_commands.h"
 
+#include <cstdint>
 #include <exception>
+#include <new>
+#include <vector>
 
-#include "core/files/app_data_folder.h"
 #include "core/steps/initialize_stand.h"
 #include "core/text/printf_string.h"
 #include "core/steps/project_stand.h"
 #include "core/document/stand_document.h"
+#include "core/files/archive.h"
+#include "core/files/session_checks.h"
 #include "core/files/stand_table_file.h"
 #include "core/steps/thin_stand.h"
 #include "core/files/session_file.h"
@@ -47,35 +51,40 @@ bool runGuarded(Operation op, StandDocument& document) {
     return false;
 }
 
-// What one command knows about its snapshot while it runs.
+// What one command keeps while it runs: the whole document as a session
+// stream, held in memory so that no other program and no other document can
+// ever read or replace it. It is never needed after the command, so it is
+// never written to a disk.
 struct Snapshot {
     bool taken = false;
     bool modified = false;
+    std::vector<uint8_t> session;
 };
 
-// False when the user chose Cancel after the snapshot could not be written.
-bool writeSnapshot(StandDocument& document, Snapshot& snapshot) {
+// Only exhausted memory stops it: the history's counts are always in range.
+bool takeSnapshot(StandDocument& document, Snapshot& snapshot) {
     snapshot.modified = document.modified;
-    const std::string path = snapshotPath(document);
-    snapshot.taken = !path.empty() && writeSessionFile(path, document, true);
-    if (snapshot.taken) return true;
-    return document.prompts().askOkCancel(kSnapshotWriteQuestion);
+    try {
+        ArchiveWriter out;
+        writeSession(out, document, true);
+        snapshot.session = out.takeBytes();
+        snapshot.taken = true;
+    } catch (const ArchiveError&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return snapshot.taken;
+}
+
+// False when the user chose Cancel after the snapshot could not be taken.
+bool writeSnapshot(StandDocument& document, Snapshot& snapshot) {
+    return takeSnapshot(document, snapshot) || document.prompts().askOkCancel(kSnapshotWriteQuestion);
 }
 
 CommandOutcome rollBack(StandDocument& document, const Snapshot& snapshot) {
-    // Without a snapshot of this command, an older file would put another
-    // stand into this document; nothing is read then.
-    if (!snapshot.taken) {
-        document.prompts().showMessage(kRollbackFailedMessage);
-        document.refreshView();
-        return CommandOutcome::RollbackFailed;
-    }
-    const SessionReadResult read = readSessionFile(snapshotPath(document), document);
-    if (read.status == SessionReadStatus::WrongMarker) {
-        document.prompts().showMessage(kWrongVersionMessage);
-        return CommandOutcome::CloseDocument;
-    }
-    if (read.status != SessionReadStatus::Ok) {
+    // The snapshot is the program's own stream and reads back unless memory
+    // runs out; without one there is nothing to return to.
+    ArchiveReader in(snapshot.session);
+    if (!snapshot.taken || readSession(in, document).status != SessionReadStatus::Ok) {
         document.prompts().showMessage(kRollbackFailedMessage);
         document.refreshView();
         return CommandOutcome::RollbackFailed;
@@ -83,6 +92,16 @@ CommandOutcome rollBack(StandDocument& document, const Snapshot& snapshot) {
     document.modified = snapshot.modified;
     document.refreshView();
     return CommandOutcome::RolledBack;
+}
+
+// A step whose numbers left what the program can hold (an extreme input
+// accepted after its range question can overflow the equations) ends as an
+// error of the step: the program never keeps a stand that its own session
+// reader would refuse, so every session it writes opens again.
+bool keepsASoundStand(Operation op, StandDocument& document) {
+    if (session::findStandFault(document.stand) == nullptr) return true;
+    document.prompts().showMessage(errorMessage(op));
+    return false;
 }
 
 void showLatestStep(StandDocument& document, int32_t before) {
@@ -105,22 +124,15 @@ CommandOutcome stepCommand(Operation op, StandDocument& document) {
     Snapshot snapshot;
     if (!writeSnapshot(document, snapshot)) return CommandOutcome::NotRun;
     if (!runGuarded(op, document)) return rollBack(document, snapshot);
-    document.modified = true;
     document.stand.step = op == Operation::Thin ? 3 : 4;
+    if (!keepsASoundStand(op, document)) return rollBack(document, snapshot);
+    document.modified = true;
     showLatestStep(document, before);
     finishStep(document);
     return CommandOutcome::Succeeded;
 }
 
 }  // namespace
-
-std::string snapshotPath(const StandDocument& document) {
-    const AppDataFolder* folder = document.appDataFolder();
-    if (folder == nullptr) return {};
-    const std::string path = folder->path();
-    if (path == kAppDataFolderError) return {};
-    return path + kSnapshotFileName;
-}
 
 bool canThin(const StandDocument& document) { return document.stand.step == 2; }
 bool canProject(const StandDocument& document) { return document.stand.step == 3; }
@@ -130,15 +142,23 @@ CommandOutcome initializeCommand(StandDocument& document) {
     const int32_t before = document.history.lastTable;
     Snapshot snapshot;
     const bool firstStand = before == -1;
-    if (!firstStand && !writeSnapshot(document, snapshot)) return CommandOutcome::NotRun;
+    if (firstStand) {
+        // An empty history asks nothing, but the stand must still come back:
+        // a failed load leaves the last inputs behind, and the next
+        // Initialize would take them for a stand to save.
+        takeSnapshot(document, snapshot);
+    } else if (!writeSnapshot(document, snapshot)) {
+        return CommandOutcome::NotRun;
+    }
 
-    if (!runGuarded(Operation::Initialize, document)) {
-        if (!firstStand) return rollBack(document, snapshot);
-        // Nothing to return to but an empty history.
+    const auto failed = [&] {
+        if (snapshot.taken || !firstStand) return rollBack(document, snapshot);
+        // Out of memory for the snapshot: an empty history is all there is.
         document.history.lastTable = -1;
         document.refreshView();
         return CommandOutcome::RolledBack;
-    }
+    };
+    if (!runGuarded(Operation::Initialize, document)) return failed();
 
     StandState& s = document.stand;
     if (s.thinned == 1) {
@@ -149,6 +169,7 @@ CommandOutcome initializeCommand(StandDocument& document) {
     } else {
         s.step = 2;
     }
+    if (!keepsASoundStand(Operation::Initialize, document)) return failed();
     document.modified = true;
     if (firstStand) {
         VisibleRange& range = document.firstView().visibleRange();

@@ -1,17 +1,13 @@
 // The model commands: Initialize, Thin, Project, Next Step and Save Stand
 // Table. Each model command runs its operation inside a snapshot of the
-// whole document, written to the application-data folder before and read
-// back when the operation fails, so a failed step leaves the document as it
-// was.
+// whole document, taken in memory before and read back when the operation
+// fails, so a failed step leaves the document as it was.
 #pragma once
-
-#include <string>
 
 namespace arbex {
 
 class StandDocument;
 
-inline constexpr const char* kSnapshotFileName = "/project_temp_ARBEX.bin";
 inline constexpr const char* kSnapshotWriteQuestion =
     "Could not save the current conditions.  If the result is unattainable, this view's data "
     "might be lost.\n\nPress OK to continue.\nPress Cancel to abort.";
@@ -28,15 +24,8 @@ enum class CommandOutcome {
     Succeeded,      // the operation ran; step, modified flag and view range are set
     NotRun,         // not enabled in this step, or Cancel at the snapshot question
     RolledBack,     // the operation failed or was cancelled; the document is as before
-    RollbackFailed, // the operation failed and the snapshot could not be read back
-    // The snapshot read back is not a session of this version: the version
-    // message has been shown and the document's window must close.
-    CloseDocument,
+    RollbackFailed, // the operation failed, and no snapshot was taken or memory ran out reading it
 };
-
-// The snapshot's file name, or the empty text when the document has no
-// application-data folder or the folder cannot be had.
-std::string snapshotPath(const StandDocument& document);
 
 bool canThin(const StandDocument& document);
 bool canProject(const StandDocument& document);

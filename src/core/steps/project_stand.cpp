@@ -9,6 +9,7 @@
 #include "core/forestry/stand_ranges.h"
 #include "core/forestry/volume.h"
 #include "core/steps/stand_tables.h"
+#include "core/forestry/real_conversion.h"
 
 namespace arbex {
 
@@ -43,7 +44,7 @@ void growCell(StandState& s, int sp, int c, int years) {
     s.curTrees = t * std::pow(fiveYearSurvival(g), years / 5.0);
     s.grownDbh = std::sqrt(s.grownBaSqIn / k / kSqInPerSqFt);
     // Trees that grow past the last class are held in it.
-    s.grownDbhClass = std::min(static_cast<int>(s.grownDbh + 0.5), kMaxDbhClass);
+    s.grownDbhClass = clampedWholePart(s.grownDbh + 0.5, 0, kMaxDbhClass);
     const int grown = s.grownDbhClass;
     s.projectedTrees[sp][grown] = s.projectedTrees[sp][grown] + static_cast<float>(s.curTrees);
     if (grown > s.projectedMaxDbh) s.projectedMaxDbh = grown;
@@ -71,10 +72,10 @@ void takeProjectedTrees(StandState& s) {
 std::string projectionSummary(const StandState& s, int years) {
     std::string text = printfString("\r\n%d- YEAR PROJECTION COMPLETE:\r\n", years);
     text += printfString("Predicted stand basal area (square feet per acre): %.2f\r\n",
-                         static_cast<double>(static_cast<float>(s.projectedBasalArea)));
+                         static_cast<double>(toSinglePrecision(s.projectedBasalArea)));
     text += printfString(
         "Predicted stand basal area growth (square feet per acre): %.2f\r\n",
-        static_cast<double>(static_cast<float>(s.projectedBasalArea - s.residualBasalArea)));
+        static_cast<double>(toSinglePrecision(s.projectedBasalArea - s.residualBasalArea)));
     text += printfString("Predicted stand volume (cubic feet per acre): %.2f\r\n", s.standVolume);
     text += printfString("Predicted stand volume growth (cubic feet per acre): %.2f\r\n\r\n",
                          s.standVolume - s.volumeBeforeProjection);

@@ -10,6 +10,7 @@
 #include "core/steps/trees_removed_table.h"
 #include "core/forestry/volume.h"
 #include "core/steps/stand_tables.h"
+#include "core/forestry/real_conversion.h"
 
 namespace arbex {
 
@@ -78,7 +79,7 @@ PassResult thinPass(StandState& s) {
     for (int d = firstDbh(s); d <= lastDbh(s); ++d) {
         for (int sp = kSpeciesCount; sp >= std::max(s.autoThinFromSpecies, 1); --sp) {
             if (s.treesPerAcre[sp][d] == 0.0) continue;
-            const int w = static_cast<int>(s.treesPerAcre[sp][d]);
+            const int w = wholePartInt(s.treesPerAcre[sp][d]);
             s.treesToRemove = w;
             s.basalAreaRemoved += basalAreaOfTrees(s, w, d);
             s.treesPerAcre[sp][d] = 0.0;
@@ -122,10 +123,10 @@ bool thinAutomatically(StandDocument& document, double target) {
 }
 
 bool removesWholeTree(const StandState& s, const ThinItem& item) {
-    return static_cast<int>(s.treesPerAcre[item.species][item.dbhClass] - item.treesPerAcre) != 0;
+    return wholePartInt(s.treesPerAcre[item.species][item.dbhClass] - item.treesPerAcre) != 0;
 }
 
-bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std::string& volumeLine) {
+bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std::string& footnoteText) {
     StandState& s = document.stand;
     std::string badItem;
     const auto items = parseThinItems(dialog.manualItems, dialog.manualItemCount, &badItem);
@@ -140,13 +141,13 @@ bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std
         document.prompts().showMessage(kNoTreesThinnedWarning);
         return false;
     }
-    appendToLatestFootnote(document, volumeLine);
+    appendToLatestFootnote(document, footnoteText);
     clearBiomass(s);
     for (const auto& item : *items) {
         const int sp = item.species;
         const int d = item.dbhClass;
         const double v = item.treesPerAcre;
-        const int x = static_cast<int>(s.treesPerAcre[sp][d] - v);
+        const int x = wholePartInt(s.treesPerAcre[sp][d] - v);
         s.treesRemoved[sp][d] += x;
         s.treesPerAcre[sp][d] = v;
         computeCell(s, sp, d, v, s.treesRemoved[sp][d]);
@@ -188,10 +189,13 @@ bool thinStand(StandDocument& document) {
     dialog.stand = &s;
     if (!document.prompts().runThinDialog(dialog)) return false;
 
+    // Both ways close the footnote of the stand before thinning alike, so a
+    // hand-thinned stand reads and saves as an automatically thinned one.
+    const std::string footnoteText = "\r\n" + volumeLine + kSeparator;
     if (dialog.automatic) {
-        appendToLatestFootnote(document, "\r\n" + volumeLine + kSeparator);
+        appendToLatestFootnote(document, footnoteText);
         if (!thinAutomatically(document, dialog.targetBasalArea)) return false;
-    } else if (!thinByHand(document, dialog, volumeLine)) {
+    } else if (!thinByHand(document, dialog, footnoteText)) {
         return false;
     }
     return finishThinning(document);

@@ -3,6 +3,7 @@
 #include "core/text/printf_string.h"
 #include "core/document/stand_document.h"
 #include "core/forestry/stand_ranges.h"
+#include "core/forestry/real_conversion.h"
 
 namespace arbex {
 
@@ -23,11 +24,11 @@ void appendTreesRemovedTable(StandDocument& document) {
             if (s.treesRemoved[sp][d] == 0) continue;
             history.addRow(speciesNameCell(sp),
                            {static_cast<float>(d), static_cast<float>(s.treesRemoved[sp][d]),
-                            static_cast<float>(s.volumeRemoved[sp][d])});
+                            toSinglePrecision(s.volumeRemoved[sp][d])});
         }
     }
     history.addRow(kBlankCell, {kTotalLabelCell, static_cast<float>(s.totalTreesRemoved),
-                                static_cast<float>(s.totalVolumeRemoved)});
+                                toSinglePrecision(s.totalVolumeRemoved)});
 }
 
 }  // namespace arbex

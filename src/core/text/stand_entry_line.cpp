@@ -1,8 +1,6 @@
 #include "core/text/stand_entry_line.h"
 
-#include <cfloat>
 #include <cmath>
-#include <limits>
 
 #include "core/forestry/species_table.h"
 #include "core/forestry/stand_state.h"
@@ -17,12 +15,6 @@ namespace {
 constexpr std::string_view kClassSuffix = " in.";
 
 }  // namespace
-
-float toSinglePrecision(double value) {
-    if (value > FLT_MAX) return std::numeric_limits<float>::infinity();
-    if (value < -FLT_MAX) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
 
 float StandEntryLine::dialogTrees() const { return toSinglePrecision(trees); }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/forestry/real_conversion.h"
+
 namespace arbex {
 
 struct StandEntryLine {
@@ -51,9 +53,5 @@ double shownTotal(double trees);
 
 // Basal area (sq ft per acre) of `trees` trees per acre of a DBH class.
 double entryBasalArea(int dbhClass, float trees);
-
-// A double as single precision, out-of-range values becoming infinities
-// (a plain cast of those is undefined).
-float toSinglePrecision(double value);
 
 }  // namespace arbex

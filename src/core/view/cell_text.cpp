@@ -9,8 +9,11 @@ namespace arbex {
 
 namespace {
 
-bool insideGrid(int row, int column) {
-    return row >= 0 && row < kMaxRows && column >= 0 && column < kMaxColumns;
+// Cells outside the table's rows and columns hold nothing of it (a slot
+// keeps whatever an earlier table left there).
+bool insideTable(const OutputTable& table, int row, int column) {
+    return row >= 0 && row < kMaxRows && row <= table.lastRow && column >= 0 && column < kMaxColumns &&
+           column <= table.lastColumn;
 }
 
 // The name a species-name code stands for: species trunc(v + 1000).
@@ -35,7 +38,7 @@ std::string numberText(const OutputTable& table, int column, float v, int width)
 }  // namespace
 
 std::string CellText(const OutputTable& table, int row, int column) {
-    if (!insideGrid(row, column)) return {};
+    if (!insideTable(table, row, column)) return {};
     const float v = table.cells[row][column];
     if (v == kTotalLabelCell) return "Total";
     if (v == kBlankCell) return {};
@@ -46,7 +49,7 @@ std::string CellText(const OutputTable& table, int row, int column) {
 std::string fixedWidthCellText(const OutputTable& table, int row, int column) {
     constexpr int kWidth = 15;
     const std::string blank(kWidth, ' ');
-    if (!insideGrid(row, column)) return blank;
+    if (!insideTable(table, row, column)) return blank;
     const float v = table.cells[row][column];
     if (v == kTotalLabelCell) return "          Total";
     if (v == kBlankCell) return blank;

@@ -166,8 +166,6 @@ bool DocumentManager::closeDocument(SessionDocument& doc) {
     return true;
 }
 
-void DocumentManager::discardDocument(SessionDocument& doc) { closeWindows(doc); }
-
 bool DocumentManager::closeAll() {
     for (SessionDocument* doc : documents())
         if (!closeDocument(*doc)) return false;

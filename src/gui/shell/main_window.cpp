@@ -107,12 +107,6 @@ void MainWindow::runModelCommand(SessionDocument& doc, ModelCommand command) {
     const arbex::CommandOutcome outcome = command(doc.document());
     // A comparison belongs to the stand it was made on.
     if (initializes && outcome == arbex::CommandOutcome::Succeeded) doc.dropComparison();
-    // The snapshot read back was no session of this version: its notice has
-    // been shown and the document's windows go.
-    if (outcome == arbex::CommandOutcome::CloseDocument) {
-        docs_->discardDocument(doc);
-        return;
-    }
     doc.notifyChanged();
 }
 

@@ -65,6 +65,15 @@ TEST(TableHistory, ADroppedTablesSlotIsReusedWithNoneOfItsContent) {
     EXPECT_EQ(reused.lastRow, -1);
     EXPECT_EQ(reused.lastColumn, -1);
     EXPECT_EQ(history->tables[0].title, "kept");
+
+    // A short row followed by a longer one: the short row's unwritten cells
+    // read as 0, not as what the dropped table left there.
+    history->addRow(6.0f, {9.0f});
+    history->addRow(7.0f, {1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(reused.lastColumn, 3);
+    EXPECT_EQ(reused.cells[0][1], 9.0f);
+    EXPECT_EQ(reused.cells[0][2], 0.0f);
+    EXPECT_EQ(reused.cells[0][3], 0.0f);
 }
 
 TEST(TableHistory, RowsAndColumnsBeyondTheGridAreNotWritten) {

@@ -24,8 +24,9 @@ struct DocumentFixture {
     StandDocument& doc() { return *document; }
 };
 
-// Quiet NaN with a payload, to see that doubles travel bit for bit.
-inline double payloadNan() { return std::bit_cast<double>(uint64_t{0x7FF80000DEADBEEF}); }
+// The smallest denormal, to see that doubles travel bit for bit (a session
+// holds no NaN: the reader refuses every real that is not finite).
+inline double smallestDenormal() { return std::bit_cast<double>(uint64_t{1}); }
 
 inline void fillTable(OutputTable& table, int32_t kind, int index, int rows, int columns) {
     table.kind = kind;
@@ -64,24 +65,30 @@ inline void fillHistory(StandDocument& doc) {
     doc.firstView().visibleRange() = {2, 3};
 }
 
-// Every stand field gets its own value; the checked ones stay in range.
+// Every stand field gets its own value; the checked ones stay in range and
+// agree with each other: a projected stand of the even species 2 to 12 in
+// the even classes 4 to 22.
+inline bool fixtureHoldsTrees(int species, int dbh) {
+    return species % 2 == 0 && species >= 2 && species <= 12 && dbh % 2 == 0 && dbh >= 4 && dbh <= 22;
+}
+
 inline void fillStand(StandState& s) {
     for (int d = 0; d < kDbhSlots; ++d) {
         s.volumeByDbh[d] = d * 10.125 + 0.1;
         s.volumeBySpecies[d] = d * 3.3;
         s.treesByDbh[d] = static_cast<float>(d) / 3.0f;
-        s.dbhPresent[d] = d % 2;
+        s.dbhPresent[d] = d % 2 == 0 && d >= 4 && d <= 22 ? 1 : 0;
         for (int sp = 0; sp < kSpeciesSlots; ++sp) {
             s.classVolume[sp][d] = sp * 100.0 + d / 9.0;
             s.volumeRemoved[sp][d] = -(sp + d / 7.0);
-            s.treesRemoved[sp][d] = sp * 31 + d;
-            s.projectedTrees[sp][d] = static_cast<float>(sp + d) / 11.0f;
+            s.treesRemoved[sp][d] = fixtureHoldsTrees(sp, d) ? 1 + (sp + d) % 5 : 0;
+            s.projectedTrees[sp][d] = fixtureHoldsTrees(sp, d) ? static_cast<float>(sp + d) / 11.0f : 0.0f;
         }
-        for (int sp = 0; sp < 15; ++sp) s.treesPerAcre[sp][d] = sp * 1.5 + d / 13.0;
+        for (int sp = 0; sp < 15; ++sp) s.treesPerAcre[sp][d] = fixtureHoldsTrees(sp, d) ? sp * 1.5 + d / 13.0 : 0.0;
     }
     for (int sp = 0; sp < kSpeciesSlots; ++sp) {
         s.treesBySpecies[sp] = static_cast<float>(sp) * 2.75f;
-        s.speciesPresent[sp] = (sp + 1) % 2;
+        s.speciesPresent[sp] = sp % 2 == 0 && sp >= 2 && sp <= 12 ? 1 : 0;
     }
     s.barkType = "ob";
     s.limitType = "d";
@@ -124,7 +131,7 @@ inline void fillStand(StandState& s) {
     s.searchLow = -0.0;
     s.searchHigh = 88.8;
     s.searchDiameter = 3.99;
-    s.cellVolume = payloadNan();
+    s.cellVolume = smallestDenormal();
     s.secondCellVolume = 1.0e-300;
     s.secondTrees = 3.0;
     s.curSpecies = 9;

@@ -60,15 +60,15 @@ TEST(SessionLayout, StandFieldsComeInTheirOrderAndWidths) {
     EXPECT_EQ(valueAt<double>(stand, 0), s.volumeByDbh[0]);
     EXPECT_EQ(valueAt<double>(stand, 30 * 24 + 8), s.volumeBySpecies[30]);
     EXPECT_EQ(valueAt<float>(stand, 7 * 24 + 16), s.treesByDbh[7]);
-    EXPECT_EQ(valueAt<int32_t>(stand, 30 * 24 + 20), s.dbhPresent[30]);
+    EXPECT_EQ(valueAt<int32_t>(stand, 22 * 24 + 20), s.dbhPresent[22]);
     EXPECT_EQ(valueAt<float>(stand, 744 + 13 * 8), s.treesBySpecies[13]);
     EXPECT_EQ(valueAt<int32_t>(stand, 744 + 12 * 8 + 4), s.speciesPresent[12]);
-    const std::size_t cell = 856 + (20 * 14 + 9) * 24;  // d 20, species 9
-    EXPECT_EQ(valueAt<double>(stand, cell), s.classVolume[9][20]);
-    EXPECT_EQ(valueAt<double>(stand, cell + 8), s.volumeRemoved[9][20]);
-    EXPECT_EQ(valueAt<int32_t>(stand, cell + 16), s.treesRemoved[9][20]);
-    EXPECT_EQ(valueAt<float>(stand, cell + 20), s.projectedTrees[9][20]);
-    EXPECT_EQ(valueAt<double>(stand, 11272 + (30 * 15 + 14) * 8), s.treesPerAcre[14][30]);
+    const std::size_t cell = 856 + (20 * 14 + 10) * 24;  // d 20, species 10
+    EXPECT_EQ(valueAt<double>(stand, cell), s.classVolume[10][20]);
+    EXPECT_EQ(valueAt<double>(stand, cell + 8), s.volumeRemoved[10][20]);
+    EXPECT_EQ(valueAt<int32_t>(stand, cell + 16), s.treesRemoved[10][20]);
+    EXPECT_EQ(valueAt<float>(stand, cell + 20), s.projectedTrees[10][20]);
+    EXPECT_EQ(valueAt<double>(stand, 11272 + (22 * 15 + 12) * 8), s.treesPerAcre[12][22]);
 
     // With the four strings of row 5 empty, the scalars sit at fixed places.
     struct Int32Field {
@@ -107,8 +107,8 @@ TEST(SessionLayout, StandFieldsComeInTheirOrderAndWidths) {
     for (const auto& f : doubles) EXPECT_EQ(valueAt<double>(stand, f.offset), f.value) << f.name;
     EXPECT_EQ(valueAt<float>(stand, 15064), s.standTrees);
     EXPECT_EQ(valueAt<float>(stand, 15296), s.treesTally);
-    // The NaN working value travels with its payload.
-    EXPECT_EQ(valueAt<uint64_t>(stand, 15232), std::bit_cast<uint64_t>(testing::payloadNan()));
+    // The denormal working value travels bit for bit.
+    EXPECT_EQ(valueAt<uint64_t>(stand, 15232), std::bit_cast<uint64_t>(testing::smallestDenormal()));
 
     const std::size_t entry = 15380;
     ASSERT_EQ(stand[entry], s.entryList.size());

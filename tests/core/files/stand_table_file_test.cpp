@@ -162,14 +162,6 @@ TEST(StandTableFile, ThinnedFileWithoutBasalAreaBeforeThinningIsUnknown) {
               std::vector<std::string>{"Stand table (after thinning) has been loaded."});
 }
 
-TEST(StandTableFile, EmptyFileReopensTheDialogAsItWas) {
-    TempFolder folder;
-    writeFile(folder.file("empty.stb"), "");
-    LoadRun run(folder.file("empty.stb"));
-    EXPECT_EQ(run.dialogs.size(), 2u);
-    EXPECT_TRUE(run.f.prompts.prompts.empty());
-}
-
 TEST(StandTableFile, DamagedFilesAreRefusedAndChangeNothing) {
     struct Case {
         const char* text;
@@ -177,6 +169,7 @@ TEST(StandTableFile, DamagedFilesAreRefusedAndChangeNothing) {
     };
     const std::string refused = kStandTableReadError;
     const std::vector<Case> cases = {
+        {"", kStandTableReadError},
         {"0,50.0,50.0,30,90,10,10,1,1,ob,d,4.0,0.0\r\n40\r\n", kStandTableReadError},
         {"0,50.0,50.0,30,90,10,10,0,1,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n", kStandTableReadError},
         {"0,50.0,50.0,30,90,10,10,13,14,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n", kStandTableReadError},

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "core/files/app_data_folder.h"
 #include "core/text/printf_string.h"
+#include "core/files/stand_table_file.h"
 #include "core/steps/thin_stand.h"
 #include "core/steps/operation_fixture.h"
+#include "core/steps/allocation_failure.h"
+#include "core/files/archive.h"
 #include "core/files/session_file.h"
 
 namespace arbex {
@@ -21,12 +26,20 @@ InitialAnswers unthinnedStand() {
     return {.entries = {{40.0, 1, 10}, {60.0, 3, 12}, {30.0, 12, 8}, {20.0, 13, 14}}};
 }
 
+// The document as its session stream: every stored field, bit for bit.
+std::vector<uint8_t> sessionBytes(StandDocument& document) {
+    ArchiveWriter out;
+    writeSession(out, document, true);
+    return out.takeBytes();
+}
+
 struct CommandFixture : operation_testing::DocumentFixture {
+    // The folder where scratch files used to go; snapshots must never appear there.
     TempFolder base;
     AppDataFolder folder{base.path.string()};
 
     CommandFixture() { document->setAppDataFolder(&folder); }
-    std::string snapshot() const { return base.file("MORVIL/project_temp_ARBEX.bin"); }
+    bool scratchFolderIsEmpty() const { return std::filesystem::is_empty(base.path); }
     void initialize(const InitialAnswers& answers = unthinnedStand()) {
         answerInitialize(answers);
         ASSERT_EQ(initializeCommand(*document), CommandOutcome::Succeeded);
@@ -70,14 +83,41 @@ TEST(ModelCommands, NextStepWalksInitializeThinProject) {
     EXPECT_TRUE(f.prompts.prompts.empty());
 }
 
-TEST(ModelCommands, FirstInitializeCancelledLeavesAnEmptyHistoryWithoutSnapshot) {
+TEST(ModelCommands, FirstInitializeCancelledLeavesAnEmptyHistoryAndAsksNothing) {
     CommandFixture f;
     EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
     EXPECT_EQ(f.document->history.lastTable, -1);
     EXPECT_EQ(f.stand().step, 1);
     EXPECT_FALSE(f.document->modified);
-    EXPECT_FALSE(std::filesystem::exists(f.snapshot()));
+    EXPECT_TRUE(f.prompts.prompts.empty());
     EXPECT_EQ(f.view.refreshCount, 1);
+}
+
+// A load that fails after the dialog's OK has already copied the inputs
+// into the stand: the document must be the new document it was, or the next
+// Initialize takes it for a stand and offers to save it.
+TEST(ModelCommands, FailedFirstInitializeFromAFileLeavesTheNewDocumentAsItWas) {
+    TempFolder files;
+    for (const char* text : {"", "0,50.0,50.0,30,90,10,11,1,1,ob,d,4.0,0.0,1.0\r\n40\r\n"}) {
+        CommandFixture f;
+        CommandFixture fresh;
+        const std::string path = files.file("damaged.stb");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        f.prompts.files = {path};
+        f.prompts.onInitialDialog = [](InitialDialogData& d) {
+            d.tableInput = 3;
+            d.stumpHeight = 1.0;
+            return true;
+        };
+        EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack) << text;
+        EXPECT_EQ(f.prompts.prompts.size(), 1u) << text;
+        EXPECT_EQ(sessionBytes(*f.document), sessionBytes(*fresh.document)) << text;
+
+        f.prompts.prompts.clear();
+        f.initialize();
+        EXPECT_TRUE(f.prompts.prompts.empty()) << text;  // no "Save the current view and table files?"
+        EXPECT_TRUE(f.prompts.saveRequests.empty()) << text;
+    }
 }
 
 TEST(ModelCommands, FirstInitializeSetsStepRangeAndModified) {
@@ -89,7 +129,6 @@ TEST(ModelCommands, FirstInitializeSetsStepRangeAndModified) {
     EXPECT_EQ(f.view.range.firstShownTable, 0);
     EXPECT_EQ(f.view.range.stepFirstTable, 0);
     EXPECT_EQ(f.view.scrollCount, 1);
-    EXPECT_FALSE(std::filesystem::exists(f.snapshot()));
 }
 
 TEST(ModelCommands, SecondInitializeCancelledRestoresTheDocumentFromTheSnapshot) {
@@ -107,7 +146,6 @@ TEST(ModelCommands, SecondInitializeCancelledRestoresTheDocumentFromTheSnapshot)
         return false;
     };
     EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
-    EXPECT_TRUE(std::filesystem::exists(f.snapshot()));
     EXPECT_FALSE(f.document->modified);
     EXPECT_EQ(f.view.range.firstShownTable, 1);
     EXPECT_EQ(f.view.range.stepFirstTable, 1);
@@ -214,15 +252,81 @@ TEST(ModelCommands, UnreachableThinningTargetRestoresTheStand) {
     EXPECT_EQ(f.stand().step, 2);
 }
 
-TEST(ModelCommands, WithoutAnApplicationDataFolderTheSnapshotCannotBeWritten) {
+// Values the dialogs take after their range questions can carry the
+// equations past the largest double; such a step ends as an error and is
+// rolled back, so no stand the reader would refuse is ever kept or saved.
+TEST(ModelCommands, AStepWhoseNumbersOverflowIsRolledBackAsAnError) {
+    CommandFixture f;
+    InitialAnswers tiny = unthinnedStand();
+    tiny.siteIndex = -1.0;
+    tiny.dominantHeight = 1e-300;  // ft: every tree is 4.5 ft tall and its volume not a number
+    f.answerInitialize(tiny);
+    EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kInitializeErrorMessage});
+    EXPECT_EQ(f.document->history.lastTable, -1);
+    EXPECT_EQ(f.stand().step, 1);
+
+    f.prompts.prompts.clear();
+    InitialAnswers crowded{.entries = {{900.0, 4, 10}, {900.0, 4, 12}}, .tableInput = 2,
+                           .priorBasalAreaText = "1e308", .priorBasalArea = 1e308};
+    f.initialize(crowded);
+    f.document->modified = false;
+    const std::vector<uint8_t> before = sessionBytes(*f.document);
+    f.answerProject(10);  // grows each tree to some 1e153 in.: the volumes overflow
+    EXPECT_EQ(projectCommand(*f.document), CommandOutcome::RolledBack);
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kProjectErrorMessage});
+    EXPECT_EQ(sessionBytes(*f.document), before);
+    EXPECT_FALSE(f.document->modified);
+}
+
+// The snapshot needs neither a folder nor a disk, and leaves nothing behind.
+TEST(ModelCommands, SnapshotsStayInMemory) {
+    for (const bool withFolder : {true, false}) {
+        CommandFixture f;
+        if (!withFolder) f.document->setAppDataFolder(nullptr);
+        f.initialize();
+        f.document->modified = false;
+        const std::vector<uint8_t> before = sessionBytes(*f.document);
+        f.answerAutomaticThin(-5.0);  // unreachable: refused after the footnote and the stand changed
+        EXPECT_EQ(thinCommand(*f.document), CommandOutcome::RolledBack);
+        EXPECT_EQ(sessionBytes(*f.document), before);
+        EXPECT_FALSE(f.document->modified);
+        f.answerAutomaticThin(60.0);
+        EXPECT_EQ(thinCommand(*f.document), CommandOutcome::Succeeded);
+        EXPECT_EQ(f.prompts.texts().size(), 1u);  // only the thinning's own refusal
+        EXPECT_TRUE(f.scratchFolderIsEmpty());
+    }
+}
+
+// Two documents at work in turn, one inside the other's command, as two
+// programs side by side: the refused step returns to its own stand.
+TEST(ModelCommands, EachCommandReturnsToItsOwnDocument) {
+    CommandFixture first;
+    CommandFixture second;
+    second.document->setAppDataFolder(&first.folder);
+    first.initialize();
+    second.initialize({.entries = {{300.0, 4, 6}, {25.0, 2, 16}}});
+    const std::vector<uint8_t> firstBefore = sessionBytes(*first.document);
+    second.answerAutomaticThin(-5.0);
+    first.prompts.onThinDialog = [&second](ThinDialogData&) {
+        EXPECT_EQ(thinCommand(*second.document), CommandOutcome::RolledBack);
+        return false;
+    };
+    EXPECT_EQ(thinCommand(*first.document), CommandOutcome::RolledBack);
+    EXPECT_EQ(sessionBytes(*first.document), firstBefore);
+    EXPECT_DOUBLE_EQ(second.stand().treesPerAcre[4][6], 300.0);
+}
+
+// Exhausted memory is all that can keep a snapshot from being taken or read
+// back; the could-not-save question and the could-not-return message stay
+// for it.
+TEST(ModelCommands, OutOfMemoryForTheSnapshotAsksAndThenCannotReturn) {
     CommandFixture f;
     f.initialize();
-    AppDataFolder missing{""};
-    f.document->setAppDataFolder(&missing);
-    EXPECT_EQ(snapshotPath(*f.document), "");
 
     // Cancel: nothing runs.
     f.prompts.answers = {false};
+    testing::failNextAllocation(1);
     EXPECT_EQ(thinCommand(*f.document), CommandOutcome::NotRun);
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kSnapshotWriteQuestion});
     EXPECT_EQ(f.prompts.thinDialogRuns, 0);
@@ -230,45 +334,29 @@ TEST(ModelCommands, WithoutAnApplicationDataFolderTheSnapshotCannotBeWritten) {
     // OK, and the operation fails: nothing to return to.
     f.prompts.prompts.clear();
     f.prompts.answers = {true};
+    testing::failNextAllocation(1);
     EXPECT_EQ(thinCommand(*f.document), CommandOutcome::RollbackFailed);
-    EXPECT_EQ(f.prompts.texts(),
-              (std::vector<std::string>{kSnapshotWriteQuestion, kRollbackFailedMessage}));
+    EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>{kSnapshotWriteQuestion, kRollbackFailedMessage}));
 
     // OK, and the operation succeeds.
     f.prompts.prompts.clear();
     f.prompts.answers = {true};
     f.answerAutomaticThin(60.0);
+    testing::failNextAllocation(1);
     EXPECT_EQ(thinCommand(*f.document), CommandOutcome::Succeeded);
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kSnapshotWriteQuestion});
-
-    // An older snapshot of another document is never read into this one.
-    f.document->setAppDataFolder(nullptr);
-    f.prompts.prompts.clear();
-    f.prompts.answers = {true};
-    EXPECT_EQ(projectCommand(*f.document), CommandOutcome::RollbackFailed);
     EXPECT_EQ(f.stand().step, 3);
-}
 
-TEST(ModelCommands, SnapshotOfAnotherVersionClosesTheDocument) {
-    CommandFixture f;
-    f.initialize();
-    f.prompts.onThinDialog = [&f](ThinDialogData&) {
-        std::ofstream(f.snapshot(), std::ios::binary | std::ios::trunc) << "not a session";
+    // The snapshot was taken, but memory runs out while it is read back: the
+    // reader's scratch copy of a stand is the first large allocation.
+    f.prompts.prompts.clear();
+    f.prompts.onProjectDialog = [](ProjectDialogData&) {
+        testing::failNextAllocation(sizeof(StandState));
         return false;
     };
-    EXPECT_EQ(thinCommand(*f.document), CommandOutcome::CloseDocument);
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kWrongVersionMessage});
-}
-
-TEST(ModelCommands, DamagedSnapshotReportsThatItCannotReturn) {
-    CommandFixture f;
-    f.initialize();
-    f.prompts.onThinDialog = [&f](ThinDialogData&) {
-        std::ofstream(f.snapshot(), std::ios::binary | std::ios::trunc).write("\xfb\xc9\x9a\x3b", 4);
-        return false;
-    };
-    EXPECT_EQ(thinCommand(*f.document), CommandOutcome::RollbackFailed);
+    EXPECT_EQ(projectCommand(*f.document), CommandOutcome::RollbackFailed);
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kRollbackFailedMessage});
+    EXPECT_EQ(f.stand().step, 3);
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ TEST(ModelSteps, ManualThinningThenProjection) {
     EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[3][12], 30.5);
     EXPECT_DOUBLE_EQ(f.stand().residualBasalArea, current);
     EXPECT_EQ(f.table(1).footnote,
-              printfString("Stand volume (cubic feet per acre): %.2f\r\n\r\n", f.volumeBeforeThinning));
+              printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n-------------------",
+                           f.volumeBeforeThinning));
     EXPECT_EQ(f.table(2).title.rfind(printfString("Basal area reduced to %.2f square feet", current), 0), 0u);
     EXPECT_EQ(f.table(2).lastRow, 1);  // white oak, then the totals
 

@@ -109,6 +109,24 @@ TEST(ProjectStand, TreesGrowingPastClass30AreHeldInIt) {
     EXPECT_EQ(s.treesPerAcre[5][0], 0.0);
 }
 
+// The stand of a damaged session: a basal-area factor so small that the
+// grown diameter runs to about 1e153 in., and a top diameter of 1.4e39 in.
+// The grown class is held in the last class, whatever the diameter.
+TEST(ProjectStand, AnOverflowingDiameterIsHeldInTheLastClass) {
+    for (const double factor : {4.7e-310, 0.0}) {
+        ProjectFixture f({{20.0, 4, 10}, {60.0, 1, 12}});
+        f.stand().basalAreaFactor = factor;
+        f.stand().topDiameter = 1.4e39;
+        f.answerProject(5);
+        ASSERT_TRUE(projectStand(*f.document)) << factor;
+        const StandState& s = f.stand();
+        EXPECT_EQ(s.grownDbhClass, 30) << factor;
+        EXPECT_EQ(s.projectedMaxDbh, 30) << factor;
+        EXPECT_GT(s.treesPerAcre[4][30], 0.0) << factor;
+        EXPECT_GT(s.treesPerAcre[1][30], 0.0) << factor;
+    }
+}
+
 TEST(ProjectStand, SummaryAndSeparatorFollowTheProjectedTables) {
     ProjectFixture f({{60.0, 1, 10}, {40.0, 3, 14}});
     const int32_t before = f.document->history.lastTable;

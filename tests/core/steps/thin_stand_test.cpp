@@ -174,7 +174,7 @@ TEST(ThinStand, ManualThinningKeepsTheEnteredTreesAndCountsWholeTrees) {
     EXPECT_DOUBLE_EQ(s.residualBasalArea, current);
     EXPECT_GT(s.volumeRemoved[1][10], 0.0);
     EXPECT_EQ(f.document->history.tables[1].footnote,
-              printfString("Stand volume (cubic feet per acre): %.2f\r\n\r\n", volume));
+              printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n-------------------", volume));
 }
 
 TEST(ThinStand, CancelChangesNothingButTheRemovalRecord) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -50,6 +52,8 @@ const std::vector<CellCase> kCellCases = {
 
 TEST(CellText, FormatsEveryKindOfCell) {
     auto table = std::make_unique<OutputTable>();
+    table->lastRow = 4;
+    table->lastColumn = kMaxColumns - 1;
     for (const CellCase& c : kCellCases) {
         SCOPED_TRACE(c.name);
         table->kind = c.kind;
@@ -59,13 +63,23 @@ TEST(CellText, FormatsEveryKindOfCell) {
     }
 }
 
-TEST(CellText, CellsOutsideTheGridAreEmpty) {
+// A slot keeps the cells of the tables it held before; only the rows and
+// columns of its own table have text.
+TEST(CellText, CellsOutsideTheTableAreEmpty) {
     auto table = std::make_unique<OutputTable>();
     table->kind = kStandTable;
-    for (auto [row, column] : std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {1000, 0}, {0, 16}}) {
-        EXPECT_EQ(CellText(*table, row, column), "");
+    for (auto& row : table->cells) std::fill(std::begin(row), std::end(row), 7.0f);
+    table->lastRow = 2;
+    table->lastColumn = 3;
+    for (auto [row, column] :
+         std::vector<std::pair<int, int>>{{-1, 0}, {0, -1}, {3, 0}, {0, 4}, {999, 15}, {1000, 0}, {0, 16}}) {
+        EXPECT_EQ(CellText(*table, row, column), "") << row << ", " << column;
+        EXPECT_EQ(fixedWidthCellText(*table, row, column), std::string(15, ' ')) << row << ", " << column;
     }
-    EXPECT_EQ(CellText(*table, 999, 15), "0.0");
+    EXPECT_EQ(CellText(*table, 2, 3), "7.0");
+    table->lastRow = 999;
+    table->lastColumn = 15;
+    EXPECT_EQ(CellText(*table, 999, 15), "7.0");
 }
 
 }  // namespace
