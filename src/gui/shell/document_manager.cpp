@@ -166,6 +166,8 @@ bool DocumentManager::closeDocument(SessionDocument& doc) {
     return true;
 }
 
+void DocumentManager::discardDocument(SessionDocument& doc) { closeWindows(doc); }
+
 bool DocumentManager::closeAll() {
     for (SessionDocument* doc : documents())
         if (!closeDocument(*doc)) return false;
