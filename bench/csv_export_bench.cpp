@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "model/species_table.h"
-#include "persist/atomic_file.h"
-#include "persist/csv_summary_file.h"
-#include "persist/csv_table_file.h"
-#include "tables/table_history.h"
+#include "core/forestry/species_table.h"
+#include "core/files/atomic_file.h"
+#include "core/files/csv_summary_file.h"
+#include "core/files/csv_table_file.h"
+#include "core/document/table_history.h"
 
 namespace {
 
