@@ -4,7 +4,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -17,11 +16,11 @@
 #include "gui/shell/command_table.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/window_prompts.h"
-#include "gui/shell/model_bridge.h"
 #include "gui/shell/status_panes.h"
 #include "gui/shell/session_document.h"
-#include "gui/shell/view_bridge.h"
+#include "gui/shell/settings.h"
 #include "gui/shell/window_placement.h"
+#include "gui/view/output_view.h"
 
 // The icons live in the static library; its resources must be registered by hand.
 static void initArbexResources() { Q_INIT_RESOURCE(arbex); }
@@ -52,7 +51,11 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createStatusBar();
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window) watchView(window->widget(), this, [this] { refreshCommands(); });
+        // The view's selection, options and tables change the commands' states.
+        if (auto* documentWindow = qobject_cast<DocumentWindow*>(window)) {
+            connect(documentWindow->view(), &OutputView::commandStateChanged, this, &MainWindow::refreshCommands,
+                    Qt::UniqueConnection);
+        }
         refreshCommands();
     });
     connect(docs_, &DocumentManager::documentsChanged, this, &MainWindow::refreshCommands);
@@ -96,8 +99,8 @@ void MainWindow::refreshCommands() {
 
 QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
 
-void MainWindow::runModelCommand(SessionDocument& doc, int id) {
-    const arbex::CommandOutcome outcome = gui::runModelCommand(doc.document(), id);
+void MainWindow::runModelCommand(SessionDocument& doc, ModelCommand command) {
+    const arbex::CommandOutcome outcome = command(doc.document());
     // The snapshot read back was no session of this version: its notice has
     // been shown and the document's windows go.
     if (outcome == arbex::CommandOutcome::CloseDocument) {
@@ -134,7 +137,7 @@ void MainWindow::arrangeIcons() {
 
 void MainWindow::savePlacement() const {
     writeWindowPlacement(capturePlacement(*this));
-    QSettings().setValue(QStringLiteral("ARBEXBarState"), saveState());
+    settings::setBarState(saveState());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

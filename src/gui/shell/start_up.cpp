@@ -1,11 +1,11 @@
 #include "gui/shell/start_up.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 #include "gui/shell/app_services.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/settings.h"
 #include "gui/shell/window_placement.h"
 
 namespace arbex::gui {
@@ -29,7 +29,7 @@ std::unique_ptr<MainWindow> startUp(const AppServices& services, const QStringLi
         for (const QString& file : files)
             if (!mainWindow->docs().openDocument(file)) return nullptr;
     }
-    mainWindow->restoreState(QSettings().value(QStringLiteral("ARBEXBarState")).toByteArray());
+    mainWindow->restoreState(settings::barState());
     showAtPlacement(*mainWindow, placement);
     mainWindow->refreshCommands();
     enterLastFolder(services);

@@ -32,18 +32,7 @@ struct RunFixture : operation_testing::DocumentFixture {
     RunFixture() {
         view.biomass = true;
         document->setAppDataFolder(&data);
-        prompts.files.push_back(std::string(ARBEX_TEST_DATA) + "/small_mixed_stand.stb");
-        prompts.onInitialDialog = [runs = 0](InitialDialogData& d) mutable {
-            if (runs++ == 0) {
-                d.tableInput = 3;  // load the file, then confirm what it filled in
-                return true;
-            }
-            d.entries = d.stand->entryList;
-            d.entryCount = d.stand->entryCount;
-            d.standAge = 30.0;
-            d.siteIndex = 90.0;
-            return true;
-        };
+        answerInitializeFromFile(std::string(ARBEX_TEST_DATA) + "/small_mixed_stand.stb");
         EXPECT_EQ(initializeCommand(*document), CommandOutcome::Succeeded);
         answerAutomaticThin(45.0);
         EXPECT_EQ(thinCommand(*document), CommandOutcome::Succeeded);

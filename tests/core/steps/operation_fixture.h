@@ -9,7 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/text/entry_list.h"
+#include "core/forestry/species_table.h"
+#include "core/text/stand_entry_line.h"
 #include "core/document/stand_document.h"
 #include "support/scripted_prompts.h"
 
@@ -40,7 +41,7 @@ struct InitialAnswers {
 
     void fill(InitialDialogData& d) const {
         d.entries.clear();
-        for (const auto& e : entries) d.entries += formatStandTableEntry(e.trees, e.species, e.dbh) + "|";
+        for (const auto& e : entries) d.entries += formatStandEntryLine(e.trees, speciesName(e.species), e.dbh) + "|";
         d.entryCount = static_cast<int32_t>(entries.size());
         d.tableInput = tableInput;
         d.volumeType = volumeType;
@@ -70,6 +71,23 @@ struct DocumentFixture {
     void answerInitialize(const InitialAnswers& answers) {
         prompts.onInitialDialog = [answers](InitialDialogData& d) {
             answers.fill(d);
+            return true;
+        };
+    }
+    // Initialize from a stand table file: the first dialog asks for the
+    // file, the second, filled from it, is confirmed with the fixed age and
+    // site index.
+    void answerInitializeFromFile(const std::string& path) {
+        prompts.files.push_back(path);
+        prompts.onInitialDialog = [runs = 0](InitialDialogData& d) mutable {
+            if (runs++ == 0) {
+                d.tableInput = 3;
+                return true;
+            }
+            d.entries = d.stand->entryList;
+            d.entryCount = d.stand->entryCount;
+            d.standAge = 30.0;
+            d.siteIndex = 90.0;
             return true;
         };
     }

@@ -285,15 +285,18 @@ TEST_F(EndToEndTest, ExportCommandsWriteTheWholeHistoryAsCsv) {
     run(kViewAllTables);  // the view now shows the latest step only
     ASSERT_GT(document().history.lastTable, 5);
 
-    // A document never saved offers its default title as the name.
+    // The chooser starts in the remembered folder; a document never saved
+    // offers its default title as the name.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("remembered"));
+    document().lastFolder = dir.filePath("remembered").toStdString();
     const QString tables = dir.filePath("exported tables.csv");
     person.saveFiles = {tables};
     run(kExportTablesCsv);
     const QString title = mainWindow->activeDocument()->title();
     EXPECT_EQ(contentsOf(tables).toStdString(), arbex::tableCsvText(title.toStdString(), document().history));
     ASSERT_EQ(person.saveChoosers.size(), 1);
-    EXPECT_TRUE(person.saveChoosers[0].offeredFile.endsWith("/" + title + ".csv"))
-        << person.saveChoosers[0].offeredFile.toStdString();
+    EXPECT_EQ(person.saveChoosers[0].folder, dir.filePath("remembered"));
+    EXPECT_EQ(person.saveChoosers[0].offeredFile, dir.filePath("remembered/" + title + ".csv"));
     EXPECT_EQ(person.saveChoosers[0].nameFilters, QStringList({"CSV Files (*.csv)", "All Files (*)"}));
 
     // Saved as a session, the document names the stand after its file.
