@@ -78,6 +78,13 @@ void checkCombinations(const BatchOptions& o) {
     if (o.source == StandSource::Entries && !o.thinned && o.projectYears && !o.thins() && !o.compares()) {
         throw UsageError("an unthinned stand must be thinned before it is projected");
     }
+    if (o.tableCsv && o.tableCsv == o.summaryCsv) {
+        throw UsageError(*o.tableCsv == "-" ? "only one of --csv and --summary-csv can go to standard output"
+                                            : "--csv and --summary-csv name the same file");
+    }
+    for (const auto* file : {&o.tableCsv, &o.summaryCsv}) {
+        if (*file && (*file)->empty()) throw UsageError("--csv and --summary-csv need a file name or -");
+    }
 }
 
 }  // namespace
@@ -134,6 +141,9 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--compare-csv", [&](const std::string& v) { setOnce(o.compareCsv, v, "--compare-csv"); }},
         {"--save", [&](const std::string& v) { setOnce(o.saveSession, v, "--save"); }},
         {"--save-stand", [&](const std::string& v) { setOnce(o.saveStand, v, "--save-stand"); }},
+        {"--csv", [&](const std::string& v) { setOnce(o.tableCsv, v, "--csv"); }},
+        {"--summary-csv", [&](const std::string& v) { setOnce(o.summaryCsv, v, "--summary-csv"); }},
+        {"--name", [&](const std::string& v) { setOnce(o.standName, v, "--name"); }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
@@ -200,10 +210,24 @@ Output, written only when every step succeeded:
   --save FILE.abx            the session
   --save-stand FILE.stb      the stand table
 
+CSV files, written after the last step, also when a step was refused (the
+document as standard output shows it); FILE "-" writes the file to standard
+output in place of the tables' text:
+  --csv FILE                 the table file: one record per number of every
+                             table (stand,table,kind,title,dbh_class,species,
+                             quantity,value)
+  --summary-csv FILE         the summary file: one record per model step
+                             (stand,step,operation,years,basal_area,
+                             trees_per_acre,volume,trees_removed,
+                             volume_removed,volume_growth)
+  --name NAME                the stand's name in both files (default: the base
+                             name of the --stand or --open file without its
+                             extension; "stand" for --entry)
+
 Messages the windowed program shows in a box go to standard error.
-Exit status: 0 every step succeeded; 1 a check or an operation refused (with
---compare-thin-to: some target was refused, the others are written);
-2 the arguments cannot be understood.
+Exit status: 0 every step succeeded; 1 a check or an operation refused, or
+a file could not be written (with --compare-thin-to: some target was refused,
+the others are written); 2 the arguments cannot be understood.
 )";
 }
 

@@ -60,6 +60,13 @@ struct BatchOptions {
     std::optional<std::string> saveSession;  // --save
     std::optional<std::string> saveStand;    // --save-stand
 
+    // CSV files of the run; "-" is standard output, in place of the tables' text.
+    std::optional<std::string> tableCsv;    // --csv
+    std::optional<std::string> summaryCsv;  // --summary-csv
+    std::optional<std::string> standName;   // --name
+
+    bool csvToStandardOutput() const { return tableCsv == "-" || summaryCsv == "-"; }
+
     bool thins() const { return thinTo.has_value() || !manualThin.empty(); }
     bool compares() const { return !compareTargets.empty(); }
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "batch/batch_compare.h"
+#include "batch/batch_csv.h"
 #include "batch/batch_options.h"
 #include "batch/batch_prompts.h"
 #include "batch/step_check.h"
@@ -111,8 +112,9 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         if (!allSucceeded) return kRefused;
         return writeComparison(*document, options, comparedYears, out, errors) ? kSucceeded : kRefused;
     }
-    out << wholeOutputText(document->history, 0);
-    return allSucceeded ? kSucceeded : kRefused;
+    if (!options.csvToStandardOutput()) out << wholeOutputText(document->history, 0);
+    const bool csvWritten = writeCsvFiles(document->history, options, out, errors);
+    return allSucceeded && csvWritten ? kSucceeded : kRefused;
 }
 
 }  // namespace arbex::batch

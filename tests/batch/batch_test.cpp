@@ -5,6 +5,9 @@
 #include "core/steps/operation_fixture.h"
 #include "core/text/printf_string.h"
 #include "core/files/stand_table_file.h"
+#include "core/files/csv_summary_file.h"
+#include "core/files/csv_table_file.h"
+#include "core/files/session_file.h"
 #include "core/steps/model_commands.h"
 #include "core/files/session_file.h"
 #include "core/view/output_text.h"
@@ -238,6 +241,10 @@ TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
         {"--stand", example("mixed_oak_before_thinning.stb"), "--thinned", "--thin-to", "60"},
         {"--open", "a.abx", "--volume", "ob"},
         withMixed({"--site-index", "80", "--dominant-height", "60"}),
+        withMixed({"--csv", "-", "--summary-csv", "-"}),
+        withMixed({"--csv", "run.csv", "--summary-csv", "run.csv"}),
+        withMixed({"--csv", ""}),
+        withMixed({"--name", "a", "--name", "b"}),
     };
     const BatchRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -290,6 +297,76 @@ TEST_F(BatchFixture, RunsSideBySideEachReturnToTheirOwnStand) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(folder.file("data/MORVIL/project_temp_ARBEX.bin")));
+}
+
+// The history of a saved session, as a reopened document holds it.
+struct Reopened {
+    operation_testing::DocumentFixture fixture;
+    explicit Reopened(const std::string& session) {
+        EXPECT_EQ(readSessionFile(session, *fixture.document).status, SessionReadStatus::Ok) << session;
+    }
+    const TableHistory& history() const { return fixture.document->history; }
+};
+
+TEST_F(BatchFixture, WritesTheCsvFilesOfTheRunBesideItsOutput) {
+    const std::string session = folder.file("run.abx");
+    const std::string tables = folder.file("tables.csv");
+    const std::string summary = folder.file("summary.csv");
+    const BatchRun r = run({"--stand", example("mixed_oak_before_thinning.stb"), "--thin-to", "70", "--project", "5",
+                            "--biomass", "--save", session, "--csv", tables, "--summary-csv", summary});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Reopened saved(session);
+    EXPECT_EQ(r.out, wholeOutputText(saved.history(), 0));
+    // Named after the stand table file; the same files as the saved session exports.
+    EXPECT_EQ(readFile(tables), tableCsvText("mixed_oak_before_thinning", saved.history()));
+    EXPECT_EQ(readFile(summary), summaryCsvText("mixed_oak_before_thinning", saved.history()));
+    EXPECT_NE(readFile(summary).find("\r\nmixed_oak_before_thinning,3,project,5,"), std::string::npos);
+
+    // The session continued elsewhere exports the same files under the same name.
+    const BatchRun again = run({"--open", session, "--csv", "-", "--name", "mixed_oak_before_thinning"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, readFile(tables));
+    const BatchRun named = run({"--open", session, "--summary-csv", "-"});
+    EXPECT_EQ(named.out, summaryCsvText("run", saved.history()));
+}
+
+TEST_F(BatchFixture, ADashWritesACsvFileToStandardOutputInPlaceOfTheTables) {
+    const BatchRun summary = run(withMixed({"--thin-to", "60", "--summary-csv", "-", "--name", "Lot 4, \"north\""}));
+    ASSERT_EQ(summary.status, 0) << summary.err;
+    EXPECT_EQ(summary.out.rfind("stand,step,operation,years,basal_area,", 0), 0u) << summary.out;
+    EXPECT_NE(summary.out.find("\r\n\"Lot 4, \"\"north\"\"\",1,initialize,,"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find("\r\n\"Lot 4, \"\"north\"\"\",2,thin,,"), std::string::npos) << summary.out;
+
+    const BatchRun tables = run(withMixed({"--csv", "-"}));
+    ASSERT_EQ(tables.status, 0) << tables.err;
+    EXPECT_EQ(tables.out.rfind("stand,table,kind,title,dbh_class,species,quantity,value\r\n"
+                               "stand,1,stand,Stand table (before thinning),",
+                               0),
+              0u)
+        << tables.out;
+}
+
+TEST_F(BatchFixture, CsvFilesAreWrittenAlsoWhenAStepIsRefused) {
+    const std::string tables = folder.file("tables.csv");
+    const BatchRun r = run(withMixed({"--thin-to", "500", "--csv", tables}));
+    EXPECT_EQ(r.status, 1);
+    // The document as standard output shows it: the two tables of Initialize.
+    const std::string text = readFile(tables);
+    EXPECT_NE(text.find("\r\nstand,2,stock,"), std::string::npos) << text;
+    EXPECT_EQ(text.find("\r\nstand,3,"), std::string::npos) << text;
+    EXPECT_NE(r.out.find("Stock table (before thinning)"), std::string::npos);
+}
+
+TEST_F(BatchFixture, ACsvFileThatCannotBeWrittenFailsTheRunAndLeavesNothing) {
+    std::ofstream(folder.file("not_a_folder")) << "x";
+    const std::string tables = folder.file("not_a_folder/tables.csv");
+    const std::string summary = folder.file("summary.csv");
+    const BatchRun r = run(withMixed({"--csv", tables, "--summary-csv", summary}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("arbex-batch: the table file cannot be written to " + tables + ": ", 0), 0u) << r.err;
+    EXPECT_NE(r.out.find("Stand table (before thinning)"), std::string::npos);
+    EXPECT_EQ(readFile(summary).rfind("stand,step,", 0), 0u);  // the other file is written all the same
+    EXPECT_EQ(readFile(folder.file("not_a_folder")), "x");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct FileChooserRequest {
     std::string filter;
     std::string defaultExtension;
     std::string startFolder;
+    std::string defaultName{};  // the file name offered at first, if any
 };
 
 class PromptPort {

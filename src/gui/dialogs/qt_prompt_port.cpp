@@ -80,6 +80,7 @@ std::optional<std::string> QtPromptPort::chooseFile(const FileChooserRequest& re
     dialog.setDefaultSuffix(suffix);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.defaultName.empty()) dialog.selectFile(QString::fromStdString(request.defaultName));
     const std::optional<QString> chosen = execFileDialog(dialog);
     if (!chosen || chosen->isEmpty()) return std::nullopt;
     return chosen->toStdString();

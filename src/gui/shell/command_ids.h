@@ -17,6 +17,8 @@ enum CommandId : int {
     kFileRecent = 57616,
     kAppExit = 57665,
     kSaveStandTable = 32778,
+    kExportTablesCsv = 32890,
+    kExportSummaryCsv = 32891,
     kEditCopy = 57634,
     kEditCut = 57635,
     kEditPaste = 57637,

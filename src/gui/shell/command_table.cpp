@@ -9,6 +9,7 @@
 #include "gui/shell/document_window.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/command_set.h"
+#include "gui/shell/csv_export_command.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/session_document.h"
@@ -47,6 +48,14 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              hasTables, {}}, &f);
     set.add({kFileSaveAs, "Save &As...", {}, {}, "Save the active document with a new name\nSave As",
              [&f] { if (f.activeDocument()) f.docs().saveAs(*f.activeDocument()); }, hasTables, {}}, &f);
+    set.add({kExportTablesCsv, "Export &Tables as CSV...", {}, {},
+             "Write every table of the document to a CSV file, one record per number\nExport Tables as CSV",
+             [&f] { if (f.activeDocument()) exportCsvCommand(*f.activeDocument(), arbex::CsvExport::Tables); },
+             hasTables, {}}, &f);
+    set.add({kExportSummaryCsv, "Export S&ummary as CSV...", {}, {},
+             "Write the totals of every model step to a CSV file\nExport Summary as CSV",
+             [&f] { if (f.activeDocument()) exportCsvCommand(*f.activeDocument(), arbex::CsvExport::Summary); },
+             hasTables, {}}, &f);
     set.add({kFilePrint, "&Print...\tCtrl+P", {key(Qt::CTRL | Qt::Key_P)}, icon("print"),
              "Print the active document\nPrint",
              [print] { print(printOutput); },

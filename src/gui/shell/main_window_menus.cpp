@@ -37,8 +37,8 @@ const std::vector<MenuSpec>& menusWithoutDocument() {
 const std::vector<MenuSpec>& menusWithDocument() {
     static const std::vector<MenuSpec> menus = {
         {"&File", {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSaveStandTable, kSeparator,
-                   kFilePrint, kFilePrintPreview, kFilePrintSetup, kSeparator, kRecentFiles, kSeparator,
-                   kAppExit}},
+                   kExportTablesCsv, kExportSummaryCsv, kSeparator, kFilePrint, kFilePrintPreview,
+                   kFilePrintSetup, kSeparator, kRecentFiles, kSeparator, kAppExit}},
         {"&Edit", {kEditCopy, kEditSelectAll, kSeparator, kClearOutput}},
         {"&View", {kViewToolbar, kViewStatusBar, kSeparator, kIncreaseFont, kDecreaseFont, kSeparator,
                    kViewAllTables, kShowBiomass, kSeparator, kViewCharts}},

@@ -23,19 +23,7 @@ struct StepsFixture : operation_testing::DocumentFixture {
 
     StepsFixture() {
         document->setAppDataFolder(&data);
-        prompts.files = {std::string(ARBEX_TEST_DATA) + "/small_mixed_stand.stb"};
-        prompts.onInitialDialog = [](InitialDialogData& d) {
-            if (d.tableInput != 1) {
-                d.tableInput = 3;
-                return true;
-            }
-            // OK on the reopened dialog: the list as loaded, the fixed age and site index.
-            d.entries = d.stand->entryList;
-            d.entryCount = d.stand->entryCount;
-            d.standAge = 30.0;
-            d.siteIndex = 90.0;
-            return true;
-        };
+        answerInitializeFromFile(std::string(ARBEX_TEST_DATA) + "/small_mixed_stand.stb");
         EXPECT_EQ(initializeCommand(*document), CommandOutcome::Succeeded);
         volumeBeforeThinning = stand().standVolume;
     }

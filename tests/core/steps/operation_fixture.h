@@ -74,6 +74,23 @@ struct DocumentFixture {
             return true;
         };
     }
+    // Initialize from a stand table file: the first dialog asks for the
+    // file, the second, filled from it, is confirmed with the fixed age and
+    // site index.
+    void answerInitializeFromFile(const std::string& path) {
+        prompts.files.push_back(path);
+        prompts.onInitialDialog = [runs = 0](InitialDialogData& d) mutable {
+            if (runs++ == 0) {
+                d.tableInput = 3;
+                return true;
+            }
+            d.entries = d.stand->entryList;
+            d.entryCount = d.stand->entryCount;
+            d.standAge = 30.0;
+            d.siteIndex = 90.0;
+            return true;
+        };
+    }
     void answerAutomaticThin(double target) {
         prompts.onThinDialog = [target](ThinDialogData& d) {
             d.automatic = true;

@@ -40,22 +40,7 @@ struct StepsFixture : operation_testing::DocumentFixture {
         document->setAppDataFolder(&data);
     }
 
-    // Initialize from the fixture's stand table file: the first dialog asks
-    // for the file, the second (filled from it) is confirmed.
-    void initializeFromFile() {
-        prompts.files.push_back(std::string(ARBEX_TEST_DATA) + "/small_mixed_stand.stb");
-        prompts.onInitialDialog = [runs = 0](InitialDialogData& d) mutable {
-            if (runs++ == 0) {
-                d.tableInput = 3;
-                return true;
-            }
-            d.entries = d.stand->entryList;
-            d.entryCount = d.stand->entryCount;
-            d.standAge = 30.0;
-            d.siteIndex = 90.0;
-            return true;
-        };
-    }
+    void initializeFromFile() { answerInitializeFromFile(std::string(ARBEX_TEST_DATA) + "/small_mixed_stand.stb"); }
 };
 
 TEST(SessionModelSteps, EveryStepWritesASessionThatReadsBack) {

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,15 @@ public:
     QStringList messages;
     QStringList dialogsRefused;  // dialogs that stayed open after OK
     int initialDialogs = 0;
+    // Files typed into the next save choosers; the example file is given
+    // when none is left. Each save chooser is noted as it opened.
+    std::deque<QString> saveFiles;
+    struct SaveChooser {
+        QString folder;
+        QString offeredFile;
+        QStringList nameFilters;
+    };
+    QList<SaveChooser> saveChoosers;
 
 protected:
     QMessageBox::StandardButton execMessageBox(QMessageBox& box) override {
@@ -56,7 +66,13 @@ protected:
         }
         return dialog.result();
     }
-    std::optional<QString> execFileDialog(QFileDialog&) override { return standTableFile; }
+    std::optional<QString> execFileDialog(QFileDialog& dialog) override {
+        if (dialog.acceptMode() != QFileDialog::AcceptSave || saveFiles.empty()) return standTableFile;
+        saveChoosers.append({dialog.directory().absolutePath(), dialog.selectedFiles().value(0), dialog.nameFilters()});
+        const QString file = saveFiles.front();
+        saveFiles.pop_front();
+        return file;
+    }
 
 private:
     static void click(QDialog& dialog, const char* name) {

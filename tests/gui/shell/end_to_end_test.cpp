@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/csv_summary_file.h"
+#include "core/files/csv_table_file.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/session_document.h"
@@ -261,6 +263,69 @@ TEST_F(EndToEndTest, FailedSaveReportsAndKeepsTheModifiedFlag) {
     ASSERT_TRUE(folder.rename("moved", "sessions"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), before);
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The export commands through the real menu actions and the real file
+// chooser: enabled once there are tables, the whole history whatever the view
+// shows, a name from the document's title, and a failure that names the file.
+TEST_F(EndToEndTest, ExportCommandsWriteTheWholeHistoryAsCsv) {
+    EXPECT_FALSE(mainWindow->action(kExportTablesCsv)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(kExportSummaryCsv)->isEnabled());
+    run(kInitialize);
+    run(kThin);
+    run(kProject);
+    ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
+    ASSERT_EQ(document().stand.step, 4);
+    EXPECT_TRUE(mainWindow->action(kExportTablesCsv)->isEnabled());
+    run(kViewAllTables);  // the view now shows the latest step only
+    ASSERT_GT(document().history.lastTable, 5);
+
+    // The chooser starts in the remembered folder; a document never saved
+    // offers its default title as the name.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("remembered"));
+    document().lastFolder = dir.filePath("remembered").toStdString();
+    const QString tables = dir.filePath("exported tables.csv");
+    person.saveFiles = {tables};
+    run(kExportTablesCsv);
+    const QString title = mainWindow->activeDocument()->title();
+    EXPECT_EQ(contentsOf(tables).toStdString(), arbex::tableCsvText(title.toStdString(), document().history));
+    ASSERT_EQ(person.saveChoosers.size(), 1);
+    EXPECT_EQ(person.saveChoosers[0].folder, dir.filePath("remembered"));
+    EXPECT_EQ(person.saveChoosers[0].offeredFile, dir.filePath("remembered/" + title + ".csv"));
+    EXPECT_EQ(person.saveChoosers[0].nameFilters, QStringList({"CSV Files (*.csv)", "All Files (*)"}));
+
+    // Saved as a session, the document names the stand after its file.
+    windowPrompts.files = {dir.filePath("mixed oak.abx")};
+    run(kFileSaveAs);
+    const QString summary = dir.filePath("steps.csv");
+    person.saveFiles = {summary};
+    run(kExportSummaryCsv);
+    const std::string expected = arbex::summaryCsvText("mixed oak", document().history);
+    EXPECT_EQ(contentsOf(summary).toStdString(), expected);
+    EXPECT_NE(expected.find("\r\nmixed oak,3,project,5,"), std::string::npos) << expected;
+    EXPECT_TRUE(person.saveChoosers[1].offeredFile.endsWith("/mixed oak_summary.csv"))
+        << person.saveChoosers[1].offeredFile.toStdString();
+    EXPECT_TRUE(person.messages.filter("Unable").isEmpty());
+
+    // A file that cannot be written is named in a message, and nothing of it
+    // is left behind.
+    QFile blocker(dir.filePath("not a folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = dir.filePath("not a folder/tables.csv");
+    person.saveFiles = {unwritable};
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    run(kExportTablesCsv);
+    ASSERT_FALSE(person.messages.isEmpty());
+    EXPECT_TRUE(person.messages.last().startsWith("Unable to write " + unwritable + ".\n"))
+        << person.messages.last().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
+    EXPECT_FALSE(document().modified);  // exporting changes nothing of the document
 }
 
 }  // namespace

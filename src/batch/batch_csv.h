@@ -1,0 +1,23 @@
+// The CSV files of an arbex-batch run: the table file and the summary file
+// of the document as the run left it.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "batch/batch_options.h"
+#include "core/document/table_history.h"
+
+namespace arbex::batch {
+
+// --name, else the base name of the --stand or --open file without its
+// extension, else "stand".
+std::string standNameOf(const BatchOptions& options);
+
+// Writes the files that --csv and --summary-csv ask for ("-" to out). False,
+// with the reason on errors, when one of them cannot be written; a file that
+// fails is left as it was.
+bool writeCsvFiles(const TableHistory& history, const BatchOptions& options, std::ostream& out,
+                   std::ostream& errors);
+
+}  // namespace arbex::batch
