@@ -9,38 +9,19 @@
 #include <memory>
 #include <string>
 
-#include "model/species_table.h"
-#include "persist/atomic_file.h"
-#include "persist/csv_summary_file.h"
-#include "persist/csv_table_file.h"
-#include "tables/table_history.h"
+#include "core/files/atomic_file.h"
+#include "core/files/csv_summary_file.h"
+#include "core/files/csv_table_file.h"
+#include "core/document/table_history.h"
+#include "full_history.h"
 
 namespace {
 
 using namespace arbex;
 
-// Cells of many digits, as volumes and grown trees per acre have them.
-void fillStandSizeTable(OutputTable& table, int index) {
-    table.kind = index % 2 == 0 ? kStandTable : kStockTable;
-    table.title = index % 2 == 0 ? "Stand table (after thinning)\r\n" : "Stock table (after thinning) \r\n";
-    table.title += "BA =98.76, AGE =35, SI =73.82\r\n                   Trees Per Acre By Species";
-    table.headings[0] = "\nDBH\nClass";
-    for (int s = 1; s <= kSpeciesCount; ++s)
-        table.headings[static_cast<std::size_t>(s)] = "\n\n" + std::string(SpeciesTable::names[s]);
-    table.headings[14] = "\n\nTOTAL";
-    table.lastRow = 31;
-    table.lastColumn = 14;
-    for (int r = 0; r <= 31; ++r) {
-        table.cells[r][0] = static_cast<float>(r);
-        for (int c = 1; c <= 14; ++c) table.cells[r][c] = static_cast<float>(r * 15 + c + index) / 7.3f;
-    }
-    table.cells[31][0] = kTotalLabelCell;
-}
-
 std::unique_ptr<TableHistory> fullHistory() {
     auto history = std::make_unique<TableHistory>();
-    for (int t = 0; t < kMaxTables; ++t) fillStandSizeTable(history->tables[static_cast<std::size_t>(t)], t);
-    history->lastTable = kMaxTables - 1;
+    bench::fillHistory(*history);
     return history;
 }
 

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "model/prompt_port.h"
-#include "model/species_table.h"
-#include "model/stand_document.h"
-#include "persist/archive.h"
-#include "persist/session_file.h"
+#include "core/document/prompt_port.h"
+#include "core/forestry/species_table.h"
+#include "core/document/stand_document.h"
+#include "core/files/archive.h"
+#include "core/files/session_file.h"
+#include "full_history.h"
 
 namespace {
 
@@ -32,26 +33,9 @@ public:
 
 SilentPrompts prompts;
 
-void fillStandSizeTable(OutputTable& table, int index) {
-    table.kind = index % 2 == 0 ? kStandTable : kStockTable;
-    table.title = index % 2 == 0 ? "Stand table (after thinning)\r\n" : "Stock table (after thinning) \r\n";
-    table.title += "BA =98.76, AGE =35, SI =73.82\r\n                   Trees Per Acre By Species";
-    table.footnote = "\r\nStand volume (cubic feet per acre): 2345.68\r\n\r\n-------------------";
-    table.headings[0] = "\nDBH\nClass";
-    for (int s = 1; s <= kSpeciesCount; ++s)
-        table.headings[static_cast<std::size_t>(s)] = "\n\n" + std::string(SpeciesTable::names[s]);
-    table.headings[14] = "\n\nTOTAL";
-    table.lastRow = 31;
-    table.lastColumn = 14;
-    for (int r = 0; r <= 31; ++r)
-        for (int c = 0; c <= 14; ++c) table.cells[r][c] = static_cast<float>(r * 15 + c) * 1.37f;
-    table.cells[31][0] = kTotalLabelCell;
-}
-
 std::unique_ptr<StandDocument> fullDocument() {
     auto document = std::make_unique<StandDocument>(prompts);
-    for (int i = 0; i < kMaxTables; ++i) fillStandSizeTable(document->history.tables[static_cast<std::size_t>(i)], i);
-    document->history.lastTable = kMaxTables - 1;
+    bench::fillHistory(document->history);
     document->stand.step = 4;
     document->stand.basalAreaFactor = kBasalAreaFactor;
     document->stand.entryList = "12.50 white oak 6 in.|3.25 red maple 10 in.|";

@@ -14,7 +14,7 @@
 
 #include "batch/inventory_index.h"
 #include "batch/inventory_stand.h"
-#include "model/species_table.h"
+#include "core/forestry/species_table.h"
 
 namespace {
 

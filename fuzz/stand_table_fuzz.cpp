@@ -15,15 +15,15 @@
 #include <string>
 #include <string_view>
 
-#include "model/entry_list.h"
-#include "model/initial_dialog_rules.h"
-#include "model/prompt_port.h"
-#include "model/species_table.h"
-#include "model/stand_document.h"
-#include "model/stand_table_file.h"
-#include "persist/archive.h"
-#include "persist/model_commands.h"
-#include "persist/session_file.h"
+#include "core/text/stand_entry_line.h"
+#include "core/rules/initial_dialog_rules.h"
+#include "core/document/prompt_port.h"
+#include "core/forestry/species_table.h"
+#include "core/document/stand_document.h"
+#include "core/files/stand_table_file.h"
+#include "core/files/archive.h"
+#include "core/steps/model_commands.h"
+#include "core/files/session_file.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                            (contents.maxSpecies - contents.minSpecies + 1));
     // Initialize reads the loaded entries back; each one it takes must name a
     // species and a class inside the arrays.
-    if (const auto entries = parseEntryList(contents.entryList, contents.entryCount)) {
+    if (const auto entries = readEntryList(contents.entryList, contents.entryCount)) {
         for (const auto& entry : *entries) {
             crashUnless(entry.species >= 1 && entry.species <= kSpeciesCount);
             crashUnless(entry.dbhClass >= 1 && entry.dbhClass <= kMaxDbhClass);

@@ -7,6 +7,8 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
+  # Qt Charts' CMake files need the OpenGL module's, which its package does not pull in.
+  qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   fonts-liberation
   poppler-utils
   locales

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "persist/atomic_file.h"
-#include "persist/csv_summary_file.h"
-#include "persist/csv_table_file.h"
+#include "core/files/atomic_file.h"
+#include "core/files/csv_summary_file.h"
+#include "core/files/csv_table_file.h"
 
 namespace arbex::batch {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "batch/batch_options.h"
-#include "tables/table_history.h"
+#include "core/document/table_history.h"
 
 namespace arbex::batch {
 

@@ -3,7 +3,9 @@
 #include <functional>
 #include <map>
 
-#include "model/species_table.h"
+#include "core/forestry/species_table.h"
+#include "core/rules/compare_dialog_rules.h"
+#include "core/text/lenient_number.h"
 
 namespace arbex::batch {
 
@@ -30,9 +32,7 @@ int requireSpecies(const std::string& name, const std::string& option) {
 }
 
 int requireClass(const std::string& text) {
-    const bool digits = !text.empty() && text.size() <= 2 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
-    const int dbh = digits ? std::stoi(text) : 0;
+    const int dbh = text.size() <= 2 && isAllDigits(text) ? readLeadingInteger(text) : 0;
     if (dbh < 1 || dbh > kMaxDbhClass) {
         throw UsageError("--thin needs a DBH class from 1 to 30, not \"" + text + "\"");
     }
@@ -55,10 +55,18 @@ void setOnce(std::optional<std::string>& field, const std::string& value, const 
 }
 
 unsigned requireJobs(const std::string& text) {
-    const bool digits = !text.empty() && text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
-    const int jobs = digits ? std::stoi(text) : 0;
+    const int jobs = text.size() <= 4 && isAllDigits(text) ? readLeadingInteger(text) : 0;
     if (jobs < 1 || jobs > kMaxJobs) throw UsageError("--jobs needs a number of stands from 1 to 1024, not \"" + text + "\"");
     return static_cast<unsigned>(jobs);
+}
+
+void checkComparison(const BatchOptions& o) {
+    if (o.compareCsv && !o.compares()) throw UsageError("--compare-csv needs --compare-thin-to");
+    if (!o.compares()) return;
+    if (o.source == StandSource::Inventory) throw UsageError("--compare-thin-to goes with one stand, not with --inventory");
+    if (o.thins()) throw UsageError("--compare-thin-to cannot be combined with --thin-to or --thin");
+    if (!o.projectYears) throw UsageError("--compare-thin-to needs --project YEARS");
+    if (o.thinned) throw UsageError("a stand entered after thinning cannot be thinned again");
 }
 
 // An inventory gives each stand's entries; its settings are checked stand
@@ -73,6 +81,7 @@ void checkInventoryCombinations(const BatchOptions& o) {
 
 void checkCombinations(const BatchOptions& o) {
     if (o.source == StandSource::None) throw UsageError(kOneSource);
+    checkComparison(o);
     if (o.thinTo && !o.manualThin.empty()) throw UsageError("--thin-to and --thin cannot be combined");
     if (o.volume && *o.volume != "ob" && *o.volume != "ib") throw UsageError("--volume takes ob or ib");
     if (o.tableCsv && o.tableCsv == o.summaryCsv) {
@@ -104,9 +113,17 @@ void checkStandCombinations(const BatchOptions& o) {
     if (o.source == StandSource::Entries && o.thinned && o.thins()) {
         throw UsageError("a stand entered after thinning cannot be thinned again");
     }
-    if (o.source == StandSource::Entries && !o.thinned && o.projectYears && !o.thins()) {
+    if (o.source == StandSource::Entries && !o.thinned && o.projectYears && !o.thins() && !o.compares()) {
         throw UsageError("an unthinned stand must be thinned before it is projected");
     }
+}
+
+std::vector<std::string> splitTargetList(const std::string& list) {
+    std::vector<std::string> targets = splitTargetItems(list);
+    for (const std::string& target : targets) {
+        if (target.empty()) throw UsageError("--compare-thin-to \"" + list + "\" has an empty target");
+    }
+    return targets;
 }
 
 int speciesFromOption(const std::string& text) {
@@ -151,6 +168,12 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--dominant-height", [&](const std::string& v) { setOnce(o.dominantHeight, v, "--dominant-height"); }},
         {"--thin-to", [&](const std::string& v) { setOnce(o.thinTo, v, "--thin-to"); }},
         {"--project", [&](const std::string& v) { setOnce(o.projectYears, v, "--project"); }},
+        {"--compare-thin-to",
+         [&](const std::string& v) {
+             if (o.compares()) throw UsageError("--compare-thin-to is given twice");
+             o.compareTargets = splitTargetList(v);
+         }},
+        {"--compare-csv", [&](const std::string& v) { setOnce(o.compareCsv, v, "--compare-csv"); }},
         {"--save", [&](const std::string& v) { setOnce(o.saveSession, v, "--save"); }},
         {"--save-stand", [&](const std::string& v) { setOnce(o.saveStand, v, "--save-stand"); }},
         {"--csv", [&](const std::string& v) { setOnce(o.tableCsv, v, "--csv"); }},
@@ -212,6 +235,16 @@ Steps (run in the order Initialize, Thin, Project):
   --project YEARS            growth projection of 1 to 10 years
   --biomass                  also produce the biomass tables
 
+Comparison of thinnings (instead of --thin-to and --thin):
+  --compare-thin-to LIST     thin the stand automatically to each residual basal
+                             area of the comma-separated LIST ("60,70,80,90"),
+                             each on its own copy, and project each copy by
+                             --project YEARS (needed); the stand must be at its
+                             thinning step. Writes a table of the scenarios to
+                             standard output in place of the whole output
+  --compare-csv FILE         also write the comparison as CSV (- for standard
+                             output)
+
 Output, written only when every step succeeded:
   --save FILE.abx            the session
   --save-stand FILE.stb      the stand table
@@ -245,7 +278,8 @@ are written); 2 the arguments or the file cannot be used (nothing written).
 
 Messages the windowed program shows in a box go to standard error.
 Exit status: 0 every step succeeded; 1 a check or an operation refused, or
-a file could not be written; 2 the arguments cannot be understood.
+a file could not be written (with --compare-thin-to: some target was refused,
+the others are written); 2 the arguments cannot be understood.
 )";
 }
 

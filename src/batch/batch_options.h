@@ -56,6 +56,11 @@ struct BatchOptions {
     std::optional<std::string> projectYears;
     bool biomass = false;
 
+    // --compare-thin-to: residual basal areas, each as typed into the
+    // Thinning dialog's target field; each one thins and projects a copy.
+    std::vector<std::string> compareTargets;
+    std::optional<std::string> compareCsv;  // --compare-csv
+
     std::optional<std::string> saveSession;  // --save
     std::optional<std::string> saveStand;    // --save-stand
 
@@ -67,6 +72,7 @@ struct BatchOptions {
     bool csvToStandardOutput() const { return tableCsv == "-" || summaryCsv == "-"; }
 
     bool thins() const { return thinTo.has_value() || !manualThin.empty(); }
+    bool compares() const { return !compareTargets.empty(); }
 };
 
 // Throws UsageError with the reason when the list cannot be understood.
@@ -75,6 +81,10 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments);
 // The checks of one stand's settings against each other and its source;
 // throws UsageError with the reason.
 void checkStandCombinations(const BatchOptions& options);
+
+// The targets of "60, 70,80": the items between the commas without their
+// blanks. Throws UsageError for an empty list or an empty item.
+std::vector<std::string> splitTargetList(const std::string& list);
 
 // Species number of a name as the tables write it ("n.red oak"), as the
 // Initialize dialog labels it ("northern red oak") or of its two-letter

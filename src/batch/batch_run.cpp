@@ -2,13 +2,14 @@
 
 #include <memory>
 
+#include "batch/batch_compare.h"
 #include "batch/batch_csv.h"
 #include "batch/batch_options.h"
 #include "batch/batch_prompts.h"
 #include "batch/inventory_run.h"
 #include "batch/stand_run.h"
-#include "model/stand_document.h"
-#include "view/output_text.h"
+#include "core/document/stand_document.h"
+#include "core/view/output_text.h"
 
 namespace arbex::batch {
 
@@ -46,11 +47,18 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     view.biomass = options.biomass;
     document->setFirstView(&view);
 
+    int comparedYears = 0;
     bool allSucceeded = false;
     try {
+        if (options.compares()) comparedYears = comparisonYears(options);
         allSucceeded = runStand(*document, options, prompts, errors);
     } catch (const UsageError& error) {
         return usageError(errors, error.what());
+    }
+    if (options.compares()) {
+        // A stand that never reached its thinning step has nothing to compare.
+        if (!allSucceeded) return kRefused;
+        return writeComparison(*document, options, comparedYears, out, errors) ? kSucceeded : kRefused;
     }
     if (!options.csvToStandardOutput()) out << wholeOutputText(document->history, 0);
     const bool csvWritten = writeCsvFiles(document->history, options, out, errors);

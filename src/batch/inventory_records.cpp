@@ -1,8 +1,8 @@
 #include "batch/inventory_records.h"
 
-#include "persist/csv_fields.h"
-#include "persist/csv_summary_file.h"
-#include "persist/csv_table_file.h"
+#include "core/files/csv_fields.h"
+#include "core/files/csv_summary_file.h"
+#include "core/files/csv_table_file.h"
 
 namespace arbex::batch {
 

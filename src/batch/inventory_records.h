@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tables/table_history.h"
+#include "core/document/table_history.h"
 
 namespace arbex::batch {
 

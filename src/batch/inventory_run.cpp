@@ -19,7 +19,7 @@
 #include "batch/ordered_work.h"
 #include "batch/output_file.h"
 #include "batch/progress_bar.h"
-#include "persist/csv_table_file.h"
+#include "core/files/csv_table_file.h"
 
 namespace arbex::batch {
 

@@ -5,7 +5,7 @@
 
 #include "batch/inventory_options.h"
 #include "batch/stand_run.h"
-#include "model/stand_document.h"
+#include "core/document/stand_document.h"
 
 namespace arbex::batch {
 

@@ -13,7 +13,7 @@
 #include "batch/inventory_index.h"
 #include "batch/inventory_records.h"
 #include "batch/inventory_stand.h"
-#include "model/document_view.h"
+#include "core/document/document_view.h"
 
 namespace arbex {
 class StandDocument;

@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "batch/batch_options.h"
-#include "model/lenient_number.h"
-#include "model/species_table.h"
-#include "model/stand_entry_line.h"
+#include "core/text/lenient_number.h"
+#include "core/forestry/species_table.h"
+#include "core/text/stand_entry_line.h"
 
 namespace arbex::batch {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "persist/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace arbex::batch {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/printf_string.h"
+#include "core/text/printf_string.h"
 
 namespace arbex::batch {
 

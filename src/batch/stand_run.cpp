@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "batch/step_check.h"
-#include "model/stand_document.h"
-#include "model/stand_table_file.h"
-#include "persist/model_commands.h"
-#include "persist/session_file.h"
+#include "core/document/stand_document.h"
+#include "core/files/stand_table_file.h"
+#include "core/steps/model_commands.h"
+#include "core/files/session_file.h"
 
 namespace arbex::batch {
 
@@ -29,7 +29,8 @@ bool runSteps(StandDocument& document, const BatchOptions& o, BatchPrompts& prom
         if (!succeeded(initializeCommand(document))) return false;
     }
     if (o.thins() && !succeeded(thinCommand(document))) return false;
-    if (o.projectYears && !succeeded(projectCommand(document))) return false;
+    // A comparison projects each scenario on its own copy, never the stand itself.
+    if (o.projectYears && !o.compares() && !succeeded(projectCommand(document))) return false;
     if (o.saveStand) {
         const int before = prompts.messageCount();
         prompts.saveFiles.push_back(*o.saveStand);

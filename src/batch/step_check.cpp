@@ -1,21 +1,16 @@
 #include "batch/step_check.h"
 
 #include <string>
-#include <string_view>
 
-#include "model/lenient_number.h"
-#include "model/species_table.h"
-#include "model/stand_document.h"
-#include "model/stand_entry_line.h"
-#include "model/stand_table_file.h"
+#include "core/document/stand_document.h"
+#include "core/files/stand_table_file.h"
+#include "core/forestry/species_table.h"
+#include "core/text/lenient_number.h"
+#include "core/text/stand_entry_line.h"
 
 namespace arbex::batch {
 
 namespace {
-
-bool onlyDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 // The cells of the --entry options that the dialog can take; an entry it
 // refuses stops Initialize anyway.
@@ -23,7 +18,7 @@ ExpectedStand fromEntries(const BatchOptions& o) {
     ExpectedStand stand;
     stand.thinned = o.thinned;
     for (const EntryOption& entry : o.entries) {
-        if (onlyDigits(entry.dbhText)) stand.cells.insert({entry.species, readLeadingInteger(entry.dbhText)});
+        if (isAllDigits(entry.dbhText)) stand.cells.insert({entry.species, readLeadingInteger(entry.dbhText)});
     }
     return stand;
 }
@@ -35,14 +30,11 @@ std::optional<ExpectedStand> fromStandFile(const BatchOptions& o) {
         parseStandTableText(text, contents) != StandTableParse::Ok) {
         return std::nullopt;
     }
+    const auto entries = readEntryList(contents.entryList, contents.entryCount);
+    if (!entries) return std::nullopt;
     ExpectedStand stand;
     stand.thinned = o.thinned || contents.thinned == 1;
-    std::string_view list = contents.entryList;
-    for (auto bar = list.find('|'); bar != std::string_view::npos; bar = list.find('|')) {
-        const StandEntryLine entry = readStandEntryLine(list.substr(0, bar));
-        stand.cells.insert({findSpecies(entry.species), entry.dbhClass});
-        list.remove_prefix(bar + 1);
-    }
+    for (const StandEntryLine& entry : *entries) stand.cells.insert({entry.species, entry.dbhClass});
     return stand;
 }
 
@@ -69,7 +61,7 @@ ExpectedStand expectOpenedStand(const StandDocument& document) {
 }
 
 void checkStepsFit(const ExpectedStand& stand, const BatchOptions& o) {
-    if (o.thins()) {
+    if (o.thins() || o.compares()) {
         if (stand.step != 2) {
             throw UsageError(stand.thinned ? "the stand is already thinned and cannot be thinned again"
                                            : "the stand cannot be thinned in its step");
@@ -82,7 +74,8 @@ void checkStepsFit(const ExpectedStand& stand, const BatchOptions& o) {
         }
     }
     const int stepBeforeProjection = o.thins() ? 3 : stand.step;
-    if (o.projectYears && stepBeforeProjection != 3) {
+    // A comparison's years are its scenarios' period, not a step of the stand.
+    if (o.projectYears && !o.compares() && stepBeforeProjection != 3) {
         throw UsageError(stepBeforeProjection == 4 ? "the stand has been projected already"
                                                    : "the stand must be thinned before it is projected");
     }

@@ -1,4 +1,5 @@
-// Runs the built arbex-batch as a person would from a shell.
+// Runs the built arbex-batch as a person would from a shell, in a folder of
+// its own that also holds the scratch data folder.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "model/operation_fixture.h"
+#include "core/steps/operation_fixture.h"
 
 namespace arbex::batch_testing {
-
-using operation_testing::TempFolder;
 
 inline std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,7 +40,7 @@ struct StartedRun {
 };
 
 struct BatchFixture : ::testing::Test {
-    TempFolder folder;
+    operation_testing::TempFolder folder;
 
     // Every run shares one per-user data folder, as a person's runs do.
     StartedRun start(const std::vector<std::string>& arguments, const std::string& errName = "stderr.txt") {

@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "batch/batch_fixture.h"
-#include "model/printf_string.h"
-#include "model/stand_table_file.h"
-#include "persist/csv_summary_file.h"
-#include "persist/csv_table_file.h"
-#include "persist/model_commands.h"
-#include "persist/session_file.h"
-#include "view/output_text.h"
+#include "core/steps/operation_fixture.h"
+#include "core/text/printf_string.h"
+#include "core/files/stand_table_file.h"
+#include "core/files/csv_summary_file.h"
+#include "core/files/csv_table_file.h"
+#include "core/files/session_file.h"
+#include "core/steps/model_commands.h"
+#include "core/files/session_file.h"
+#include "core/view/output_text.h"
 
 namespace arbex {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "batch/progress_bar.h"
-#include "model/operation_fixture.h"
+#include "core/steps/operation_fixture.h"
 
 namespace arbex::batch {
 namespace {

@@ -1,0 +1,137 @@
+#include "core/rules/compare_dialog_rules.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/document/dialog_data.h"
+#include "core/rules/project_dialog_rules.h"
+#include "core/rules/thin_dialog_rules.h"
+#include "core/text/lenient_number.h"
+
+namespace arbex {
+
+namespace {
+
+using C = CompareControl;
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string twoDecimalsTrimmed(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string s = text;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+}  // namespace
+
+std::vector<std::string> splitTargetItems(const std::string& list) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        items.push_back(trimmed(list.substr(start, comma - start)));
+        if (comma == std::string::npos) return items;
+        start = comma + 1;
+    }
+}
+
+std::vector<std::string> targetRange(double start, double end, double step) {
+    std::vector<std::string> targets;
+    const double direction = end < start ? -1.0 : 1.0;
+    // The small allowance keeps an end that the steps reach up to rounding.
+    const double steps = std::floor(std::fabs(end - start) / step + 1e-9);
+    for (int i = 0; i <= steps && targets.size() <= static_cast<std::size_t>(kMaxComparedTargets); ++i) {
+        targets.push_back(twoDecimalsTrimmed(start + direction * i * step));
+    }
+    return targets;
+}
+
+void CompareDialogRules::setText(CompareControl edit, std::string text) {
+    switch (edit) {
+        case C::TargetList: list_ = std::move(text); break;
+        case C::Start: start_ = std::move(text); break;
+        case C::End: end_ = std::move(text); break;
+        case C::Step: step_ = std::move(text); break;
+        case C::Years: years_text_ = std::move(text); break;
+        default: break;
+    }
+}
+
+const std::string& CompareDialogRules::text(CompareControl edit) const {
+    static const std::string empty;
+    switch (edit) {
+        case C::TargetList: return list_;
+        case C::Start: return start_;
+        case C::End: return end_;
+        case C::Step: return step_;
+        case C::Years: return years_text_;
+        default: return empty;
+    }
+}
+
+CompareOutcome CompareDialogRules::collectTargets() {
+    if (!useRange_) {
+        targets_ = splitTargetItems(list_);
+    } else {
+        const double step = readLeadingNumber(step_);
+        if (!(step > 0.0)) return {kStepMessage, C::Step, true, false};
+        targets_ = targetRange(readLeadingNumber(start_), readLeadingNumber(end_), step);
+    }
+    if (targets_.size() > static_cast<std::size_t>(kMaxComparedTargets)) {
+        return {kTooManyTargetsMessage, useRange_ ? C::Step : C::TargetList, true, false};
+    }
+    return {{}, {}, false, true};
+}
+
+// The field a refused target comes from: the list, or the end of the range
+// it lies nearer to.
+CompareControl CompareDialogRules::fieldOf(const std::string& target) const {
+    if (!useRange_) return C::TargetList;
+    const double value = readLeadingNumber(target);
+    const bool nearerEnd = std::fabs(value - readLeadingNumber(end_)) < std::fabs(value - readLeadingNumber(start_));
+    return nearerEnd ? C::End : C::Start;
+}
+
+// Each target through the Thinning dialog's own check; the range question is
+// asked once, as the dialog asks it once for its field.
+CompareOutcome CompareDialogRules::checkTargets(PromptPort& prompts) {
+    bool declined = false;
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        ThinDialogData data{};
+        data.stand = &stand_;
+        data.reenterDeclined = declined;
+        ThinDialogRules thinning(data);
+        thinning.setAutomatic(true);
+        thinning.setTargetText(targets_[i]);
+        const ThinOutcome outcome = thinning.ok(prompts);
+        if (!outcome.accepted) {
+            return {outcome.message, fieldOf(targets_[i]), true, false};
+        }
+        declined = thinning.members().reenterDeclined;
+    }
+    return {{}, {}, false, true};
+}
+
+CompareOutcome CompareDialogRules::checkYears() {
+    ProjectDialogRules project(ProjectDialogData{});
+    project.setText(years_text_);
+    const ProjectOutcome outcome = project.ok();
+    if (!outcome.accepted) return {outcome.message, C::Years, true, false};
+    years_ = project.members().projectionPeriod;
+    return {{}, {}, false, true};
+}
+
+CompareOutcome CompareDialogRules::ok(PromptPort& prompts) {
+    if (CompareOutcome targets = collectTargets(); !targets.accepted) return targets;
+    if (CompareOutcome checked = checkTargets(prompts); !checked.accepted) return checked;
+    return checkYears();
+}
+
+}  // namespace arbex

@@ -1,0 +1,104 @@
+#include "core/steps/comparison_report.h"
+
+#include <algorithm>
+
+#include "core/text/printf_string.h"
+
+namespace arbex {
+
+namespace {
+
+constexpr int kColumnWidth = 10;  // characters; a row of ten fits 110 columns
+
+// A cell as the stand, stock and Trees Removed tables show it.
+std::string cellText(const std::optional<float>& value) {
+    return value ? printfString("%.1f", static_cast<double>(*value)) : std::string();
+}
+
+std::string rightAligned(std::string_view text, int width) {
+    const int pad = std::max(0, width - static_cast<int>(text.size()));
+    return std::string(static_cast<std::size_t>(pad), ' ') + std::string(text);
+}
+
+std::string headingLine(int line) {
+    std::string text;
+    for (int c = 0; c < kComparisonNumberColumns; ++c) {
+        const std::string_view h = comparisonHeadings()[static_cast<std::size_t>(c)];
+        const auto split = h.find('\n');
+        text += " " + rightAligned(line == 0 ? h.substr(0, split) : h.substr(split + 1), kColumnWidth);
+    }
+    return text + "\n";
+}
+
+std::string rowLine(const ThinningScenario& scenario) {
+    std::string text;
+    const auto cells = comparisonRowTexts(scenario);
+    for (int c = 0; c < kComparisonNumberColumns; ++c) {
+        text += " " + rightAligned(cells[static_cast<std::size_t>(c)], kColumnWidth);
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text + "\n";
+}
+
+}  // namespace
+
+const std::array<const char*, kComparisonColumns>& comparisonHeadings() {
+    static const std::array<const char*, kComparisonColumns> headings = {
+        "Target\nBA",        "\nStatus",          "Residual\nBA",      "Trees\nremoved",
+        "Volume\nremoved",   "Projected\nBA",     "Trees\nper acre",   "\nVolume",
+        "Volume\ngrowth",    "BA\ngrowth",        "\nMessage"};
+    return headings;
+}
+
+std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningScenario& s) {
+    if (s.refused) return {s.target, "refused", {}, {}, {}, {}, {}, {}, {}, {}, s.message};
+    return {s.target,
+            "ok",
+            s.residualBasalArea,
+            cellText(s.treesRemoved),
+            cellText(s.volumeRemoved),
+            s.basalArea,
+            cellText(s.treesPerAcre),
+            cellText(s.volume),
+            s.volumeGrowth,
+            s.basalAreaGrowth,
+            s.message};
+}
+
+std::string comparisonBlockText(const ThinningComparison& comparison, int row1, int column1, int row2, int column2) {
+    const int rows = static_cast<int>(comparison.scenarios.size());
+    const int firstRow = std::clamp(std::min(row1, row2), 0, rows);
+    const int lastRow = std::clamp(std::max(row1, row2), -1, rows - 1);
+    const int firstColumn = std::clamp(std::min(column1, column2), 0, kComparisonColumns - 1);
+    const int lastColumn = std::clamp(std::max(column1, column2), 0, kComparisonColumns - 1);
+    std::string text;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const auto cells = comparisonRowTexts(comparison.scenarios[static_cast<std::size_t>(r)]);
+        if (r > firstRow) text += "\r\n";
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            if (c > firstColumn) text += '\t';
+            text += cells[static_cast<std::size_t>(c)];
+        }
+    }
+    return text;
+}
+
+std::string comparisonText(std::string_view stand, const ThinningComparison& comparison) {
+    std::string text = printfString("Thinnings of %.*s compared, each projected %d years",
+                                    static_cast<int>(stand.size()), stand.data(), comparison.years);
+    text += printfString(" (basal area before thinning %s square feet per acre)\n",
+                         comparison.basalAreaBefore.c_str());
+    text += "Basal areas in square feet, trees and volumes (cubic feet) per acre\n\n";
+    text += headingLine(0) + headingLine(1);
+    for (const ThinningScenario& scenario : comparison.scenarios) text += rowLine(scenario);
+    bool first = true;
+    for (const ThinningScenario& scenario : comparison.scenarios) {
+        if (scenario.message.empty()) continue;
+        if (first) text += "\n";
+        first = false;
+        text += scenario.target + ": " + scenario.message + "\n";
+    }
+    return text;
+}
+
+}  // namespace arbex

@@ -1,0 +1,36 @@
+// A thinning comparison as people read it: one row per scenario with the
+// numbers as the tables print them (cells to one decimal, titles' and
+// footnotes' numbers as printed). The window's table and arbex-batch's text
+// table show the same texts.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/steps/thinning_comparison.h"
+
+namespace arbex {
+
+// The numbers' columns, then the message of a refusal or the range note.
+inline constexpr int kComparisonNumberColumns = 10;
+inline constexpr int kComparisonColumns = kComparisonNumberColumns + 1;
+
+// Column headings, each two lines separated by "\n".
+const std::array<const char*, kComparisonColumns>& comparisonHeadings();
+
+// The texts of one scenario's row; a refused scenario shows its target,
+// "refused" and its message, and nothing else.
+std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningScenario& scenario);
+
+// Rows and columns between two corners of the table (either order), cells
+// joined by tabs, rows by "\r\n", no break after the last row: what the
+// output view's block copy gives a spreadsheet.
+std::string comparisonBlockText(const ThinningComparison& comparison, int row1, int column1, int row2, int column2);
+
+// The fixed-width table for a terminal: a line naming the stand and the
+// period, the headings, one line per scenario, then the refusals' messages
+// and the range notes, each under its target.
+std::string comparisonText(std::string_view stand, const ThinningComparison& comparison);
+
+}  // namespace arbex

@@ -1,0 +1,133 @@
+#include "gui/charts/chart_builder.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPixmap>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+#include "core/charts/series_styles.h"
+
+namespace arbex::gui {
+
+namespace {
+
+constexpr int kHatchTile = 8;  // px, one repeat of the hatching
+constexpr double kLightFill = 128.0;  // grey level from which hatching is drawn in black
+constexpr double kGroupWidth = 0.9;   // share of a category's width its group of bars takes
+constexpr std::size_t kMostLevelLabels = 12;  // categories whose labels are written across
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QColor colourOf(const arbex::SeriesStyle& style) { return QColor::fromRgb(static_cast<QRgb>(style.rgb)); }
+
+void drawHatching(QPainter& painter, arbex::FillPattern pattern) {
+    const int n = kHatchTile;
+    switch (pattern) {
+    case arbex::FillPattern::Solid: break;
+    case arbex::FillPattern::Diagonal: painter.drawLine(0, n, n, 0); break;
+    case arbex::FillPattern::Cross:
+        painter.drawLine(0, n, n, 0);
+        painter.drawLine(0, 0, n, n);
+        break;
+    case arbex::FillPattern::Dots: painter.drawEllipse(QRectF(n / 2.0 - 1, n / 2.0 - 1, 2, 2)); break;
+    }
+}
+
+QAbstractSeries* barSeries(const arbex::ChartSpec& spec) {
+    QAbstractBarSeries* bars = spec.form == arbex::ChartForm::StackedBars
+                                   ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                   : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    // Grouped bars share their category's width; wide groups keep each bar visible.
+    if (spec.form == arbex::ChartForm::GroupedBars) bars->setBarWidth(kGroupWidth);
+    for (const arbex::ChartSeries& series : spec.series) {
+        auto* set = new QBarSet(text(series.name));
+        for (double v : series.values) set->append(v);
+        set->setBrush(seriesBrush(series.style));
+        set->setPen(QPen(Qt::black, 0.5));
+        bars->append(set);
+    }
+    return bars;
+}
+
+QList<QAbstractSeries*> lineSeries(const arbex::ChartSpec& spec) {
+    QList<QAbstractSeries*> lines;
+    for (const arbex::ChartSeries& series : spec.series) {
+        auto* line = new QLineSeries;
+        line->setName(text(series.name));
+        for (std::size_t k = 0; k < series.values.size(); ++k) line->append(static_cast<double>(k), series.values[k]);
+        line->setPen(seriesPen(series.style));
+        lines.append(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+QBrush seriesBrush(const arbex::SeriesStyle& style) {
+    const QColor fill = colourOf(style);
+    if (style.pattern == arbex::FillPattern::Solid) return QBrush(fill);
+    QPixmap tile(kHatchTile, kHatchTile);
+    tile.fill(fill);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(arbex::greyLevel(style.rgb) >= kLightFill ? Qt::black : Qt::white, 1.2));
+    painter.setBrush(painter.pen().color());
+    drawHatching(painter, style.pattern);
+    painter.end();
+    return QBrush(tile);
+}
+
+// Lines are drawn solid: dashed lines of fifty tables take longer to paint
+// than everything else of a chart. Their widths tell the patterns apart.
+QPen seriesPen(const arbex::SeriesStyle& style) {
+    double width = 2.5;  // px
+    switch (style.pattern) {
+    case arbex::FillPattern::Solid: break;
+    case arbex::FillPattern::Diagonal: width = 1.5; break;
+    case arbex::FillPattern::Cross: width = 3.5; break;
+    case arbex::FillPattern::Dots: width = 1.0; break;
+    }
+    return QPen(colourOf(style), width);
+}
+
+bool needsAntialiasing(const arbex::ChartSpec& spec) { return spec.form == arbex::ChartForm::Lines; }
+
+QChart* buildChart(const arbex::ChartSpec& spec) {
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setTitle(text(spec.title));
+    chart->setBackgroundRoundness(0);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+
+    auto* xAxis = new QBarCategoryAxis;
+    for (const std::string& category : spec.categories) xAxis->append(text(category));
+    xAxis->setTitleText(text(spec.xTitle));
+    // Many categories leave no room for a label across each; upright ones fit.
+    if (spec.categories.size() > kMostLevelLabels) xAxis->setLabelsAngle(-90);
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText(text(spec.yTitle));
+    yAxis->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+
+    const QList<QAbstractSeries*> all =
+        spec.form == arbex::ChartForm::Lines ? lineSeries(spec) : QList<QAbstractSeries*>{barSeries(spec)};
+    for (QAbstractSeries* series : all) {
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    // An empty chart keeps a readable axis instead of one collapsed to 0.
+    if (spec.categories.empty()) yAxis->setRange(0.0, 1.0);
+    else yAxis->applyNiceNumbers();
+    if (yAxis->min() > 0.0) yAxis->setMin(0.0);
+    return chart;
+}
+
+}  // namespace arbex::gui

@@ -1,0 +1,31 @@
+// One picture of the chart panel's charts, top to bottom in equal bands, for
+// any painter: the clipboard's image, a PNG or SVG file, a printed page.
+// The charts are built afresh for the picture's size, so the panel on screen
+// is not touched.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+#include "core/charts/chart_spec.h"
+
+class QPainter;
+
+namespace arbex::gui {
+
+using ChartPage = std::vector<arbex::ChartSpec>;
+
+// Paints the charts into `area` (painter coordinates).
+void paintChartPage(QPainter& painter, const QRectF& area, const ChartPage& page);
+
+// The charts on a white image of this size (pixels).
+QImage chartImage(const ChartPage& page, QSize size);
+
+// False when the file cannot be written; an existing file is then left as it was.
+bool writeChartPng(const QString& path, const ChartPage& page, QSize size);
+bool writeChartSvg(const QString& path, const ChartPage& page, QSize size, const QString& title);
+
+}  // namespace arbex::gui

@@ -1,0 +1,178 @@
+#include "gui/shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "gui/shell/about_dialog.h"
+#include "gui/shell/app_services.h"
+#include "gui/shell/document_window.h"
+#include "gui/shell/command_ids.h"
+#include "gui/shell/command_table.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/window_prompts.h"
+#include "gui/shell/status_panes.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/settings.h"
+#include "gui/shell/window_placement.h"
+#include "gui/view/output_view.h"
+#include "gui/dialogs/qt_prompt_port.h"
+#include "core/steps/thinning_comparison.h"
+
+// The icons live in the static library; its resources must be registered by hand.
+static void initArbexResources() { Q_INIT_RESOURCE(arbex); }
+
+namespace arbex::gui {
+
+MainWindow::MainWindow(const AppServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), launcher_(desktopLauncher()) {
+    initArbexResources();
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("ARBEX"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/arbex.xpm")));
+    setAcceptDrops(true);
+    mdiArea_ = new QMdiArea(this);
+    setCentralWidget(mdiArea_);
+    ownPrompts_ = std::make_unique<QtWindowPrompts>(this);
+    windowPrompts_ = ownPrompts_.get();
+    docs_ = new DocumentManager(services_, *mdiArea_, this);
+    docs_->setWindowPrompts(windowPrompts_);
+
+    addMainCommands(*this, commands_);
+    for (QAction* action : commands_.actions()) {
+        addAction(action);  // keys work while the toolbar or the menu is hidden
+        connect(action, &QAction::triggered, this, &MainWindow::refreshCommands, Qt::QueuedConnection);
+    }
+    createToolBar();
+    createMenus();
+    createStatusBar();
+
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        // The view's selection, options and tables change the commands' states.
+        if (auto* documentWindow = qobject_cast<DocumentWindow*>(window)) {
+            connect(documentWindow->view(), &OutputView::commandStateChanged, this, &MainWindow::refreshCommands,
+                    Qt::UniqueConnection);
+        }
+        refreshCommands();
+    });
+    connect(docs_, &DocumentManager::documentsChanged, this, &MainWindow::refreshCommands);
+    refreshCommands();
+}
+
+MainWindow::~MainWindow() {
+    // The windows go before the documents they show, closed ones waiting for
+    // deletion included, and nothing reaches this half-destroyed window.
+    disconnect(docs_, nullptr, this, nullptr);
+    for (DocumentWindow* window : mdiArea_->findChildren<DocumentWindow*>()) delete window;
+}
+
+void MainWindow::createStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    panes_ = new StatusPanes(*statusBar());
+    statusBar()->showMessage(QStringLiteral("Ready"));
+}
+
+DocumentWindow* MainWindow::activeDocumentWindow() const {
+    return qobject_cast<DocumentWindow*>(mdiArea_->currentSubWindow());
+}
+
+SessionDocument* MainWindow::activeDocument() const {
+    DocumentWindow* child = activeDocumentWindow();
+    return child ? &child->doc() : nullptr;
+}
+
+void MainWindow::setWindowPrompts(WindowPrompts* prompts) {
+    windowPrompts_ = prompts ? prompts : ownPrompts_.get();
+    docs_->setWindowPrompts(windowPrompts_);
+}
+
+void MainWindow::refreshCommands() {
+    commands_.refresh();
+    SessionDocument* doc = activeDocument();
+    if ((doc != nullptr) != showsDocumentMenus_) switchMenus(doc != nullptr);
+    panes_->setModified(doc && doc->isModified());
+    setWindowTitle(doc ? QStringLiteral("ARBEX - %1").arg(doc->title()) : QStringLiteral("ARBEX"));
+}
+
+QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
+
+void MainWindow::runModelCommand(SessionDocument& doc, ModelCommand command) {
+    const bool initializes = command == arbex::initializeCommand ||
+                             (command == arbex::nextStepCommand && doc.document().stand.step == 1);
+    const arbex::CommandOutcome outcome = command(doc.document());
+    // A comparison belongs to the stand it was made on.
+    if (initializes && outcome == arbex::CommandOutcome::Succeeded) doc.dropComparison();
+    doc.notifyChanged();
+}
+
+void MainWindow::compareThinnings(SessionDocument& doc) {
+    auto* dialogs = dynamic_cast<QtPromptPort*>(&doc.prompts());
+    if (dialogs == nullptr || !arbex::canThin(doc.document())) return;
+    std::vector<std::string> targets;
+    int years = 0;
+    if (!dialogs->runCompareDialog(doc.document().stand, targets, years)) return;
+    doc.showComparison(arbex::compareThinnings(doc.document(), {targets, years}), this);
+}
+
+void MainWindow::help() {
+    const ShellOpenResult result = openWithShell(services_.applicationFolder, kHelpFileName, launcher_);
+    const QString message = helpFailureMessage(result, services_.applicationFolder);
+    if (!message.isEmpty()) windowPrompts_->showMessage(message);
+}
+
+void MainWindow::about() {
+    AboutDialog dialog(services_.applicationFolder, *windowPrompts_, launcher_, this);
+    dialog.exec();
+}
+
+void MainWindow::versionMessage() {
+    windowPrompts_->showMessage(QString::fromLatin1(arbex::kWrongVersionMessage));
+}
+
+// Minimized document windows are lined up along the bottom of the work area.
+void MainWindow::arrangeIcons() {
+    int x = 0;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        window->move(x, mdiArea_->viewport()->height() - window->height());
+        x += window->width();
+    }
+}
+
+void MainWindow::savePlacement() const {
+    writeWindowPlacement(capturePlacement(*this));
+    settings::setBarState(saveState());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!docs_->closeAll()) {
+        event->ignore();
+        refreshCommands();
+        return;
+    }
+    savePlacement();
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    // Opened after the drop has finished, so that a message box does not
+    // hold the dragging program.
+    QTimer::singleShot(0, this, [this, urls] {
+        for (const QUrl& url : urls)
+            if (url.isLocalFile()) docs_->openDocument(url.toLocalFile());
+        refreshCommands();
+    });
+}
+
+}  // namespace arbex::gui

@@ -1,0 +1,47 @@
+#include "gui/shell/window_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace arbex::gui {
+
+void QtWindowPrompts::showMessage(const QString& text) {
+    QMessageBox::warning(parent_, QStringLiteral("ARBEX"), text);
+}
+
+SaveChangesAnswer QtWindowPrompts::askSaveChanges(const QString& documentTitle) {
+    const auto button = QMessageBox::question(
+        parent_, QStringLiteral("ARBEX"), QStringLiteral("Save changes to %1?").arg(documentTitle),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (button == QMessageBox::Yes) return SaveChangesAnswer::Yes;
+    if (button == QMessageBox::No) return SaveChangesAnswer::No;
+    return SaveChangesAnswer::Cancel;
+}
+
+QString QtWindowPrompts::chooseSessionToOpen(const QString& startFolder) {
+    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Open"), startFolder,
+                                        QString::fromLatin1(kSessionFilter));
+}
+
+QString QtWindowPrompts::chooseSessionToSave(const QString& suggestedPath) {
+    QFileDialog dialog(parent_, QStringLiteral("Save As"), suggestedPath,
+                       QString::fromLatin1(kSessionFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("abx"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+// The file type follows the chosen filter when the name has no ending of its own.
+QString QtWindowPrompts::chooseChartFile(const QString& suggestedPath) {
+    QFileDialog dialog(parent_, QStringLiteral("Save Chart As"), suggestedPath, QString::fromLatin1(kChartFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace arbex::gui

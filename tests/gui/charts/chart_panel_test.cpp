@@ -1,0 +1,109 @@
+// The chart panel: it follows the document's history, keeps its charts when
+// nothing changed, falls back when a chosen table goes, and copies on Ctrl+C.
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "core/charts/history_fixture.h"
+#include "core/view/selection.h"
+#include "core/view/view_options.h"
+#include "gui/charts/chart_panel.h"
+
+namespace arbex::gui {
+namespace {
+
+using arbex::ChartKind;
+
+TEST(ChartPanel, FollowsStepsClearAndRollback) {
+    arbex::testing::HistoryFixture f;
+    ChartPanel panel(f.document->history);
+    EXPECT_FALSE(panel.hasCharts());
+    ASSERT_EQ(panel.page().size(), 1u);
+    EXPECT_TRUE(panel.page()[0].series.empty());
+
+    f.initialize();
+    panel.refresh();
+    EXPECT_EQ(panel.page()[0].series.size(), 1u);
+    f.thin(60.0);
+    f.project(5);
+    panel.refresh();
+    EXPECT_EQ(panel.page(), arbex::chartPage(arbex::readStandHistory(f.document->history), panel.choice()));
+    EXPECT_EQ(panel.page()[0].series.size(), 3u);
+
+    // A failed step: the same charts, not even rebuilt.
+    QChart* before = panel.chartViews().at(0)->chart();
+    f.prompts.onInitialDialog = [&f](arbex::InitialDialogData&) -> bool {
+        f.document->history.beginTable(arbex::kStandTable, f.prompts);
+        throw std::runtime_error("gone");
+    };
+    ASSERT_EQ(arbex::initializeCommand(*f.document), arbex::CommandOutcome::RolledBack);
+    panel.refresh();
+    EXPECT_EQ(panel.chartViews().at(0)->chart(), before);
+    EXPECT_EQ(panel.page()[0].series.size(), 3u);
+
+    // The third table stacked by species; Clear the Output View takes it away.
+    panel.setChoice({ChartKind::DiameterDistribution, 2});
+    EXPECT_EQ(panel.findChild<QComboBox*>("chartDetail")->currentIndex(), 3);
+    EXPECT_EQ(panel.page()[0].form, arbex::ChartForm::StackedBars);
+    arbex::VisibleRange range;
+    arbex::Selection selection;
+    ASSERT_TRUE(arbex::clearOutputView(f.prompts, f.document->history, range, selection));
+    panel.refresh();
+    EXPECT_FALSE(panel.hasCharts());
+    EXPECT_EQ(panel.choice().step, -1);
+    EXPECT_EQ(panel.findChild<QComboBox*>("chartDetail")->count(), 1);
+}
+
+TEST(ChartPanel, ChoosersPickTheChart) {
+    arbex::testing::HistoryFixture f;
+    f.initialize();
+    f.thin(60.0);
+    ChartPanel panel(f.document->history);
+    auto* kind = panel.findChild<QComboBox*>("chartKind");
+    auto* detail = panel.findChild<QComboBox*>("chartDetail");
+    kind->setCurrentIndex(1);
+    EXPECT_EQ(panel.choice().kind, ChartKind::StandDevelopment);
+    EXPECT_EQ(panel.chartViews().size(), 3u);
+    EXPECT_TRUE(detail->isHidden());
+    kind->setCurrentIndex(2);
+    EXPECT_EQ(panel.page()[0].title, "Species mix by basal area");
+    detail->setCurrentIndex(1);
+    EXPECT_EQ(panel.choice().measure, arbex::MixMeasure::Volume);
+    EXPECT_EQ(panel.page()[0].title, "Species mix by volume");
+    EXPECT_EQ(panel.chartViews().at(0)->chart()->title(), "Species mix by volume");
+}
+
+TEST(ChartPanel, CtrlCCopiesTheChartsAsAPicture) {
+    arbex::testing::HistoryFixture f;
+    f.initialize();
+    ChartPanel panel(f.document->history);
+    panel.resize(500, 400);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QApplication::clipboard()->clear();
+    panel.setFocus();
+    QTest::keyClick(&panel, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.size(), panel.pictureSize());
+}
+
+TEST(ChartPanel, HiddenPanelSavesAtTheDefaultSize) {
+    arbex::testing::HistoryFixture f;
+    f.initialize();
+    ChartPanel panel(f.document->history);
+    EXPECT_EQ(panel.pictureSize(), QSize(960, 720));
+    panel.setChoice({ChartKind::StandDevelopment});
+    EXPECT_EQ(panel.pictureSize(), QSize(960, 1200));
+    const QString png = QString::fromStdString(f.base.file("dev.png"));
+    ASSERT_TRUE(panel.saveChart(png, "t"));
+    EXPECT_EQ(QImage(png).size(), QSize(960, 1200));
+}
+
+}  // namespace
+}  // namespace arbex::gui

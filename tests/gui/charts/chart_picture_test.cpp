@@ -1,0 +1,167 @@
+// The Qt charts built from specs, and their pictures: PNG, SVG and the
+// printed page.
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPrinter>
+#include <QStackedBarSeries>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "core/charts/history_fixture.h"
+#include "core/charts/series_styles.h"
+#include "core/charts/stand_charts.h"
+#include "gui/charts/chart_builder.h"
+#include "gui/charts/chart_picture.h"
+#include "gui/charts/chart_printer.h"
+#include "gui/view/print_pdf_text.h"
+
+namespace arbex::gui {
+namespace {
+
+// Values of every bar set or line of a chart, in series order.
+std::vector<std::vector<double>> valuesOf(QChart& chart) {
+    std::vector<std::vector<double>> all;
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* bars = qobject_cast<QAbstractBarSeries*>(series)) {
+            for (QBarSet* set : bars->barSets()) {
+                std::vector<double> values;
+                for (int i = 0; i < set->count(); ++i) values.push_back(set->at(i));
+                all.push_back(values);
+            }
+        } else if (auto* line = qobject_cast<QLineSeries*>(series)) {
+            std::vector<double> values;
+            for (const QPointF& p : line->points()) values.push_back(p.y());
+            all.push_back(values);
+        }
+    }
+    return all;
+}
+
+struct ThreeSteps : arbex::testing::HistoryFixture {
+    ThreeSteps() {
+        initialize();
+        thin(60.0);
+        project(5);
+    }
+    arbex::StandHistory stand() const { return arbex::readStandHistory(document->history); }
+};
+
+TEST(ChartBuilder, ChartsHoldTheSpecsNumbersNamesAndAxes) {
+    ThreeSteps f;
+    const arbex::StandHistory stand = f.stand();
+    for (const arbex::ChartSpec& spec : {arbex::diameterChart(stand), arbex::diameterBySpeciesChart(stand, 1),
+                                         arbex::speciesMixChart(stand, arbex::MixMeasure::Volume),
+                                         arbex::developmentCharts(stand)[2]}) {
+        SCOPED_TRACE(spec.title);
+        std::unique_ptr<QChart> chart(buildChart(spec));
+        std::vector<std::vector<double>> expected;
+        for (const arbex::ChartSeries& series : spec.series) expected.push_back(series.values);
+        EXPECT_EQ(valuesOf(*chart), expected);
+        EXPECT_EQ(chart->title().toStdString(), spec.title);
+        const auto vertical = chart->axes(Qt::Vertical);
+        ASSERT_EQ(vertical.size(), 1);
+        EXPECT_EQ(vertical.first()->titleText().toStdString(), spec.yTitle);
+        EXPECT_EQ(chart->axes(Qt::Horizontal).first()->titleText().toStdString(), spec.xTitle);
+        // Every bar reaches inside the axis.
+        auto* y = qobject_cast<QValueAxis*>(vertical.first());
+        for (const std::vector<double>& values : expected)
+            for (double v : values) EXPECT_LE(v, y->max());
+    }
+}
+
+TEST(ChartBuilder, SpeciesBarsWearTheirSpeciesFill) {
+    ThreeSteps f;
+    const arbex::ChartSpec spec = arbex::diameterBySpeciesChart(f.stand(), 0);
+    std::unique_ptr<QChart> chart(buildChart(spec));
+    auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().first());
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 4);
+    EXPECT_EQ(bars->barSets()[0]->label(), "black cherry");
+    EXPECT_EQ(bars->barSets()[0]->brush().color(), QColor::fromRgb(arbex::speciesStyle(1).rgb));
+    // A hatched fill shows its colour under the hatching.
+    const QBrush otherFill = bars->barSets()[3]->brush();
+    EXPECT_EQ(bars->barSets()[3]->label(), "other");
+    EXPECT_EQ(otherFill.style(), Qt::TexturePattern);
+    EXPECT_EQ(otherFill.texture().toImage().pixelColor(0, 0), QColor::fromRgb(arbex::speciesStyle(13).rgb));
+}
+
+TEST(ChartBuilder, ManyTablesAreLines) {
+    arbex::ChartSpec spec{"t", "x", "y", arbex::ChartForm::Lines, {"1", "2"}, {}};
+    spec.series.push_back({"a", arbex::stepStyle(0), {3.0, 4.5}});
+    spec.series.push_back({"b", arbex::stepStyle(2), {1.0, 0.0}});
+    std::unique_ptr<QChart> chart(buildChart(spec));
+    ASSERT_EQ(chart->series().size(), 2);
+    EXPECT_NE(qobject_cast<QLineSeries*>(chart->series()[1]), nullptr);
+    EXPECT_EQ(valuesOf(*chart), (std::vector<std::vector<double>>{{3.0, 4.5}, {1.0, 0.0}}));
+    EXPECT_NE(qobject_cast<QLineSeries*>(chart->series()[0])->pen().widthF(),
+              qobject_cast<QLineSeries*>(chart->series()[1])->pen().widthF());
+}
+
+// How many pixels of an image are not white.
+int inkOf(const QImage& image) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != qRgb(255, 255, 255);
+    return ink;
+}
+
+TEST(ChartPicture, PngAndSvgReadBackAtTheirSize) {
+    ThreeSteps f;
+    QTemporaryDir dir;
+    const ChartPage page = arbex::developmentCharts(f.stand());
+    const QSize size(640, 900);
+    const QString png = dir.filePath("development.png");
+    const QString svg = dir.filePath("development.svg");
+    ASSERT_TRUE(writeChartPng(png, page, size));
+    ASSERT_TRUE(writeChartSvg(svg, page, size, "stand.abx"));
+
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), size);
+    EXPECT_GT(inkOf(image), size.width() * size.height() / 50);
+
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(QPoint(0, 0), size));
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    EXPECT_GT(inkOf(drawn), size.width() * size.height() / 50);
+}
+
+TEST(ChartPicture, UnwritablePathIsRefused) {
+    ThreeSteps f;
+    QTemporaryDir dir;
+    const ChartPage page{arbex::diameterChart(f.stand())};
+    EXPECT_FALSE(writeChartPng(dir.filePath("no/such/folder/a.png"), page, QSize(100, 100)));
+    EXPECT_FALSE(writeChartSvg(dir.filePath("no/such/folder/a.svg"), page, QSize(100, 100), "t"));
+}
+
+TEST(ChartPrinter, ChartPagePrintsWithTheDocumentTitleInTheFooter) {
+    ThreeSteps f;
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("chart.pdf"));
+    const ChartPage page{arbex::speciesMixChart(f.stand(), arbex::MixMeasure::BasalArea)};
+    ASSERT_TRUE(printChartTo(page, printer, "mixed_oak.abx"));
+    const PdfText text(dir.filePath("chart.pdf"));
+    if (!text.toolFound()) GTEST_SKIP() << kPdfToTextMissing;
+    ASSERT_EQ(text.pageCount(), 1);
+    EXPECT_TRUE(text.page(1).contains("mixed_oak.abx page 1")) << text.page(1).toStdString();
+    EXPECT_TRUE(text.page(1).contains("Species mix by basal area"));
+    EXPECT_TRUE(text.page(1).contains("white oak"));
+}
+
+}  // namespace
+}  // namespace arbex::gui

@@ -1,0 +1,94 @@
+// The Compare Thinnings dialog driven through its real controls.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "core/forestry/stand_state.h"
+#include "gui/dialogs/compare_thinnings_dialog.h"
+#include "support/scripted_prompts.h"
+
+namespace {
+
+using arbex::testing::ScriptedPrompts;
+
+struct Typed {
+    QString list{};
+    QString start{}, end{}, step{};  // the range is chosen when step is typed
+    QString years = "5";
+};
+
+struct DialogCase {
+    Typed typed;
+    std::string message;  // empty: the dialog closes with OK
+    const char* focus = nullptr;
+    std::vector<std::string> targets{};
+};
+
+TEST(CompareThinningsDialog, TheFieldsHaveTheThinningAndProjectChecks) {
+    arbex::StandState stand;
+    stand.initialBasalArea = 95.5;
+    const std::string badTarget = "Please enter a real number from 31 to 95.50";
+    const std::vector<DialogCase> cases = {
+        {{.list = "60, 70, 80, 90"}, "", nullptr, {"60", "70", "80", "90"}},
+        {{.start = "50", .end = "80", .step = "15"}, "", nullptr, {"50", "65", "80"}},
+        {{.list = "60, 95.5"}, badTarget, "targetListEdit"},
+        {{.list = ""}, badTarget, "targetListEdit"},
+        {{.start = "60", .end = "100", .step = "20"}, badTarget, "endEdit"},
+        {{.start = "60", .end = "80", .step = "0"}, arbex::kStepMessage, "stepEdit"},
+        {{.list = "60", .years = "11"}, "Enter an integer between 1 and 10.", "yearsEdit"},
+        {{.list = "60", .years = "x"}, "Enter an integer.", "yearsEdit"},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE((c.typed.list + "|" + c.typed.start + ".." + c.typed.end + "/" + c.typed.step).toStdString());
+        ScriptedPrompts prompts;
+        arbex::gui::CompareThinningsDialog dialog(stand, prompts);
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), "Compare Thinnings");
+        auto edit = [&dialog](const char* name) { return dialog.findChild<QLineEdit*>(name); };
+        EXPECT_EQ(dialog.focusWidget(), edit("targetListEdit"));
+        EXPECT_FALSE(edit("startEdit")->isEnabled());
+        if (!c.typed.step.isEmpty()) {
+            QTest::mouseClick(dialog.findChild<QRadioButton*>("targetRangeRadio"), Qt::LeftButton);
+            EXPECT_FALSE(edit("targetListEdit")->isEnabled());
+            QTest::keyClicks(edit("startEdit"), c.typed.start);
+            QTest::keyClicks(edit("endEdit"), c.typed.end);
+            QTest::keyClicks(edit("stepEdit"), c.typed.step);
+        } else {
+            QTest::keyClicks(edit("targetListEdit"), c.typed.list);
+        }
+        QTest::keyClicks(edit("yearsEdit"), c.typed.years);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        if (c.message.empty()) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_EQ(dialog.targets(), c.targets);
+            EXPECT_EQ(dialog.years(), c.typed.years.toInt());
+            EXPECT_TRUE(prompts.prompts.empty());
+        } else {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(prompts.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(dialog.focusWidget(), edit(c.focus));
+            EXPECT_EQ(edit(c.focus)->selectedText(), edit(c.focus)->text());
+        }
+    }
+}
+
+TEST(CompareThinningsDialog, TargetsOutsideTheModelsRangeAskOnce) {
+    arbex::StandState stand;
+    stand.initialBasalArea = 140.0;
+    ScriptedPrompts prompts;
+    prompts.answers = {false};  // No: keep them
+    arbex::gui::CompareThinningsDialog dialog(stand, prompts);
+    dialog.show();
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("targetListEdit"), "25, 60, 120");
+    QTest::keyClicks(dialog.findChild<QLineEdit*>("yearsEdit"), "10");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"This model was based on residual basal areas of 31 to "
+                                                        "107 square feet.\n\nDo you wish to reenter?"});
+    EXPECT_EQ(dialog.targets(), (std::vector<std::string>{"25", "60", "120"}));
+}
+
+}  // namespace

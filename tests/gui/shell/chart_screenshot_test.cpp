@@ -1,0 +1,74 @@
+// Pictures of the charts for the documentation, of the example stand thinned
+// to 70 square feet and projected 5 years: the panel beside the tables and
+// each chart on its own. Written to docs/screenshots when
+// ARBEX_UPDATE_SCREENSHOTS is set.
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTest>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "gui/charts/chart_panel.h"
+#include "gui/charts/chart_picture.h"
+#include "gui/shell/command_ids.h"
+#include "gui/shell/dialog_person.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/document_window.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/shell_fixture.h"
+
+namespace arbex::gui {
+namespace {
+
+QString target(const QTemporaryDir& dir, const char* name) {
+    const QString file = std::getenv("ARBEX_UPDATE_SCREENSHOTS") ? QStringLiteral(ARBEX_SCREENSHOTS "/%1").arg(name)
+                                                                 : dir.filePath(QString::fromLatin1(name));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return file;
+}
+
+TEST(ChartScreenshots, PanelBesideAThinnedAndProjectedStandAndEachChart) {
+    testing::clearSettings();
+    QTemporaryDir dir;
+    testing::ScriptedWindowPrompts prompts;
+    const AppServices services = testing::servicesIn(dir);
+    QSettings().setValue("Window size/Rect", "0010 0010 1290 0810");
+    QSettings().setValue("Options/Charts", 1);
+    auto mainWindow = startUp(services, {}, &prompts);
+    ASSERT_NE(mainWindow, nullptr);
+    testing::PersonAtTheDialogs person;
+    person.standTableFile = QStringLiteral(ARBEX_EXAMPLES "/mixed_oak_before_thinning.stb");
+    mainWindow->activeDocument()->usePrompts(&person);
+    for (int step = 0; step < 3; ++step) mainWindow->action(kNextStep)->trigger();
+    ASSERT_TRUE(person.dialogsRefused.isEmpty());
+    DocumentWindow& window = *mainWindow->activeDocumentWindow();
+    ASSERT_EQ(window.charts().stand().steps.size(), 3u);
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    const QPixmap panel = mainWindow->grab();
+    EXPECT_EQ(panel.size(), QSize(1280, 800));
+    EXPECT_TRUE(panel.save(target(dir, "chart_panel.png"), "PNG"));
+
+    const arbex::StandHistory& stand = window.charts().stand();
+    const struct {
+        const char* file;
+        ChartPage page;
+        QSize size;
+    } charts[] = {
+        {"chart_diameter.png", {arbex::diameterChart(stand)}, {900, 560}},
+        {"chart_development.png", arbex::developmentCharts(stand), {900, 1100}},
+        {"chart_species.png", {arbex::speciesMixChart(stand, arbex::MixMeasure::BasalArea)}, {900, 560}},
+    };
+    for (const auto& chart : charts) {
+        const QString file = target(dir, chart.file);
+        ASSERT_TRUE(writeChartPng(file, chart.page, chart.size)) << chart.file;
+        EXPECT_EQ(QImage(file).size(), chart.size);
+    }
+    mainWindow->docs().closeAll();
+}
+
+}  // namespace
+}  // namespace arbex::gui

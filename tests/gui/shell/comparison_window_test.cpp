@@ -1,0 +1,137 @@
+// Stand > Compare Thinnings... through the real main window and dialogs: the
+// comparison window's table, copy and charts, the document left as it was,
+// and the window's life with the document.
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTableWidget>
+#include <QXYSeries>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "core/files/archive.h"
+#include "core/files/session_file.h"
+#include "core/steps/comparison_report.h"
+#include "gui/shell/command_ids.h"
+#include "gui/shell/comparison_window.h"
+#include "gui/shell/dialog_person.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/shell_fixture.h"
+
+namespace arbex::gui {
+namespace {
+
+class ComparisonWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::clearSettings();
+        ASSERT_TRUE(dir.isValid());
+        services = testing::servicesIn(dir);
+        mainWindow = startUp(services, {}, &windowPrompts);
+        ASSERT_NE(mainWindow, nullptr);
+        person.standTableFile = QStringLiteral(ARBEX_EXAMPLES "/mixed_oak_before_thinning.stb");
+        doc().usePrompts(&person);
+        mainWindow->docs().setModelPrompts(&person);
+    }
+    void TearDown() override {
+        if (mainWindow) mainWindow->docs().closeAll();
+    }
+    void run(int id) {
+        mainWindow->action(id)->trigger();
+        QCoreApplication::processEvents();
+    }
+    SessionDocument& doc() { return *mainWindow->activeDocument(); }
+    std::vector<uint8_t> sessionBytes() {
+        ArchiveWriter out;
+        writeSession(out, doc().document(), true);
+        return out.takeBytes();
+    }
+    QString cell(int row, int column) { return doc().comparisonWindow()->table().item(row, column)->text(); }
+
+    QTemporaryDir dir;
+    AppServices services;
+    testing::ScriptedWindowPrompts windowPrompts;
+    testing::PersonAtTheDialogs person;
+    std::unique_ptr<MainWindow> mainWindow;
+};
+
+TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
+    EXPECT_FALSE(mainWindow->action(kCompareThinnings)->isEnabled());
+    run(kInitialize);
+    ASSERT_TRUE(mainWindow->action(kCompareThinnings)->isEnabled());
+    const auto before = sessionBytes();
+    person.compareTargets = "60, 70, 80, 90";
+    run(kCompareThinnings);
+    ASSERT_TRUE(person.dialogsRefused.isEmpty());
+    ComparisonWindow* window = doc().comparisonWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Compare Thinnings - ARBEX1");
+    EXPECT_EQ(sessionBytes(), before);
+
+    // The rows are the scenarios of the same comparison run on the document.
+    const ThinningComparison expected = compareThinnings(doc().document(), {{"60", "70", "80", "90"}, 5});
+    ASSERT_EQ(window->table().rowCount(), 4);
+    ASSERT_EQ(window->table().columnCount(), kComparisonColumns);
+    for (int r = 0; r < 4; ++r) {
+        const auto texts = comparisonRowTexts(expected.scenarios[static_cast<std::size_t>(r)]);
+        for (int c = 0; c < kComparisonColumns; ++c) EXPECT_EQ(cell(r, c).toStdString(), texts[c]) << r << "," << c;
+    }
+    EXPECT_EQ(cell(0, 2), "59.33");
+
+    // A block copies as the output view's blocks do: tabs and CRLF.
+    window->table().setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
+    window->copySelection();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "70\tok\t69.54\r\n80\tok\t79.88");
+
+    // One point per scenario that ran; one line of basal areas for each.
+    auto* removal = window->findChild<QChartView*>("removalChart");
+    auto* basalArea = window->findChild<QChartView*>("basalAreaChart");
+    ASSERT_TRUE(removal && basalArea);
+    EXPECT_EQ(removal->chart()->series().size(), 4);
+    EXPECT_EQ(basalArea->chart()->series().size(), 4);
+    EXPECT_EQ(static_cast<QXYSeries*>(basalArea->chart()->series().at(1))->points(),
+              (QList<QPointF>{{0.0, 122.80}, {0.0, 69.54}, {5.0, 78.10}}));
+
+#ifdef ARBEX_SCREENSHOTS
+    window->table().clearSelection();
+    QDir().mkpath(ARBEX_SCREENSHOTS);
+    EXPECT_TRUE(window->grab().save(QStringLiteral(ARBEX_SCREENSHOTS "/comparison_window.png")));
+#endif
+}
+
+TEST_F(ComparisonWindowTest, ARefusedScenarioShowsItsMessageAndNoPoint) {
+    run(kInitialize);
+    // The dialog turns such a target away; a comparison made elsewhere keeps it.
+    doc().showComparison(compareThinnings(doc().document(), {{"60", "130"}, 5}), mainWindow.get());
+    ASSERT_EQ(doc().comparisonWindow()->table().rowCount(), 2);
+    EXPECT_EQ(cell(1, 0), "130");
+    EXPECT_EQ(cell(1, 1), "refused");
+    EXPECT_EQ(cell(1, 2), "");
+    EXPECT_EQ(cell(1, kComparisonColumns - 1), "Please enter a real number from 31 to 122.80");
+    EXPECT_EQ(doc().comparisonWindow()->findChild<QChartView*>("removalChart")->chart()->series().size(), 1);
+}
+
+TEST_F(ComparisonWindowTest, StaysUntilTheStandIsInitializedAgainOrTheDocumentCloses) {
+    run(kInitialize);
+    run(kCompareThinnings);
+    ASSERT_NE(doc().comparisonWindow(), nullptr);
+    run(kThin);  // a step of the document keeps the comparison
+    EXPECT_NE(doc().comparisonWindow(), nullptr);
+    EXPECT_FALSE(mainWindow->action(kCompareThinnings)->isEnabled());
+    run(kInitialize);
+    EXPECT_EQ(doc().comparisonWindow(), nullptr);
+
+    run(kCompareThinnings);
+    QPointer<ComparisonWindow> window = doc().comparisonWindow();
+    ASSERT_FALSE(window.isNull());
+    mainWindow->docs().discardDocument(doc());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
+}  // namespace arbex::gui
