@@ -270,7 +270,7 @@ site_index, dominant_height, thinned (yes or no), prior_ba, thin_to and
 project, which override the options above for that stand. Each stand runs
 as "--entry ..." with its settings would; the CSV files hold the stands in
 the order of their first rows, and the summary ends in the columns status
-(ok or refused) and message. --thin is not offered.
+(ok or refused) and message. --thin and --compare-thin-to are not offered.
   --jobs N                   stands run at once (default: one per core)
 Standard error gets one line per refused stand and, on a terminal, the
 progress. Exit status: 0 every stand ran; 1 some were refused (the others

@@ -249,6 +249,7 @@ TEST_F(InventoryFixture, AFileThatCannotBeUsedWritesNothing) {
              {"--inventory", file, "--volume", "ob", "--top-diameter", "4"},
              with({"--inventory", file, "--entry", "40:wo:10"}, csv),
              with({"--inventory", file, "--name", "A"}, csv),
+             with({"--inventory", file, "--compare-thin-to", "60,70", "--project", "10"}, csv),
          }) {
         const BatchRun r = run(arguments);
         EXPECT_EQ(r.status, 2) << arguments[2];
