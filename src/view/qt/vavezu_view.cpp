@@ -61,7 +61,8 @@ void VAVEZUView::changeFontSize(int step) {
     writeFontFile(fontFilePath(document_.appDataFolder()), fontDescription_);
 }
 
-void VAVEZUView::layoutWith(const TextMetrics& metrics) {
+void VAVEZUView::layoutWith(const TextMetrics& metrics, float gapScale) {
+    layout_.gapScale = gapScale;
     LayoutOutput(document_.history, range_.firstShownTable, metrics, layout_);
     updateScrollBars();
 }
@@ -95,6 +96,7 @@ OutputScene VAVEZUView::outputScene() const {
     scene.selection = &selection_;
     scene.firstShownTable = range_.firstShownTable;
     scene.lineHeight = layout_.lineHeight;
+    scene.gapScale = layout_.gapScale;
     scene.clientWidth = viewport()->width();
     scene.screenFont = screenFont_;
     scene.highlightEnabled = highlightEnabled_;
