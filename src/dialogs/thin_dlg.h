@@ -13,6 +13,8 @@ namespace arbex {
 class PromptPort;
 }
 
+class QLabel;
+
 class thinDlg : public QDialog {
     Q_OBJECT
 
@@ -27,10 +29,12 @@ private:
     void refresh();
     void apply(const arbex::ThinOutcome& outcome);
     void pressOk();
+    void selectionChanged();
     QWidget* control(arbex::ThinControl id) const { return controls_.at(id); }
 
     arbex::ThinDialogData& members_;
     arbex::PromptPort& prompts_;
     arbex::ThinDialogRules rules_;
     std::map<arbex::ThinControl, QWidget*> controls_;
+    QLabel* treesNote_ = nullptr;  // why the trees edit refused its text
 };
