@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-liberation
   poppler-utils
+  libx11-dev xvfb xauth
 )
 packages+=("$@")
 

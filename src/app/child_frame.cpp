@@ -4,11 +4,13 @@
 
 #include "app/vavezu_doc.h"
 #include "app/view_bridge.h"
+#include "app/window_placement.h"
 
 namespace arbex::app {
 
 CChildFrame::CChildFrame(VAVEZUDoc& doc, QWidget* parent) : QMdiSubWindow(parent), doc_(&doc) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(kReadableWindowSize);
     setWidget(createOutputView(doc.document(), this));
     setWindowIcon(QIcon(QStringLiteral(":/icons/document.xpm")));
     doc.addView(this);

@@ -12,15 +12,15 @@
 #include "app/frame_prompts.h"
 #include "app/model_bridge.h"
 #include "app/vavezu_doc.h"
+#include "app/window_placement.h"
 
 namespace arbex::app {
 
 DocManager::DocManager(const AppServices& services, QMdiArea& area, QObject* parent)
     : QObject(parent), services_(services), area_(area) {}
 
-VAVEZUDoc* DocManager::createDocument() {
-    auto* doc = new VAVEZUDoc(makeQtPrompts(area_.window()), services_,
-                              QStringLiteral("ARBEX%1").arg(++untitledCount_), this);
+VAVEZUDoc* DocManager::createDocument(const QString& defaultTitle) {
+    auto* doc = new VAVEZUDoc(makeQtPrompts(area_.window()), services_, defaultTitle, this);
     if (modelPrompts_) doc->usePrompts(modelPrompts_);
     connect(doc, &VAVEZUDoc::changed, this, &DocManager::documentsChanged);
     return doc;
@@ -31,15 +31,27 @@ CChildFrame* DocManager::createWindow(VAVEZUDoc& doc) {
     frame->setCloseGuard([this](CChildFrame& f) { return allowClose(f); });
     connect(frame, &QObject::destroyed, this, [this, d = QPointer<VAVEZUDoc>(&doc)] { windowGone(d); });
     area_.addSubWindow(frame);
-    // Three quarters of the work area; before the main window is shown its
-    // own size stands in, less the room of its bars.
-    const QSize room = area_.isVisible() ? area_.viewport()->size() : area_.window()->size() - QSize(0, 90);
-    frame->resize(std::max(room.width() * 3 / 4, 320), std::max(room.height() * 3 / 4, 200));
+    placeWindow(*frame, static_cast<int>(area_.subWindowList().size()) - 1);
     return frame;
 }
 
+void DocManager::placeWindow(CChildFrame& frame, int index) {
+    // Before the main window is shown its own size stands in for the work
+    // area, less the room of its bars; start-up places the windows again.
+    const QSize room = area_.isVisible() ? area_.viewport()->size() : area_.window()->size() - QSize(0, 90);
+    frame.setGeometry(documentWindowGeometry(room, index));
+}
+
+void DocManager::fitWindowsToWorkspace() {
+    const QList<QMdiSubWindow*> windows = area_.subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (auto* frame = qobject_cast<CChildFrame*>(windows[i]); frame && !frame->isMaximized()) placeWindow(*frame, i);
+    }
+}
+
 VAVEZUDoc* DocManager::newDocument() {
-    VAVEZUDoc* doc = createDocument();
+    // Only new documents use up an untitled number.
+    VAVEZUDoc* doc = createDocument(QStringLiteral("ARBEX%1").arg(++untitledCount_));
     createWindow(*doc)->show();
     emit documentsChanged();
     return doc;
@@ -64,7 +76,7 @@ VAVEZUDoc* DocManager::openDocument(const QString& path) {
         if (!open->views().isEmpty()) area_.setActiveSubWindow(open->views().first());
         return open;
     }
-    VAVEZUDoc* doc = createDocument();
+    VAVEZUDoc* doc = createDocument(QFileInfo(path).fileName());
     CChildFrame* frame = createWindow(*doc);
     const arbex::SessionReadResult result = doc->load(path);
     if (result.status == arbex::SessionReadStatus::Damaged) {

@@ -41,6 +41,9 @@ public:
     void fileOpen();  // the chooser, then "Directories"/"LastCurDir"
     void openRecent(int index);
     CChildFrame* newWindow(VAVEZUDoc& doc);
+    // Places the document windows inside the visible work area (after the
+    // main window has been shown at start-up).
+    void fitWindowsToWorkspace();
 
     bool save(VAVEZUDoc& doc);
     bool saveAs(VAVEZUDoc& doc);
@@ -56,8 +59,9 @@ signals:
     void recentFilesChanged();
 
 private:
-    VAVEZUDoc* createDocument();
+    VAVEZUDoc* createDocument(const QString& defaultTitle);
     CChildFrame* createWindow(VAVEZUDoc& doc);
+    void placeWindow(CChildFrame& frame, int index);
     bool allowClose(CChildFrame& frame);
     bool confirmDiscard(VAVEZUDoc& doc);
     void closeWindows(VAVEZUDoc& doc);

@@ -3,7 +3,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "dialogs/qt_prompt_port.h"
+
 namespace arbex::app {
+
+QString sessionNameFilters() { return arbex::qtNameFilters(kSessionFilter).join(QStringLiteral(";;")); }
 
 void QtFramePrompts::showMessage(const QString& text) {
     QMessageBox::warning(parent_, QStringLiteral("ARBEX"), text);
@@ -20,12 +24,12 @@ SaveChangesAnswer QtFramePrompts::askSaveChanges(const QString& documentTitle) {
 
 QString QtFramePrompts::chooseSessionToOpen(const QString& startFolder) {
     return QFileDialog::getOpenFileName(parent_, QStringLiteral("Open"), startFolder,
-                                        QString::fromLatin1(kSessionFilter));
+                                        sessionNameFilters());
 }
 
 QString QtFramePrompts::chooseSessionToSave(const QString& suggestedPath) {
     QFileDialog dialog(parent_, QStringLiteral("Save As"), suggestedPath,
-                       QString::fromLatin1(kSessionFilter));
+                       sessionNameFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("abx"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

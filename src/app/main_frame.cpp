@@ -12,6 +12,7 @@
 
 #include "app/about_dlg.h"
 #include "app/app_services.h"
+#include "app/bar_state.h"
 #include "app/child_frame.h"
 #include "app/command_ids.h"
 #include "app/command_table.h"
@@ -52,7 +53,11 @@ CMainFrame::CMainFrame(const AppServices& services, QWidget* parent)
     createStatusBar();
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window) watchView(window->widget(), this, [this] { refreshCommands(); });
+        if (window) {
+            watchView(window->widget(), this, [this] { refreshCommands(); });
+            connect(window, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::refreshCommands,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
         refreshCommands();
     });
     connect(docs_, &DocManager::documentsChanged, this, &CMainFrame::refreshCommands);
@@ -91,7 +96,9 @@ void CMainFrame::refreshCommands() {
     VAVEZUDoc* doc = activeDoc();
     if ((doc != nullptr) != showsDocumentMenus_) switchMenus(doc != nullptr);
     panes_->setModified(doc && doc->isModified());
-    setWindowTitle(doc ? QStringLiteral("ARBEX - %1").arg(doc->title()) : QStringLiteral("ARBEX"));
+    // A maximized document window adds " - [ARBEX1]" to the main title itself.
+    const bool maximized = activeChild() && activeChild()->isMaximized();
+    setWindowTitle(doc && !maximized ? QStringLiteral("ARBEX - %1").arg(doc->title()) : QStringLiteral("ARBEX"));
 }
 
 QString CMainFrame::modifiedPaneText() const { return panes_->modifiedText(); }
@@ -134,7 +141,15 @@ void CMainFrame::arrangeIcons() {
 
 void CMainFrame::savePlacement() const {
     writeWindowPlacement(capturePlacement(*this));
-    QSettings().setValue(QStringLiteral("ARBEXBarState"), saveState());
+    QSettings().setValue(QStringLiteral("ARBEXBarState"), saveBarState(*this));
+}
+
+void CMainFrame::openHandedFiles(const QStringList& files) {
+    for (const QString& file : files) docs_->openDocument(file);
+    refreshCommands();
+    if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "app/main_frame.h"
+#include "app/running_instance.h"
 #include "app/start_up.h"
 
 namespace arbex::app {
@@ -21,9 +22,20 @@ VAVEZUApp::~VAVEZUApp() = default;
 
 bool VAVEZUApp::startUp(const QString& defaultApplicationFolder) {
     const QStringList files = commandLineFiles(arguments().mid(1));
+    const QString instanceName = runningInstanceName();
+    // Before any setting is read or written: this start may end here.
+    if (!files.isEmpty() && handToRunningInstance(instanceName, files)) {
+        handedOver_ = true;
+        return false;
+    }
     services_ = loadAppServices(!files.isEmpty(), defaultApplicationFolder);
     frame_ = arbex::app::startUp(services_, files);
-    return frame_ != nullptr;
+    if (!frame_) return false;
+    // Without the socket this program simply receives no sessions.
+    auto* instance = new RunningInstance(this);
+    connect(instance, &RunningInstance::filesReceived, frame_.get(), &CMainFrame::openHandedFiles);
+    instance->listen(instanceName);
+    return true;
 }
 
 }  // namespace arbex::app
