@@ -8,11 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "model/entry_list.h"
-#include "model/initialize_stand.h"
-#include "model/project_stand.h"
-#include "model/stand_document.h"
-#include "model/thin_stand.h"
+#include "core/text/entry_list.h"
+#include "core/steps/initialize_stand.h"
+#include "core/steps/project_stand.h"
+#include "core/document/stand_document.h"
+#include "core/steps/thin_stand.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "model/prompt_port.h"
-#include "model/species_table.h"
-#include "model/stand_document.h"
-#include "persist/archive.h"
-#include "persist/session_file.h"
+#include "core/document/prompt_port.h"
+#include "core/forestry/species_table.h"
+#include "core/document/stand_document.h"
+#include "core/files/archive.h"
+#include "core/files/session_file.h"
 
 namespace {
 

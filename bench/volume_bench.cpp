@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "model/biomass.h"
-#include "model/volume.h"
+#include "core/forestry/biomass.h"
+#include "core/forestry/volume.h"
 
 namespace {
 

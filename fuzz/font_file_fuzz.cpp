@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "view/font_file.h"
+#include "core/view/font_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace arbex;

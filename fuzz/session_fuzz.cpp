@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "model/prompt_port.h"
-#include "model/project_stand.h"
-#include "model/stand_document.h"
-#include "model/thin_stand.h"
-#include "persist/archive.h"
-#include "persist/session_file.h"
-#include "tables/stand_tables.h"
-#include "view/output_text.h"
+#include "core/document/prompt_port.h"
+#include "core/steps/project_stand.h"
+#include "core/document/stand_document.h"
+#include "core/steps/thin_stand.h"
+#include "core/files/archive.h"
+#include "core/files/session_file.h"
+#include "core/steps/stand_tables.h"
+#include "core/view/output_text.h"
 
 namespace {
 

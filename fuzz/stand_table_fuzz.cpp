@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "model/entry_list.h"
-#include "model/species_table.h"
-#include "model/stand_table_file.h"
+#include "core/text/entry_list.h"
+#include "core/forestry/species_table.h"
+#include "core/files/stand_table_file.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The output view's two costly passes on a full history: LayoutOutput with
 // real font metrics, and one paint of a window's worth of content. Run by
-// hand on the offscreen platform: build/bin/arbex_gui_bench.
+// hand on the offscreen platform: bin/arbex_gui_bench of a build folder.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -9,18 +9,19 @@
 #include <cstdlib>
 #include <memory>
 
-#include "model/prompt_port.h"
-#include "tables/table_history.h"
-#include "view/font_description.h"
-#include "view/layout.h"
-#include "view/qt/font_from_description.h"
-#include "view/qt/output_painter.h"
-#include "view/qt/qt_text_metrics.h"
-#include "view/selection.h"
+#include "core/document/prompt_port.h"
+#include "core/document/table_history.h"
+#include "core/view/font_description.h"
+#include "core/view/layout.h"
+#include "gui/view/font_from_description.h"
+#include "gui/view/output_painter.h"
+#include "gui/view/qt_text_metrics.h"
+#include "core/view/selection.h"
 
 namespace {
 
 using namespace arbex;
+using namespace arbex::gui;
 
 constexpr int kRows = 32;     // 31 DBH classes and the total row
 constexpr int kColumns = 15;  // label, 13 species, total

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "model/species_table.h"
+#include "core/forestry/species_table.h"
 
 namespace arbex::batch {
 

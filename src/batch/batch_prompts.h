@@ -8,7 +8,7 @@
 #include <string>
 
 #include "batch/batch_options.h"
-#include "model/prompt_port.h"
+#include "core/document/prompt_port.h"
 
 namespace arbex::batch {
 

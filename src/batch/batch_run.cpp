@@ -5,12 +5,12 @@
 
 #include "batch/batch_options.h"
 #include "batch/batch_prompts.h"
-#include "model/app_data_folder.h"
-#include "model/stand_document.h"
-#include "model/stand_table_file.h"
-#include "persist/model_commands.h"
-#include "persist/session_file.h"
-#include "view/output_text.h"
+#include "core/files/app_data_folder.h"
+#include "core/document/stand_document.h"
+#include "core/files/stand_table_file.h"
+#include "core/steps/model_commands.h"
+#include "core/files/session_file.h"
+#include "core/view/output_text.h"
 
 namespace arbex::batch {
 

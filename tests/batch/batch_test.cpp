@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/operation_fixture.h"
-#include "model/printf_string.h"
-#include "model/app_data_folder.h"
-#include "model/initialize_stand.h"
-#include "model/stand_table_file.h"
-#include "persist/model_commands.h"
-#include "view/output_text.h"
+#include "core/steps/operation_fixture.h"
+#include "core/text/printf_string.h"
+#include "core/files/app_data_folder.h"
+#include "core/files/stand_table_file.h"
+#include "core/steps/initialize_stand.h"
+#include "core/steps/model_commands.h"
+#include "core/view/output_text.h"
 
 namespace arbex {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/prompt_port.h"
+#include "core/document/prompt_port.h"
 
 namespace arbex::testing {
 

@@ -1,0 +1,55 @@
+# Fails when a file under src/ includes a header of a folder that its own
+# folder does not build on, or when core code includes Qt. The folders and
+# what each may include are the layers of the README's code map; keep the two
+# and the target_link_libraries of each folder in step.
+#
+#   cmake -DROOT=<source folder> -P scripts/check_includes.cmake
+cmake_minimum_required(VERSION 3.22)
+
+set(core_forestry "")
+set(core_text core/forestry)
+set(core_document core/forestry core/text)
+set(core_files core/forestry core/text core/document)
+set(core_rules core/forestry core/text core/document)
+set(core_steps core/forestry core/text core/document core/files)
+set(core_view core/forestry core/text core/document core/files)
+set(all_core core/forestry core/text core/document core/files core/rules core/steps core/view)
+set(gui_view ${all_core})
+set(gui_dialogs ${all_core})
+set(gui_shell ${all_core} gui/view gui/dialogs)
+set(batch ${all_core})
+set(folders ${all_core} gui/view gui/dialogs gui/shell batch)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "give -DROOT=<source folder>")
+endif()
+
+file(GLOB_RECURSE sources RELATIVE ${ROOT}/src ${ROOT}/src/*.h ${ROOT}/src/*.cpp)
+set(faults "")
+foreach(source IN LISTS sources)
+  get_filename_component(folder ${source} DIRECTORY)
+  if(NOT folder IN_LIST folders)
+    list(APPEND faults "src/${source}: folder ${folder} is no layer of the code map")
+    continue()
+  endif()
+  string(REPLACE "/" "_" allowedVariable ${folder})
+  set(allowed ${folder} ${${allowedVariable}})
+  file(STRINGS ${ROOT}/src/${source} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      get_filename_component(included ${CMAKE_MATCH_1} DIRECTORY)
+      if(NOT included IN_LIST allowed)
+        list(APPEND faults "src/${source}: ${folder} may not include \"${CMAKE_MATCH_1}\"")
+      endif()
+    elseif(folder MATCHES "^core/" AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*|qt[^>]*)>")
+      list(APPEND faults "src/${source}: core code may not include <${CMAKE_MATCH_1}>")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "Includes against the layers:\n${text}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} files include only the layers below them")

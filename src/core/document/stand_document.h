@@ -1,0 +1,52 @@
+// One simulation: its table history, its stand and its modified flag. The
+// document is allocated once (it holds 100 table grids, about 6.5 MB) and is
+// never copied; the model operations work on it in place.
+#pragma once
+
+#include <string>
+
+#include "core/document/document_view.h"
+#include "core/document/prompt_port.h"
+#include "core/forestry/stand_state.h"
+#include "core/document/table_history.h"
+
+namespace arbex {
+
+class AppDataFolder;
+
+class StandDocument {
+public:
+    explicit StandDocument(PromptPort& prompts) : prompts_(&prompts) {}
+    StandDocument(const StandDocument&) = delete;
+    StandDocument& operator=(const StandDocument&) = delete;
+
+    TableHistory history;  // ahead of the stand, as in the session file
+    StandState stand;
+    bool modified = false;
+
+    PromptPort& prompts() { return *prompts_; }
+    void setPrompts(PromptPort& prompts) { prompts_ = &prompts; }
+
+    // The first view of the document; a built-in headless view until a real
+    // one is attached (nullptr goes back to the headless one).
+    DocumentView& firstView() { return *view_; }
+    void setFirstView(DocumentView* view) { view_ = view ? view : &headless_; }
+
+    // Lays out and repaints the first view.
+    void refreshView() { view_->refreshView(); }
+
+    // Where the scratch files go; no folder means every snapshot fails.
+    const AppDataFolder* appDataFolder() const { return appData_; }
+    void setAppDataFolder(const AppDataFolder* folder) { appData_ = folder; }
+
+    // Folder the file choosers start in.
+    std::string lastFolder;
+
+private:
+    PromptPort* prompts_;
+    HeadlessView headless_;
+    DocumentView* view_ = &headless_;
+    const AppDataFolder* appData_ = nullptr;
+};
+
+}  // namespace arbex

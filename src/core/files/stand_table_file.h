@@ -1,0 +1,64 @@
+// The stand table file (".stb"): a 14-field header line with the stand's
+// attributes and volume settings, then the trees per acre of every DBH class
+// (outer) and species (inner) of the stand's ranges, one "%.2f" line each.
+// Lines end in CR LF on disk.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/document/dialog_data.h"
+#include "core/forestry/stand_state.h"
+
+namespace arbex {
+
+class StandDocument;
+
+inline constexpr const char* kStandTableFilter =
+    "Stand Table Files (*.stb)|*.stb|All Files (*.*)|*.*||";
+inline constexpr const char* kStandTableReadError =
+    "There was an error reading the stand table file.  Canceling Initialize.";
+
+// The whole file text of the stand; leaves the cursors curDbh and curSpecies
+// where the loops end.
+std::string standTableFileText(StandState& stand);
+
+// Save Stand Table: asks for a file and writes the stand to it. True when a
+// file name was confirmed (even if it could not be opened, after its
+// message); false on cancel or when writing failed. The old file survives a
+// failed write.
+bool saveStandTable(StandDocument& document);
+
+// What a stand table file holds, read and checked before anything is changed.
+struct StandTableFileContents {
+    int thinned = 0;
+    double initialBasalArea = 0.0;   // sq ft per acre; 0 when unknown
+    double residualBasalArea = 0.0;  // sq ft per acre
+    int standAge = 0;                // years
+    int siteIndex = 0;               // ft
+    int minDbh = 0, maxDbh = 0, minSpecies = 0, maxSpecies = 0;
+    std::string barkType, limitType;
+    double topDiameter = 0.0, topHeight = 0.0, stumpHeight = 0.0;
+    std::string entryList;  // "%s %s %d in." entries each followed by "|"
+    int entryCount = 0;
+};
+
+enum class StandTableParse { Ok, NoLine, Unreadable, ShortBody };
+
+// Reads a file's text. NoLine: the text holds no line at all; Unreadable:
+// fewer than 14 fields, a range outside the species or classes, a minimum
+// above its maximum, or a line that cannot be an entry; ShortBody: fewer
+// body lines than the ranges call for.
+StandTableParse parseStandTableText(std::string_view text, StandTableFileContents& contents);
+
+enum class StandTableLoad {
+    Loaded,    // the stand and the dialog hold the file
+    Reopen,    // the file was empty: the dialog opens again as it was
+    Canceled,  // no file chosen, or a message was shown: Initialize returns false
+};
+
+// The loader of Initialize's "Existing stand table from disk": asks for a
+// file, fills the stand and the dialog's members from it, and says so.
+StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog);
+
+}  // namespace arbex

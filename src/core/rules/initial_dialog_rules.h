@@ -1,0 +1,113 @@
+// The Initialize dialog as plain rules: the texts of its edits, the checked
+// radios, the stand table list and its selection, and the actions a person
+// performs on them. The Qt dialog and the headless front end both drive it;
+// neither repeats a rule.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/document/dialog_data.h"
+#include "core/document/dialog_outcome.h"
+
+namespace arbex {
+
+class PromptPort;
+
+// Controls, numbered as the dialog's resource numbers them.
+enum class InitialControl : int {
+    Ok = 1,
+    Cancel = 2,
+    InsideBark = 1000,
+    OutsideBark = 1001,
+    TopDiameter = 1002,
+    TopHeight = 1003,
+    StumpHeight = 1004,
+    ThinnedStand = 1005,
+    UnthinnedStand = 1006,
+    StandTableFile = 1007,
+    PriorBasalArea = 1008,
+    StandAge = 1009,
+    SiteIndex = 1010,
+    DominantHeight = 1011,
+    EntryList = 1013,
+    ClearAll = 1014,
+    RemoveEntry = 1015,
+    FirstSpecies = 1016,  // the 13 species radios are 1016..1028
+    LastSpecies = 1028,
+    EntryDbh = 1029,
+    EntryTrees = 1030,
+    BasalAreaTotal = 1032,
+    TreesTotal = 1038,
+    AddEntry = 1114,
+};
+
+using InitialOutcome = DialogOutcome<InitialControl>;
+
+// The species radios top to bottom: their control, their label, and the
+// species number whose name goes into an entry line.
+struct SpeciesRadio {
+    InitialControl control;
+    std::string_view label;
+    int species;
+};
+extern const std::array<SpeciesRadio, 13> kSpeciesRadios;
+
+class InitialDialogRules {
+public:
+    // Dialog initialization: fills the controls from the members (and, when
+    // a stand has been initialized before, from its last inputs) and applies
+    // the enabling rule.
+    explicit InitialDialogRules(const InitialDialogData& members);
+
+    // What a person sees.
+    const std::string& text(InitialControl edit) const;
+    bool isEnabled(InitialControl control) const;
+    bool isChecked(InitialControl radio) const;
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool isSelected(int line) const;
+    static constexpr InitialControl initialFocus = InitialControl::StumpHeight;
+
+    // What a person does. Typing into an edit that is read-only or disabled
+    // changes nothing and answers false; so does clicking a disabled radio.
+    bool setText(InitialControl edit, std::string text);
+    bool click(InitialControl radio);
+    void setSelected(int line, bool selected);
+    InitialOutcome addEntry();
+    InitialOutcome removeEntry(PromptPort& prompts);      // also F3 and a typed "r"
+    InitialOutcome clearAllInputs(PromptPort& prompts);
+    InitialOutcome ok(PromptPort& prompts);
+    // The members: the pre-fill until OK succeeds, then the new inputs.
+    const InitialDialogData& members() const { return members_; }
+
+private:
+    struct Totals {
+        double basalArea = 0.0;  // sq ft per acre
+        double trees = 0.0;      // trees per acre
+    };
+    void showAgeAndSiteIndex();
+    void prefill(const StandState& stand);
+    void applyEnablingRule();
+    Totals listTotals() const;
+    void showTotals(const Totals& totals);
+    InitialOutcome checkEntries();
+    InitialOutcome checkMerchLimit();
+    InitialOutcome checkStumpAndVolume();
+    InitialOutcome checkTableInput(PromptPort& prompts);
+    InitialOutcome checkSiteAndAge(PromptPort& prompts);
+
+    InitialDialogData members_;
+    std::map<InitialControl, std::string> texts_;
+    InitialControl volumeRadio_{};     // 0, InsideBark or OutsideBark
+    InitialControl tableInputRadio_{};  // 0 or 1005..1007
+    InitialControl speciesRadio_{};     // 0 or 1016..1028
+    bool entryControlsEnabled_ = true;
+    bool priorBasalAreaEnabled_ = false;
+    std::vector<std::string> lines_;
+    std::vector<bool> selected_;
+};
+
+}  // namespace arbex

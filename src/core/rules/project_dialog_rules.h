@@ -1,0 +1,37 @@
+// The Project dialog as plain rules: one edit for the projection period, a
+// whole number of years from 1 to 10.
+#pragma once
+
+#include <string>
+
+#include "core/document/dialog_data.h"
+#include "core/document/dialog_outcome.h"
+
+namespace arbex {
+
+enum class ProjectControl : int {
+    Ok = 1,
+    Cancel = 2,
+    Period = 1036,
+};
+
+using ProjectOutcome = DialogOutcome<ProjectControl>;
+
+class ProjectDialogRules {
+public:
+    // The edit opens empty (not showing the member's 0) and takes the focus.
+    explicit ProjectDialogRules(const ProjectDialogData& members) : members_(members) {}
+    static constexpr ProjectControl initialFocus = ProjectControl::Period;
+
+    const std::string& text() const { return periodText_; }
+    void setText(std::string text) { periodText_ = std::move(text); }
+    ProjectOutcome ok();
+
+    const ProjectDialogData& members() const { return members_; }
+
+private:
+    ProjectDialogData members_;
+    std::string periodText_;
+};
+
+}  // namespace arbex

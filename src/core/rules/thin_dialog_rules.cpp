@@ -1,0 +1,161 @@
+#include "core/rules/thin_dialog_rules.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/text/lenient_number.h"
+#include "core/document/prompt_port.h"
+#include "core/forestry/species_table.h"
+#include "core/text/stand_entry_line.h"
+#include "core/forestry/stand_state.h"
+
+namespace arbex {
+
+namespace {
+
+using C = ThinControl;
+
+constexpr double kMinResidual = 31.0;   // sq ft per acre, range of the fitted model
+constexpr double kMaxResidual = 107.0;
+
+// The trees per acre a line shows: the number after its last blank.
+float lineTrees(const std::string& line) {
+    return toSinglePrecision(readLeadingNumber(std::string_view(line).substr(line.rfind(' ') + 1)));
+}
+
+bool onlyDigitsAndPoint(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
+std::string classLine(int dbhClass, int species, double trees) {
+    char line[400];
+    std::snprintf(line, sizeof line, "%d in. %s  TREES/ACRE: %.2f", dbhClass, speciesName(species).data(), trees);
+    return line;
+}
+
+}  // namespace
+
+ThinDialogRules::ThinDialogRules(const ThinDialogData& members) : members_(members) {
+    members_.originalTrees.clear();
+    const StandState* stand = members_.stand;
+    const double initial = stand != nullptr ? stand->initialBasalArea : 0.0;
+    if (stand != nullptr) {
+        const int fromDbh = std::max(stand->minDbh, 0);
+        const int toDbh = std::min(stand->maxDbh, kMaxDbhClass);
+        for (int s = kSpeciesCount; s >= 1; --s) {
+            for (int d = fromDbh; d <= toDbh; ++d) {
+                const double trees = stand->treesPerAcre[s][d];
+                if (trees == 0.0) continue;
+                members_.originalTrees.push_back(trees);
+                lines_.push_back(classLine(d, s, trees));
+                classes_.push_back({s, d});
+            }
+        }
+    }
+    initialText_ = currentText_ = formatTwoDecimals(initial);
+    members_.currentBasalArea = initial;
+}
+
+const std::string& ThinDialogRules::text(ThinControl edit) const {
+    static const std::string empty;
+    switch (edit) {
+        case C::InitialBasalArea: return initialText_;
+        case C::CurrentBasalArea: return currentText_;
+        case C::TreesPerAcre: return treesText_;
+        case C::TargetBasalArea: return targetText_;
+        default: return empty;
+    }
+}
+
+bool ThinDialogRules::isEnabled(ThinControl control) const {
+    switch (control) {
+        case C::TreesPerAcre: case C::ClassList: return !automatic_;
+        case C::TargetBasalArea: return automatic_;
+        default: return true;
+    }
+}
+
+ThinOutcome ThinDialogRules::selectLine(int line) {
+    if (!isEnabled(C::ClassList) || line < 0 || static_cast<std::size_t>(line) >= lines_.size()) return {};
+    selected_ = line;
+    // Writing the value into the trees edit runs the edit's own rule, as typing does.
+    setTreesText(formatTwoDecimals(lineTrees(lines_[line])));
+    return {{}, C::TreesPerAcre, true, false};
+}
+
+ThinOutcome ThinDialogRules::setTreesText(std::string text) {
+    if (!isEnabled(C::TreesPerAcre)) return {};
+    treesText_ = std::move(text);
+    treesNote_.clear();
+    if (selected_ < 0) return {};
+    const ThinOutcome refused{{}, C::TreesPerAcre, true, false};
+    if (!onlyDigitsAndPoint(treesText_)) {
+        treesNote_ = "digits and a point only";
+        return refused;
+    }
+    const float trees = toSinglePrecision(readLeadingNumber(treesText_));
+    if (trees < 0.0f || trees > members_.originalTrees[selected_]) {
+        treesNote_ = "must be less than " + formatTwoDecimals(members_.originalTrees[selected_]);
+        return refused;
+    }
+
+    std::string& line = lines_[selected_];
+    line = line.substr(0, line.rfind(' ')) + " " + formatTwoDecimals(trees);
+    recomputeCurrentBasalArea();
+    return {};
+}
+
+void ThinDialogRules::recomputeCurrentBasalArea() {
+    const StandState* stand = members_.stand;
+    double current = stand != nullptr ? stand->initialBasalArea : 0.0;
+    for (std::size_t j = 0; j < lines_.size(); ++j) {
+        const float trees = lineTrees(lines_[j]);
+        if (!(trees < members_.originalTrees[j])) continue;
+        const auto [s, d] = classes_[j];
+        const float removed = toSinglePrecision(stand->treesPerAcre[s][d] - trees);
+        current -= d * d * stand->basalAreaFactor * removed;
+    }
+    members_.currentBasalArea = current;
+    currentText_ = formatTwoDecimals(current);
+}
+
+bool ThinDialogRules::setTargetText(std::string text) {
+    if (!isEnabled(C::TargetBasalArea)) return false;
+    targetText_ = std::move(text);
+    return true;
+}
+
+void ThinDialogRules::setAutomatic(bool checked) { automatic_ = checked; }
+
+ThinOutcome ThinDialogRules::ok(PromptPort& prompts) {
+    members_.manualItems.clear();
+    members_.manualItemCount = 0;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string& line = lines_[i];
+        if (readLeadingInteger(std::string_view(line).substr(line.rfind(' ') + 1)) < members_.originalTrees[i]) {
+            members_.manualItems += line + "|";
+            ++members_.manualItemCount;
+        }
+    }
+    members_.automatic = automatic_;
+    if (!automatic_) return {{}, {}, false, true};
+
+    const double target = readLeadingNumber(targetText_);
+    members_.targetBasalArea = target;
+    const double initial = members_.stand != nullptr ? members_.stand->initialBasalArea : 0.0;
+    if (target == 0.0 || target >= initial) {
+        char message[400];
+        std::snprintf(message, sizeof message, "Please enter a real number from 31 to %.2f", initial);
+        return {message, C::TargetBasalArea, true, false};
+    }
+    if (!members_.reenterDeclined && (target < kMinResidual || target > kMaxResidual)) {
+        if (prompts.askYesNo("This model was based on residual basal areas of 31 to 107 square feet.\n\nDo you wish to reenter?")) {
+            members_.reenterDeclined = false;
+            return {{}, C::TargetBasalArea, true, false};
+        }
+        members_.reenterDeclined = true;
+    }
+    return {{}, {}, false, true};
+}
+
+}  // namespace arbex

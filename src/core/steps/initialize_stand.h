@@ -1,0 +1,30 @@
+// Initialize: turns the user's description of a stand (the Initialize
+// dialog, or a stand table file loaded into it) into a new stand and appends
+// its stand, stock and biomass tables.
+#pragma once
+
+#include <string>
+
+#include "core/document/dialog_data.h"
+
+namespace arbex {
+
+class StandDocument;
+struct StandState;
+
+inline constexpr const char* kSaveCurrentQuestion = "Save the current view and table files?";
+inline constexpr const char* kSmallTreeQuestion =
+    "Your stand table contains some trees that are less than 5 inches dbh. Biomass estimates "
+    "for trees smaller than 5 inches dbh may not be reliable.\n\nDo you want to continue?";
+
+// True when the new stand is in place and its tables appended; false when
+// the user cancelled, a check refused the stand, loading failed or the
+// tables could not be built (each after its own message).
+bool initializeStand(StandDocument& document);
+
+// Site index (ft at base age 50) of a dominant height (ft) at an age
+// (years), and the reverse.
+double siteIndexFromHeight(double dominantHeight, double standAge);
+double heightFromSiteIndex(double siteIndex, double standAge);
+
+}  // namespace arbex

@@ -1,0 +1,104 @@
+#include "core/steps/stand_tables.h"
+
+#include "core/document/stand_document.h"
+#include "core/steps/biomass_tables.h"
+#include "core/steps/grid_fill.h"
+#include "core/steps/stand_table_messages.h"
+#include "core/steps/table_titles.h"
+#include "core/text/whole_number.h"
+
+namespace arbex {
+
+namespace {
+
+constexpr const char* kReinitializeSeparator = "\r\n\r\n-------re-initialize------------";
+
+// A new stand entered before thinning marks where it starts in the history
+// by replacing the footnote of the table before its stand table.
+void markReinitialize(TableHistory& history, const StandState& stand) {
+    if (stand.standType == 1 && stand.thinned == 0 && stand.projected != 1 &&
+        history.lastTable > 0) {
+        history.tables[static_cast<std::size_t>(history.lastTable - 1)].footnote =
+            kReinitializeSeparator;
+    }
+}
+
+// "BA =..., AGE =..., SI =..."; the age prints as whole years, truncated.
+std::string attributeLine(const StandState& stand) {
+    return formatText("BA =%.2f, AGE =", stand.basalArea) + wholeNumberText(stand.standAge) +
+           formatText(", SI =%.2f", stand.siteIndex);
+}
+
+std::string volumeLines(const StandState& stand) {
+    if (stand.limitType == "h") {
+        return formatText(
+            "                   cu.ft.volume per acre (%s)\r\n"
+            "                   by species (top HT %.2f ft)",
+            stand.barkType.c_str(), stand.topHeight);
+    }
+    if (stand.limitType == "d") {
+        return formatText(
+            "                   cu.ft.volume per acre (%s)\r\n"
+            "                   by species (top DIAMETER %.2f in)",
+            stand.barkType.c_str(), stand.topDiameter);
+    }
+    return {};
+}
+
+GridSource treesSource(const StandState& s) {
+    return {[&s](int sp, int d) { return s.treesPerAcre[sp][d]; },
+            [&s](int d) { return static_cast<double>(s.treesByDbh[d]); },
+            [&s](int sp) { return static_cast<double>(s.treesBySpecies[sp]); },
+            static_cast<double>(s.standTrees)};
+}
+
+GridSource volumeSource(const StandState& s) {
+    return {[&s](int sp, int d) { return s.classVolume[sp][d]; },
+            [&s](int d) { return s.volumeByDbh[d]; },
+            [&s](int sp) { return s.volumeBySpecies[sp]; }, s.standVolume};
+}
+
+bool failTable(StandDocument& document, const char* message) {
+    document.prompts().showMessage(message);
+    document.history.dropLastTable();
+    return false;
+}
+
+bool buildStandTable(StandDocument& document) {
+    StandState& stand = document.stand;
+    document.history.beginTable(kStandTable, document.prompts());
+    markReinitialize(document.history, stand);
+    OutputTable& table = document.history.latest();
+    appendCondition(table.title, stand,
+                    {"Projected stand table after %d years\r\n",
+                     "Stand table (before thinning)\r\n", "Stand table (after thinning)\r\n"});
+    table.title += attributeLine(stand);
+    table.title += "\r\n                   Trees Per Acre By Species";
+    if (fillGrid(table, stand, treesSource(stand))) return true;
+    return failTable(document, kStandTableProblemMessage);
+}
+
+bool buildStockTable(StandDocument& document) {
+    StandState& stand = document.stand;
+    document.history.beginTable(kStockTable, document.prompts());
+    OutputTable& table = document.history.latest();
+    appendCondition(table.title, stand,
+                    {"Projected stock table after %d years\r\n",
+                     "Stock table (before thinning) \r\n", "Stock table (after thinning) \r\n"});
+    table.title += attributeLine(stand) + "\r\n";
+    table.title += volumeLines(stand);
+    if (fillGrid(table, stand, volumeSource(stand))) return true;
+    return failTable(document, kStockTableProblemMessage);
+}
+
+}  // namespace
+
+bool buildStandTables(StandDocument& document) {
+    if (!buildStandTable(document)) return false;
+    if (!buildStockTable(document)) return false;
+    if (document.firstView().showBiomass() && !buildBiomassTables(document)) return false;
+    document.refreshView();
+    return true;
+}
+
+}  // namespace arbex

@@ -1,0 +1,200 @@
+#include "core/steps/thin_stand.h"
+
+#include <cmath>
+
+#include "core/forestry/biomass.h"
+#include "core/text/printf_string.h"
+#include "core/document/stand_document.h"
+#include "core/forestry/stand_ranges.h"
+#include "core/text/thin_item.h"
+#include "core/steps/trees_removed_table.h"
+#include "core/forestry/volume.h"
+#include "core/steps/stand_tables.h"
+
+namespace arbex {
+
+namespace {
+
+constexpr const char* kSeparator = "-------------------";
+
+// Basal area (sq ft per acre) of w trees of class d: the integer product
+// w d d times the factor.
+double basalAreaOfTrees(const StandState& s, int w, int d) { return (w * d * d) * s.basalAreaFactor; }
+
+void appendToLatestFootnote(StandDocument& document, const std::string& text) {
+    if (document.history.lastTable >= 0) document.history.latest().footnote += text;
+}
+
+void clearRemovals(StandState& s) {
+    s.totalVolumeRemoved = 0.0;
+    s.totalTreesRemoved = 0;
+    for (int d = firstDbh(s); d <= lastDbh(s); ++d) {
+        for (int sp = firstSpecies(s); sp <= lastSpecies(s); ++sp) {
+            s.treesRemoved[sp][d] = 0;
+            s.volumeRemoved[sp][d] = 0.0;
+        }
+    }
+}
+
+// Runs the volume of a cell with curTrees residual and secondTrees removed trees.
+void computeCell(StandState& s, int sp, int d, double residual, double removed) {
+    s.curSpecies = sp;
+    s.treeDbh = d;
+    s.curTrees = residual;
+    s.secondTrees = removed;
+    computeTreeVolume(s);
+}
+
+// The cell whose whole trees carried the removed basal area past the
+// amount keeps the trees that were not needed.
+void thinCellPartially(StandState& s, int sp, int d) {
+    const int w = s.treesToRemove;
+    s.basalAreaRemoved -= basalAreaOfTrees(s, w, d);
+    s.totalVolumeRemoved -= s.volumeRemoved[sp][d];
+    s.totalTreesRemoved -= w;
+
+    const double oneTree = d * d * s.basalAreaFactor;
+    int k = 1;
+    s.basalAreaRemoved += oneTree;
+    while (s.basalAreaRemoved <= s.basalAreaToRemove && k < w) {
+        ++k;
+        s.basalAreaRemoved += oneTree;
+    }
+    s.treesPerAcre[sp][d] = w - k;
+    s.treesRemoved[sp][d] = k;
+    computeCell(s, sp, d, w - k, k);
+    s.classVolume[sp][d] = s.cellVolume;
+    s.volumeRemoved[sp][d] = s.secondCellVolume;
+    s.totalTreesRemoved = static_cast<int32_t>(s.totalTreesRemoved + k);
+    s.totalVolumeRemoved += s.secondCellVolume;
+}
+
+enum class PassResult { Reached, Short, RemovedNothing };
+
+// One pass from the smallest class up, species 13 down to autoThinFromSpecies.
+PassResult thinPass(StandState& s) {
+    clearBiomass(s);
+    bool removedAny = false;
+    for (int d = firstDbh(s); d <= lastDbh(s); ++d) {
+        for (int sp = kSpeciesCount; sp >= std::max(s.autoThinFromSpecies, 1); --sp) {
+            if (s.treesPerAcre[sp][d] == 0.0) continue;
+            const int w = static_cast<int>(s.treesPerAcre[sp][d]);
+            s.treesToRemove = w;
+            s.basalAreaRemoved += basalAreaOfTrees(s, w, d);
+            s.treesPerAcre[sp][d] = 0.0;
+            s.treesRemoved[sp][d] = w;
+            s.curSpecies = sp;
+            s.treeDbh = d;
+            s.secondTrees = w;
+            computeTreeVolume(s);
+            s.volumeRemoved[sp][d] = s.secondCellVolume;
+            s.totalTreesRemoved += w;
+            s.totalVolumeRemoved += s.secondCellVolume;
+            removedAny = removedAny || w > 0;
+            if (s.basalAreaRemoved >= s.basalAreaToRemove) {
+                // Whole trees that bring the removal exactly to the amount
+                // empty the cell; past it, the cell keeps what is not needed.
+                if (s.basalAreaRemoved > s.basalAreaToRemove) thinCellPartially(s, sp, d);
+                return PassResult::Reached;
+            }
+        }
+    }
+    return removedAny ? PassResult::Short : PassResult::RemovedNothing;
+}
+
+// False when the target cannot be reached by removing whole trees.
+bool thinAutomatically(StandDocument& document, double target) {
+    StandState& s = document.stand;
+    s.residualBasalArea = target;
+    s.basalAreaToRemove = s.initialBasalArea - target;
+    for (bool firstPass = true;; firstPass = false) {
+        const PassResult result = thinPass(s);
+        if (result == PassResult::Reached) return true;
+        if (!firstPass && result == PassResult::RemovedNothing) {
+            document.prompts().showMessage(printfString(
+                "The residual basal area of %.2f square feet per acre cannot be reached by removing "
+                "whole trees.  Canceling thinning.",
+                target));
+            return false;
+        }
+        s.autoThinFromSpecies = s.minSpecies;
+    }
+}
+
+bool removesWholeTree(const StandState& s, const ThinItem& item) {
+    return static_cast<int>(s.treesPerAcre[item.species][item.dbhClass] - item.treesPerAcre) != 0;
+}
+
+bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std::string& volumeLine) {
+    StandState& s = document.stand;
+    std::string badItem;
+    const auto items = parseThinItems(dialog.manualItems, dialog.manualItemCount, &badItem);
+    if (!items) {
+        document.prompts().showMessage(printfString(
+            "The thinning line \"%s\" cannot be read.  Please thin again.", badItem.c_str()));
+        return false;
+    }
+    bool anyWhole = false;
+    for (const auto& item : *items) anyWhole = anyWhole || removesWholeTree(s, item);
+    if (items->empty() || !anyWhole) {
+        document.prompts().showMessage(kNoTreesThinnedWarning);
+        return false;
+    }
+    appendToLatestFootnote(document, volumeLine);
+    clearBiomass(s);
+    for (const auto& item : *items) {
+        const int sp = item.species;
+        const int d = item.dbhClass;
+        const double v = item.treesPerAcre;
+        const int x = static_cast<int>(s.treesPerAcre[sp][d] - v);
+        s.treesRemoved[sp][d] += x;
+        s.treesPerAcre[sp][d] = v;
+        computeCell(s, sp, d, v, s.treesRemoved[sp][d]);
+        s.classVolume[sp][d] = s.cellVolume;
+        s.volumeRemoved[sp][d] = s.secondCellVolume;
+        s.totalTreesRemoved += x;
+        s.totalVolumeRemoved += s.secondCellVolume;
+    }
+    s.basalAreaRemoved = s.initialBasalArea - dialog.currentBasalArea;
+    return true;
+}
+
+bool finishThinning(StandDocument& document) {
+    StandState& s = document.stand;
+    s.residualBasalArea = s.initialBasalArea - s.basalAreaRemoved;
+    summarizeStand(s);
+    clearBiomass(s);
+    // Refills the biomass grids with the residual stand; the volumes are
+    // not kept.
+    for (int sp = firstSpecies(s); sp <= lastSpecies(s); ++sp) {
+        for (int d = firstDbh(s); d <= lastDbh(s); ++d) {
+            computeCell(s, sp, d, s.treesPerAcre[sp][d], s.treesRemoved[sp][d]);
+        }
+    }
+    appendTreesRemovedTable(document);
+    s.thinned = 1;
+    return buildStandTables(document);
+}
+
+}  // namespace
+
+bool thinStand(StandDocument& document) {
+    StandState& s = document.stand;
+    const std::string volumeLine =
+        printfString("Stand volume (cubic feet per acre): %.2f\r\n\r\n", s.standVolume);
+    clearRemovals(s);
+
+    ThinDialogData dialog{};
+    dialog.stand = &s;
+    if (!document.prompts().runThinDialog(dialog)) return false;
+
+    if (dialog.automatic) {
+        appendToLatestFootnote(document, "\r\n" + volumeLine + kSeparator);
+        if (!thinAutomatically(document, dialog.targetBasalArea)) return false;
+    } else if (!thinByHand(document, dialog, volumeLine)) {
+        return false;
+    }
+    return finishThinning(document);
+}
+
+}  // namespace arbex

@@ -1,0 +1,55 @@
+// The prompt port of the windowed program: message boxes captioned "ARBEX",
+// the three input dialogs and the platform's file choosers. The exec hooks
+// are virtual so that a test can answer a box or a chooser without opening
+// a window.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/document/prompt_port.h"
+
+class QDialog;
+class QFileDialog;
+class QWidget;
+
+namespace arbex::gui {
+
+// "Label (*.abx)|*.abx|All Files (*.*)|*.*||" as Qt name filters.
+QStringList qtNameFilters(const std::string& filter);
+
+class QtPromptPort : public PromptPort {
+public:
+    explicit QtPromptPort(QWidget* parent) : parent_(parent) {}
+
+    void showMessage(const std::string& text) override;
+    void showNotice(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+    bool askOkCancel(const std::string& text) override;
+
+    bool runInitialDialog(InitialDialogData& data) override;
+    bool runThinDialog(ThinDialogData& data) override;
+    bool runProjectDialog(ProjectDialogData& data) override;
+
+    std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override;
+    std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override;
+
+protected:
+    virtual QMessageBox::StandardButton execMessageBox(QMessageBox& box);
+    virtual int execDialog(QDialog& dialog);
+    // The chosen file, or none when the chooser was cancelled.
+    virtual std::optional<QString> execFileDialog(QFileDialog& dialog);
+
+private:
+    QMessageBox::StandardButton ask(const std::string& text, QMessageBox::Icon icon,
+                                    QMessageBox::StandardButtons buttons);
+    std::optional<std::string> chooseFile(const FileChooserRequest& request, bool save);
+    // The open modal dialog when there is one, so a message stays above it.
+    QWidget* owner() const;
+
+    QWidget* parent_;
+};
+
+}  // namespace arbex::gui

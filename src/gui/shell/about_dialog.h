@@ -1,0 +1,27 @@
+// The About box: the program's name and version, a notice line, OK, and a
+// button that opens the user manual.
+#pragma once
+
+#include <QDialog>
+
+#include "gui/shell/shell_open.h"
+
+namespace arbex::gui {
+
+class WindowPrompts;
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    AboutDialog(const QString& applicationFolder, WindowPrompts& prompts, UrlLauncher launcher,
+              QWidget* parent = nullptr);
+
+    void openManual();  // the "ARBEX Manual" button; the box stays open
+
+private:
+    QString applicationFolder_;
+    WindowPrompts& prompts_;
+    UrlLauncher launcher_;
+};
+
+}  // namespace arbex::gui

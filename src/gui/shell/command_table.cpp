@@ -1,0 +1,152 @@
+#include "gui/shell/command_table.h"
+
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include "gui/shell/document_window.h"
+#include "gui/shell/command_ids.h"
+#include "gui/shell/command_set.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/main_window.h"
+#include "gui/shell/model_bridge.h"
+#include "gui/shell/print_bridge.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/view_bridge.h"
+#include "gui/view/output_printer.h"
+
+namespace arbex::gui {
+
+namespace {
+
+using Keys = QList<QKeySequence>;
+
+QKeySequence key(QKeyCombination combination) { return QKeySequence(combination); }
+QKeySequence key(Qt::Key alone) { return QKeySequence(alone); }
+
+QString icon(const char* name) { return QStringLiteral(":/toolbar/%1.xpm").arg(QLatin1String(name)); }
+
+void addFileCommands(MainWindow& f, CommandSet& set) {
+    auto hasDoc = [&f] { return f.activeDocument() != nullptr; };
+    auto hasTables = [&f] { return f.activeDocument() && f.activeDocument()->hasTables(); };
+    auto canPrint = [&f] { return f.activeDocumentWindow() != nullptr; };
+    set.add({kFileNew, "&New\tCtrl+N", {key(Qt::CTRL | Qt::Key_N)}, icon("new"),
+             "Create a new document\nNew", [&f] { f.docs().newDocument(); }, {}, {}}, &f);
+    set.add({kFileOpen, "&Open...\tCtrl+O", {key(Qt::CTRL | Qt::Key_O)}, icon("open"),
+             "Open an existing document\nOpen", [&f] { f.docs().fileOpen(); }, {}, {}}, &f);
+    set.add({kFileClose, "&Close", {}, {}, "Close the active document\nClose",
+             [&f] { if (f.activeDocument()) f.docs().closeDocument(*f.activeDocument()); }, hasDoc, {}}, &f);
+    set.add({kFileSave, "&Save\tCtrl+S", {key(Qt::CTRL | Qt::Key_S)}, icon("save"),
+             "Save the active document\nSave", [&f] { if (f.activeDocument()) f.docs().save(*f.activeDocument()); },
+             hasTables, {}}, &f);
+    set.add({kFileSaveAs, "Save &As...", {}, {}, "Save the active document with a new name\nSave As",
+             [&f] { if (f.activeDocument()) f.docs().saveAs(*f.activeDocument()); }, hasTables, {}}, &f);
+    set.add({kFilePrint, "&Print...\tCtrl+P", {key(Qt::CTRL | Qt::Key_P)}, icon("print"),
+             "Print the active document\nPrint",
+             [&f] { if (f.activeDocumentWindow()) printView(f.activeDocumentWindow()->view(), f.activeDocumentWindow()->doc()); },
+             canPrint, {}}, &f);
+    set.add({kFilePrintPreview, "Print Pre&view", {}, {}, "Display full pages\nPrint Preview",
+             [&f] { if (f.activeDocumentWindow()) previewView(f.activeDocumentWindow()->view(), f.activeDocumentWindow()->doc()); },
+             canPrint, {}}, &f);
+    set.add({kFilePrintSetup, "P&rint Setup...", {}, {},
+             "Change the printer and printing options\nPrint Setup", [&f] { printSetup(&f); }, {}, {}}, &f);
+    set.add({kAppExit, "E&xit", {}, {}, "Quit the application; prompts to save documents\nExit",
+             [&f] { f.close(); }, {}, {}}, &f);
+}
+
+void addModelCommand(MainWindow& f, CommandSet& set, int id, const char* text, Keys keys,
+                     const char* iconName, const char* prompt) {
+    set.add({id, text, std::move(keys), iconName ? icon(iconName) : QString(), prompt,
+             [&f, id] { if (f.activeDocument()) f.runModelCommand(*f.activeDocument(), id); },
+             [&f, id] { return f.activeDocument() && modelCommandEnabled(f.activeDocument()->document(), id); },
+             {}}, &f);
+}
+
+void addModelCommands(MainWindow& f, CommandSet& set) {
+    addModelCommand(f, set, kSaveStandTable, "Save Sta&nd Table", {}, "standtable",
+                    "Save the current stand table\nSave Stand Table");
+    addModelCommand(f, set, kInitialize, "Initialize", {}, "initialize", "Initialize Ctrl-G\nInitialize Ctrl-G");
+    addModelCommand(f, set, kThin, "Thin", {}, "thin", "Thin Ctrl-G\nThin Ctrl-G");
+    addModelCommand(f, set, kProject, "Project", {}, "project", "Project Ctrl-G\nProject Ctrl-G");
+    addModelCommand(f, set, kNextStep, "Next Step", {key(Qt::CTRL | Qt::Key_G)}, nullptr, "");
+}
+
+void addViewCommand(MainWindow& f, CommandSet& set, int id, const char* text, Keys keys,
+                    const char* iconName, const char* prompt, bool checkable) {
+    auto view = [&f]() -> QWidget* { return f.activeDocumentWindow() ? f.activeDocumentWindow()->view() : nullptr; };
+    Command command{id, text, std::move(keys), iconName ? icon(iconName) : QString(), prompt,
+                    [view, id] { if (view()) runViewCommand(view(), id); },
+                    [view, id] { return view() && viewCommandEnabled(view(), id); }, {}};
+    if (checkable) command.checked = [view, id] { return view() && viewCommandChecked(view(), id); };
+    set.add(std::move(command), &f);
+}
+
+void addEditAndViewCommands(MainWindow& f, CommandSet& set) {
+    auto never = [] { return false; };
+    set.add({kEditCut, "Cu&t\tCtrl+X", {key(Qt::CTRL | Qt::Key_X), key(Qt::SHIFT | Qt::Key_Delete)},
+             icon("cut"), "Cut the selection and put it on the Clipboard\nCut", {}, never, {}}, &f);
+    addViewCommand(f, set, kEditCopy, "&Copy\tCtrl+C",
+                   {key(Qt::CTRL | Qt::Key_C), key(Qt::CTRL | Qt::Key_Insert)}, "copy",
+                   "Copy the selection and put it on the Clipboard\nCopy", false);
+    set.add({kEditPaste, "&Paste\tCtrl+V", {key(Qt::CTRL | Qt::Key_V), key(Qt::SHIFT | Qt::Key_Insert)},
+             icon("paste"), "Insert Clipboard contents\nPaste", {}, never, {}}, &f);
+    set.add({kEditUndo, "&Undo\tCtrl+Z", {key(Qt::CTRL | Qt::Key_Z), key(Qt::ALT | Qt::Key_Backspace)},
+             {}, "Undo the last action\nUndo", {}, never, {}}, &f);
+    addViewCommand(f, set, kEditSelectAll, "&Select All", {}, nullptr,
+                   "Select the entire document\nSelect All", false);
+    addViewCommand(f, set, kClearOutput, "Clear the &Output View", {}, nullptr,
+                   "Clear outputs\nClear outputs", false);
+    addViewCommand(f, set, kIncreaseFont, "&Increase Font Size", {}, nullptr,
+                   "Make the output text larger\nIncrease Font Size", false);
+    addViewCommand(f, set, kDecreaseFont, "&Decrease Font Size", {}, nullptr,
+                   "Make the output text smaller\nDecrease Font Size", false);
+    addViewCommand(f, set, kViewAllTables, "View &All Tables", {}, nullptr,
+                   "Toggles between display of all stock tables or current step tables\n"
+                   "Toggle Display of All Tables", true);
+    addViewCommand(f, set, kShowBiomass, "Show &Biomass (in subsequent operations)", {}, nullptr,
+                   "Adds the biomass tables to the tables of the next operations\nShow Biomass", true);
+    set.add({kViewToolbar, "&Toolbar", {}, {}, "Show or hide the toolbar\nToggle ToolBar",
+             [&f] { f.toolBar().setVisible(!f.toolBar().isVisible()); }, {},
+             [&f] { return f.toolBar().isVisible(); }}, &f);
+    set.add({kViewStatusBar, "&Status Bar", {}, {}, "Show or hide the status bar\nToggle StatusBar",
+             [&f] { f.statusBar()->setVisible(!f.statusBar()->isVisible()); }, {},
+             [&f] { return f.statusBar()->isVisible(); }}, &f);
+}
+
+void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
+    auto hasDoc = [&f] { return f.activeDocument() != nullptr; };
+    set.add({kWindowNew, "&New Window", {}, {}, "Open another window for the active document\nNew Window",
+             [&f] { if (f.activeDocument()) f.docs().newWindow(*f.activeDocument()); }, hasDoc, {}}, &f);
+    set.add({kWindowCascade, "&Cascade", {}, {}, "Arrange windows so they overlap\nCascade Windows",
+             [&f] { f.mdiArea().cascadeSubWindows(); }, hasDoc, {}}, &f);
+    set.add({kWindowTile, "&Tile", {}, {}, "Arrange windows as non-overlapping tiles\nTile Windows",
+             [&f] { f.mdiArea().tileSubWindows(); }, hasDoc, {}}, &f);
+    set.add({kWindowArrange, "&Arrange Icons", {}, {}, "Arrange icons at the bottom of the window\nArrange Icons",
+             [&f] { f.arrangeIcons(); }, hasDoc, {}}, &f);
+    set.add({kNextPane, "Next Pane", {key(Qt::Key_F6)}, {}, "Switch to the next window pane\nNext Pane",
+             [&f] { f.mdiArea().activateNextSubWindow(); }, hasDoc, {}}, &f);
+    set.add({kPrevPane, "Previous Pane", {key(Qt::SHIFT | Qt::Key_F6)}, {},
+             "Switch back to the previous window pane\nPrevious Pane",
+             [&f] { f.mdiArea().activatePreviousSubWindow(); }, hasDoc, {}}, &f);
+    set.add({kHelp, "&Help", {}, icon("help"), "Open the ARBEX help file\nHelp", [&f] { f.help(); }, {}, {}}, &f);
+    set.add({kHelpTopics, "&Help Topics", {}, {}, "List Help topics\nHelp Topics", [&f] { f.help(); }, {}, {}}, &f);
+    set.add({kHelpKey, "Help", {key(Qt::Key_F1)}, {}, "Display help for current task or command\nHelp",
+             [&f] { f.help(); }, {}, {}}, &f);
+    set.add({kContextHelp, "Context Help", {key(Qt::SHIFT | Qt::Key_F1)}, {},
+             "Display help for clicked on buttons, menus and windows\nHelp",
+             [] { QWhatsThis::enterWhatsThisMode(); }, {}, {}}, &f);
+    set.add({kAppAbout, "&About ARBEX...", {}, {},
+             "Display program information, version number and copyright\nAbout", [&f] { f.about(); }, {}, {}}, &f);
+}
+
+}  // namespace
+
+void addMainCommands(MainWindow& mainWindow, CommandSet& commands) {
+    addFileCommands(mainWindow, commands);
+    addModelCommands(mainWindow, commands);
+    addEditAndViewCommands(mainWindow, commands);
+    addWindowAndHelpCommands(mainWindow, commands);
+}
+
+}  // namespace arbex::gui

@@ -1,0 +1,181 @@
+#include "gui/shell/main_window.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "gui/shell/about_dialog.h"
+#include "gui/shell/app_services.h"
+#include "gui/shell/bar_state.h"
+#include "gui/shell/document_window.h"
+#include "gui/shell/command_ids.h"
+#include "gui/shell/command_table.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/window_prompts.h"
+#include "gui/shell/model_bridge.h"
+#include "gui/shell/status_panes.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/view_bridge.h"
+#include "gui/shell/window_placement.h"
+
+// The icons live in the static library; its resources must be registered by hand.
+static void initArbexResources() { Q_INIT_RESOURCE(arbex); }
+
+namespace arbex::gui {
+
+MainWindow::MainWindow(const AppServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), launcher_(desktopLauncher()) {
+    initArbexResources();
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QStringLiteral("ARBEX"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/arbex.xpm")));
+    setAcceptDrops(true);
+    mdiArea_ = new QMdiArea(this);
+    setCentralWidget(mdiArea_);
+    ownPrompts_ = std::make_unique<QtWindowPrompts>(this);
+    windowPrompts_ = ownPrompts_.get();
+    docs_ = new DocumentManager(services_, *mdiArea_, this);
+    docs_->setWindowPrompts(windowPrompts_);
+
+    addMainCommands(*this, commands_);
+    for (QAction* action : commands_.actions()) {
+        addAction(action);  // keys work while the toolbar or the menu is hidden
+        connect(action, &QAction::triggered, this, &MainWindow::refreshCommands, Qt::QueuedConnection);
+    }
+    createToolBar();
+    createMenus();
+    createStatusBar();
+
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window) {
+            watchView(window->widget(), this, [this] { refreshCommands(); });
+            connect(window, &QMdiSubWindow::windowStateChanged, this, &MainWindow::refreshCommands,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
+        refreshCommands();
+    });
+    connect(docs_, &DocumentManager::documentsChanged, this, &MainWindow::refreshCommands);
+    refreshCommands();
+}
+
+MainWindow::~MainWindow() {
+    // The windows go before the documents they show, closed ones waiting for
+    // deletion included, and nothing reaches this half-destroyed window.
+    disconnect(docs_, nullptr, this, nullptr);
+    for (DocumentWindow* window : mdiArea_->findChildren<DocumentWindow*>()) delete window;
+}
+
+void MainWindow::createStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    panes_ = new StatusPanes(*statusBar());
+    statusBar()->showMessage(QStringLiteral("Ready"));
+}
+
+DocumentWindow* MainWindow::activeDocumentWindow() const {
+    return qobject_cast<DocumentWindow*>(mdiArea_->currentSubWindow());
+}
+
+SessionDocument* MainWindow::activeDocument() const {
+    DocumentWindow* child = activeDocumentWindow();
+    return child ? &child->doc() : nullptr;
+}
+
+void MainWindow::setWindowPrompts(WindowPrompts* prompts) {
+    windowPrompts_ = prompts ? prompts : ownPrompts_.get();
+    docs_->setWindowPrompts(windowPrompts_);
+}
+
+void MainWindow::refreshCommands() {
+    commands_.refresh();
+    SessionDocument* doc = activeDocument();
+    if ((doc != nullptr) != showsDocumentMenus_) switchMenus(doc != nullptr);
+    panes_->setModified(doc && doc->isModified());
+    // A maximized document window adds " - [ARBEX1]" to the main title itself.
+    const bool maximized = activeDocumentWindow() && activeDocumentWindow()->isMaximized();
+    setWindowTitle(doc && !maximized ? QStringLiteral("ARBEX - %1").arg(doc->title()) : QStringLiteral("ARBEX"));
+}
+
+QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
+
+void MainWindow::runModelCommand(SessionDocument& doc, int id) {
+    const arbex::CommandOutcome outcome = gui::runModelCommand(doc.document(), id);
+    // The snapshot read back was no session of this version: its notice has
+    // been shown and the document's windows go.
+    if (outcome == arbex::CommandOutcome::CloseDocument) {
+        docs_->discardDocument(doc);
+        return;
+    }
+    doc.notifyChanged();
+}
+
+void MainWindow::help() {
+    const ShellOpenResult result = openWithShell(services_.applicationFolder, kHelpFileName, launcher_);
+    const QString message = helpFailureMessage(result, services_.applicationFolder);
+    if (!message.isEmpty()) windowPrompts_->showMessage(message);
+}
+
+void MainWindow::about() {
+    AboutDialog dialog(services_.applicationFolder, *windowPrompts_, launcher_, this);
+    dialog.exec();
+}
+
+void MainWindow::versionMessage() {
+    windowPrompts_->showMessage(QString::fromLatin1(arbex::kWrongVersionMessage));
+}
+
+// Minimized document windows are lined up along the bottom of the work area.
+void MainWindow::arrangeIcons() {
+    int x = 0;
+    for (QMdiSubWindow* window : mdiArea_->subWindowList()) {
+        if (!window->isMinimized()) continue;
+        window->move(x, mdiArea_->viewport()->height() - window->height());
+        x += window->width();
+    }
+}
+
+void MainWindow::savePlacement() const {
+    writeWindowPlacement(capturePlacement(*this));
+    QSettings().setValue(QStringLiteral("ARBEXBarState"), saveBarState(*this));
+}
+
+void MainWindow::openHandedFiles(const QStringList& files) {
+    for (const QString& file : files) docs_->openDocument(file);
+    refreshCommands();
+    if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!docs_->closeAll()) {
+        event->ignore();
+        refreshCommands();
+        return;
+    }
+    savePlacement();
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    // Opened after the drop has finished, so that a message box does not
+    // hold the dragging program.
+    QTimer::singleShot(0, this, [this, urls] {
+        for (const QUrl& url : urls)
+            if (url.isLocalFile()) docs_->openDocument(url.toLocalFile());
+        refreshCommands();
+    });
+}
+
+}  // namespace arbex::gui

@@ -1,0 +1,93 @@
+// The main window: a work area of document windows under menus, a toolbar
+// and a status bar. It keeps no logic of its own beyond routing: the command
+// table says what each command does, the document manager handles files, the
+// documents and views answer for their own commands.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "gui/shell/command_set.h"
+#include "gui/shell/shell_open.h"
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace arbex::gui {
+
+class DocumentWindow;
+class DocumentManager;
+class WindowPrompts;
+class StatusPanes;
+class SessionDocument;
+struct AppServices;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const AppServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    DocumentManager& docs() { return *docs_; }
+    QMdiArea& mdiArea() { return *mdiArea_; }
+    QToolBar& toolBar() { return *toolBar_; }
+    QAction* action(int id) const { return commands_.action(id); }
+    const AppServices& services() const { return services_; }
+
+    DocumentWindow* activeDocumentWindow() const;
+    SessionDocument* activeDocument() const;
+
+    // Tests put scripted prompts and a fake desktop in place of the real ones.
+    void setWindowPrompts(WindowPrompts* prompts);
+    WindowPrompts& windowPrompts() { return *windowPrompts_; }
+    void setUrlLauncher(UrlLauncher launcher) { launcher_ = std::move(launcher); }
+
+    // Enabled and checked states, the menu bar of the moment, the title and
+    // the "Modified" pane, brought up to date.
+    void refreshCommands();
+    QString modifiedPaneText() const;
+    bool showsDocumentMenus() const { return showsDocumentMenus_; }
+
+    void runModelCommand(SessionDocument& doc, int id);
+    void help();
+    void about();
+    void versionMessage();
+    void arrangeIcons();
+
+    // The placement and the bar state, written when the window closes.
+    void savePlacement() const;
+
+public slots:
+    // Sessions handed over by a later start of the program: each opens in
+    // a new document window, and the main window comes to the front.
+    void openHandedFiles(const QStringList& files);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void fillRecentFiles(QMenu& menu);
+    void switchMenus(bool documentMenus);
+
+    const AppServices& services_;
+    QMdiArea* mdiArea_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    StatusPanes* panes_ = nullptr;
+    DocumentManager* docs_ = nullptr;
+    CommandSet commands_;
+    std::unique_ptr<WindowPrompts> ownPrompts_;
+    WindowPrompts* windowPrompts_ = nullptr;
+    UrlLauncher launcher_;
+    QList<QMenu*> noDocumentMenus_;
+    QList<QMenu*> documentMenus_;
+    bool showsDocumentMenus_ = false;
+};
+
+}  // namespace arbex::gui

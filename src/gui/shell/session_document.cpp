@@ -1,0 +1,68 @@
+#include "gui/shell/session_document.h"
+
+#include <QFileInfo>
+
+#include "gui/shell/app_services.h"
+#include "gui/shell/document_window.h"
+
+namespace arbex::gui {
+
+SessionDocument::SessionDocument(std::unique_ptr<arbex::PromptPort> prompts, const AppServices& services,
+                     const QString& defaultTitle, QObject* parent)
+    : QObject(parent),
+      ownPrompts_(std::move(prompts)),
+      document_(std::make_unique<arbex::StandDocument>(*ownPrompts_)),
+      defaultTitle_(defaultTitle) {
+    document_->setAppDataFolder(&services.appData);
+    document_->lastFolder = services.lastFolder;
+}
+
+SessionDocument::~SessionDocument() { document_->setFirstView(nullptr); }
+
+void SessionDocument::usePrompts(arbex::PromptPort* port) {
+    document_->setPrompts(port ? *port : *ownPrompts_);
+}
+
+QString SessionDocument::title() const {
+    return filePath_.isEmpty() ? defaultTitle_ : QFileInfo(filePath_).fileName();
+}
+
+void SessionDocument::addView(DocumentWindow* window) {
+    views_.append(window);
+    attachFirstView();
+    emit changed();
+}
+
+void SessionDocument::removeView(DocumentWindow* window) {
+    views_.removeAll(window);
+    attachFirstView();
+    emit changed();
+}
+
+void SessionDocument::attachFirstView() {
+    document_->setFirstView(views_.isEmpty() ? nullptr : views_.first()->documentView());
+}
+
+arbex::SessionReadResult SessionDocument::load(const QString& path) {
+    const arbex::SessionReadResult result = arbex::readSessionFile(path.toStdString(), *document_);
+    if (result.status == arbex::SessionReadStatus::Ok) {
+        filePath_ = QFileInfo(path).absoluteFilePath();
+        document_->modified = false;
+        document_->refreshView();
+        emit changed();
+    }
+    return result;
+}
+
+bool SessionDocument::saveAs(const QString& path, QString* error) {
+    std::string reason;
+    if (!arbex::writeSessionFile(path.toStdString(), *document_, false, &reason)) {
+        if (error) *error = QString::fromStdString(reason);
+        return false;
+    }
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    emit changed();
+    return true;
+}
+
+}  // namespace arbex::gui

@@ -1,0 +1,44 @@
+// The questions and notices of the main window itself (file choosers for
+// sessions, "save changes?", the version notice, help failures). Tests put a
+// scripted version in place of the message boxes and file dialogs.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace arbex::gui {
+
+enum class SaveChangesAnswer { Yes, No, Cancel };
+
+class WindowPrompts {
+public:
+    virtual ~WindowPrompts() = default;
+    // A message box captioned "ARBEX" with an OK button.
+    virtual void showMessage(const QString& text) = 0;
+    virtual SaveChangesAnswer askSaveChanges(const QString& documentTitle) = 0;
+    // Full file name, or empty when the user cancelled.
+    virtual QString chooseSessionToOpen(const QString& startFolder) = 0;
+    virtual QString chooseSessionToSave(const QString& suggestedPath) = 0;
+};
+
+class QtWindowPrompts : public WindowPrompts {
+public:
+    explicit QtWindowPrompts(QWidget* parent) : parent_(parent) {}
+    void showMessage(const QString& text) override;
+    SaveChangesAnswer askSaveChanges(const QString& documentTitle) override;
+    QString chooseSessionToOpen(const QString& startFolder) override;
+    QString chooseSessionToSave(const QString& suggestedPath) override;
+
+private:
+    QWidget* parent_;
+};
+
+// The session choosers' filter in the form the Parts give it; "*.*" lists
+// every file, those without a dot included.
+inline constexpr const char* kSessionFilter = "ARBEX Files (*.abx)|*.abx|All Files (*.*)|*.*||";
+
+// kSessionFilter as the Qt file dialogs take it.
+QString sessionNameFilters();
+
+}  // namespace arbex::gui

@@ -1,0 +1,105 @@
+// Shared set-up of the model operation tests: a document on scripted
+// prompts, and Initialize dialog answers as a person would leave them.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/text/entry_list.h"
+#include "core/document/stand_document.h"
+#include "support/scripted_prompts.h"
+
+namespace arbex::operation_testing {
+
+using testing::ScriptedPrompts;
+
+struct Entry {
+    double trees;  // trees per acre
+    int species;
+    int dbh;       // in.
+};
+
+// What a person leaves in the Initialize dialog at OK.
+struct InitialAnswers {
+    std::vector<Entry> entries{};
+    int tableInput = 1;                // 1 unthinned, 2 thinned
+    std::string volumeType = "ob";
+    std::string limitType = "d";
+    double topDiameter = 4.0;          // in.
+    double topHeight = -1.0;           // ft
+    double stumpHeight = 1.0;          // ft
+    double standAge = 30.0;            // years
+    double siteIndex = 90.0;           // ft
+    double dominantHeight = -1.0;      // ft
+    std::string priorBasalAreaText{};  // "unknown" or the field's text
+    double priorBasalArea = 0.0;       // sq ft per acre
+
+    void fill(InitialDialogData& d) const {
+        d.entries.clear();
+        for (const auto& e : entries) d.entries += formatStandTableEntry(e.trees, e.species, e.dbh) + "|";
+        d.entryCount = static_cast<int32_t>(entries.size());
+        d.tableInput = tableInput;
+        d.volumeType = volumeType;
+        d.merchLimitType = limitType;
+        d.topDiameter = limitType == "d" ? topDiameter : -1.0;
+        d.topHeight = limitType == "h" ? topHeight : -1.0;
+        d.stumpHeight = stumpHeight;
+        d.standAge = standAge;
+        d.siteIndex = siteIndex;
+        d.dominantHeight = dominantHeight;
+        if (tableInput == 2) {
+            d.priorBasalAreaText = priorBasalAreaText;
+            if (priorBasalAreaText != "unknown") d.priorBasalArea = priorBasalArea;
+        }
+    }
+};
+
+struct DocumentFixture {
+    ScriptedPrompts prompts;
+    std::unique_ptr<StandDocument> document = std::make_unique<StandDocument>(prompts);
+    HeadlessView view;
+
+    DocumentFixture() { document->setFirstView(&view); }
+    StandState& stand() { return document->stand; }
+
+    // The next Initialize dialog answers OK with these inputs.
+    void answerInitialize(const InitialAnswers& answers) {
+        prompts.onInitialDialog = [answers](InitialDialogData& d) {
+            answers.fill(d);
+            return true;
+        };
+    }
+    void answerAutomaticThin(double target) {
+        prompts.onThinDialog = [target](ThinDialogData& d) {
+            d.automatic = true;
+            d.targetBasalArea = target;
+            return true;
+        };
+    }
+    void answerProject(int years) {
+        prompts.onProjectDialog = [years](ProjectDialogData& d) {
+            d.projectionPeriod = years;
+            return true;
+        };
+    }
+};
+
+// A folder of its own under the system's temporary folder, removed at the end.
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "arbex-test-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string file(const std::string& name) const { return (path / name).string(); }
+};
+
+}  // namespace arbex::operation_testing

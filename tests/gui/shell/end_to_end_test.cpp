@@ -1,0 +1,267 @@
+// The whole program in one run: the real main window and the real dialogs,
+// answered by the test. A stand is initialized from an example stand table
+// file, thinned and projected; the session is saved, closed and opened again
+// from the recent-file list. A cancelled Thin leaves the document as it was.
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "gui/shell/command_ids.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/shell_fixture.h"
+#include "gui/shell/dialog_person.h"
+
+namespace arbex::gui {
+namespace {
+
+// Titles and cells of every table in the history, to compare two documents.
+QStringList tablesOf(const arbex::StandDocument& document) {
+    QStringList tables;
+    for (int t = 0; t <= document.history.lastTable; ++t) {
+        const arbex::OutputTable& table = document.history.tables[static_cast<std::size_t>(t)];
+        QString text = QString::fromStdString(table.title) + '|';
+        for (int r = 0; r <= table.lastRow; ++r)
+            for (int c = 0; c <= table.lastColumn; ++c) text += QString::number(table.cells[r][c]) + ' ';
+        tables.append(text);
+    }
+    return tables;
+}
+
+class EndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::clearSettings();
+        ASSERT_TRUE(dir.isValid());
+        services = testing::servicesIn(dir);
+        mainWindow = startUp(services, {}, &windowPrompts);
+        ASSERT_NE(mainWindow, nullptr);
+        person.standTableFile = QStringLiteral(ARBEX_EXAMPLES "/mixed_oak_before_thinning.stb");
+        mainWindow->activeDocument()->usePrompts(&person);
+        mainWindow->docs().setModelPrompts(&person);
+    }
+    void TearDown() override {
+        if (mainWindow) mainWindow->docs().closeAll();
+    }
+    // Runs a command the way a click does, with the refresh that follows it.
+    void run(int id) {
+        mainWindow->action(id)->trigger();
+        QCoreApplication::processEvents();
+    }
+    arbex::StandDocument& document() { return mainWindow->activeDocument()->document(); }
+
+    QTemporaryDir dir;
+    AppServices services;
+    testing::ScriptedWindowPrompts windowPrompts;
+    testing::PersonAtTheDialogs person;
+    std::unique_ptr<MainWindow> mainWindow;
+};
+
+TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
+    EXPECT_FALSE(mainWindow->action(kThin)->isEnabled());
+    run(kInitialize);
+    ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
+    EXPECT_TRUE(person.messages.contains("Stand table (before thinning) has been loaded."));
+    EXPECT_EQ(document().stand.step, 2);
+    const int afterInitialize = document().history.lastTable;
+    EXPECT_GE(afterInitialize, 1);  // a stand table and a stock table
+    EXPECT_EQ(mainWindow->modifiedPaneText(), "Modified");
+    EXPECT_TRUE(mainWindow->action(kThin)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(kProject)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(kFileSave)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(kSaveStandTable)->isEnabled());
+
+    // Ctrl+G in step 2 thins.
+    mainWindow->show();
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow.get()));
+    QTest::keyClick(mainWindow.get(), Qt::Key_G, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
+    EXPECT_EQ(document().stand.step, 3);
+    const int afterThin = document().history.lastTable;
+    EXPECT_GT(afterThin, afterInitialize);
+    EXPECT_FALSE(mainWindow->action(kThin)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(kProject)->isEnabled());
+
+    run(kProject);
+    ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
+    EXPECT_EQ(document().stand.step, 4);
+    EXPECT_GT(document().history.lastTable, afterThin);
+    EXPECT_FALSE(mainWindow->action(kProject)->isEnabled());
+    const QStringList tables = tablesOf(document());
+
+    const QString session = dir.filePath("mixed oak.abx");
+    windowPrompts.files = {session};
+    run(kFileSaveAs);
+    ASSERT_TRUE(QFile::exists(session));
+    EXPECT_FALSE(document().modified);
+    EXPECT_EQ(mainWindow->modifiedPaneText(), QString(8, ' '));
+    EXPECT_EQ(mainWindow->windowTitle(), "ARBEX - mixed oak.abx");
+    EXPECT_TRUE(windowPrompts.messages.isEmpty()) << windowPrompts.messages.join('\n').toStdString();
+
+    run(kFileClose);
+    EXPECT_TRUE(windowPrompts.saveQuestions.isEmpty());  // saved: nothing to ask
+    EXPECT_FALSE(mainWindow->showsDocumentMenus());
+
+    QAction* recent = nullptr;
+    for (QAction* item : mainWindow->menuBar()->actions().first()->menu()->actions())
+        if (item->property("recentFile").isValid() && item->text() == "&1 mixed oak.abx") recent = item;
+    ASSERT_NE(recent, nullptr);
+    recent->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_NE(mainWindow->activeDocument(), nullptr);
+    EXPECT_EQ(tablesOf(document()), tables);
+    EXPECT_EQ(document().stand.step, 4);
+    EXPECT_FALSE(document().modified);
+    EXPECT_TRUE(mainWindow->showsDocumentMenus());
+}
+
+TEST_F(EndToEndTest, SessionDroppedOnTheMainWindowOpens) {
+    run(kInitialize);
+    const QString path = dir.filePath("dropped.abx");
+    windowPrompts.files = {path};
+    run(kFileSaveAs);
+    run(kFileClose);
+    ASSERT_TRUE(mainWindow->docs().documents().isEmpty());
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mainWindow.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(mainWindow.get(), &drop);
+    QTest::qWait(20);
+    ASSERT_EQ(mainWindow->docs().documents().size(), 1);
+    EXPECT_EQ(mainWindow->activeDocument()->filePath(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(mainWindow->activeDocument()->document().stand.step, 2);
+}
+
+TEST_F(EndToEndTest, ViewCommandsFollowTheOutputView) {
+    EXPECT_TRUE(mainWindow->action(kViewAllTables)->isChecked());  // first start: the defaults
+    EXPECT_FALSE(mainWindow->action(kShowBiomass)->isChecked());
+    EXPECT_FALSE(mainWindow->action(kEditSelectAll)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(kEditCopy)->isEnabled());
+
+    run(kInitialize);
+    ASSERT_TRUE(mainWindow->action(kEditSelectAll)->isEnabled());
+    run(kEditSelectAll);
+    ASSERT_TRUE(mainWindow->action(kEditCopy)->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    run(kEditCopy);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Stand table (before thinning)"));
+
+    run(kShowBiomass);
+    EXPECT_TRUE(mainWindow->action(kShowBiomass)->isChecked());
+    EXPECT_EQ(QSettings().value("Options/showBiomass").toInt(), 1);
+    run(kShowBiomass);
+
+    run(kClearOutput);  // answered with OK
+    EXPECT_TRUE(person.messages.contains("Clear the Output View (maintain the state of the stand)?"));
+    EXPECT_EQ(document().history.lastTable, -1);
+    EXPECT_FALSE(mainWindow->action(kFileSave)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(kEditSelectAll)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(kEditCopy)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(kThin)->isEnabled());  // the stand is still there
+}
+
+TEST_F(EndToEndTest, CancelledThinLeavesTheDocumentAsItWas) {
+    run(kInitialize);
+    ASSERT_EQ(document().stand.step, 2);
+    document().modified = false;  // as after a save
+    const QStringList before = tablesOf(document());
+    person.cancelThin = true;
+    run(kThin);
+    EXPECT_EQ(tablesOf(document()), before);
+    EXPECT_EQ(document().stand.step, 2);
+    EXPECT_FALSE(document().modified);
+    EXPECT_EQ(mainWindow->modifiedPaneText(), QString(8, ' '));
+    EXPECT_TRUE(mainWindow->action(kThin)->isEnabled());
+}
+
+TEST_F(EndToEndTest, WrongVersionFileShowsTheNoticeAndItsWindowCloses) {
+    const QString path = dir.filePath("other.abx");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x01\x02\x03\x04 not a session", 20));
+    file.close();
+    mainWindow->docs().fileOpen();  // cancelled: nothing opens
+    windowPrompts.files = {path};
+    mainWindow->docs().fileOpen();
+    EXPECT_EQ(mainWindow->docs().documents().size(), 2);  // the window opens first
+    QTest::qWait(20);
+    EXPECT_EQ(windowPrompts.messages,
+              QStringList({"Unable to open the file.  The file has a different version number."}));
+    EXPECT_EQ(mainWindow->docs().documents().size(), 1);
+    EXPECT_TRUE(mainWindow->docs().recentFiles().files().isEmpty());
+}
+
+TEST_F(EndToEndTest, DamagedSessionIsRefusedWithoutAWindow) {
+    run(kInitialize);
+    const QString path = dir.filePath("cut.abx");
+    windowPrompts.files = {path};
+    run(kFileSaveAs);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+    run(kFileClose);
+    windowPrompts.files = {path};
+    mainWindow->docs().fileOpen();
+    EXPECT_TRUE(mainWindow->docs().documents().isEmpty());
+    ASSERT_EQ(windowPrompts.messages.size(), 1);
+    EXPECT_TRUE(windowPrompts.messages.at(0).startsWith("Unable to open " + path)) << windowPrompts.messages.at(0).toStdString();
+    EXPECT_TRUE(mainWindow->docs().recentFiles().files().isEmpty());  // gone from the list
+}
+
+TEST_F(EndToEndTest, FailedSaveReportsAndKeepsTheModifiedFlag) {
+    run(kInitialize);
+    QDir folder(dir.path());
+    ASSERT_TRUE(folder.mkdir("sessions"));
+    const QString path = dir.filePath("sessions/kept.abx");
+    windowPrompts.files = {path};
+    run(kFileSaveAs);
+    ASSERT_TRUE(QFile::exists(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray before = saved.readAll();
+    saved.close();
+
+    run(kNextStep);
+    ASSERT_TRUE(document().modified);
+    // The session's folder is taken away and a plain file put in its place:
+    // no save can go there, whatever the rights of the user.
+    ASSERT_TRUE(folder.rename("sessions", "moved"));
+    QFile blocker(dir.filePath("sessions"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    run(kFileSave);
+    ASSERT_EQ(windowPrompts.messages.size(), 1);
+    EXPECT_TRUE(windowPrompts.messages.at(0).startsWith("Unable to save " + path));
+    EXPECT_TRUE(document().modified);
+    EXPECT_EQ(mainWindow->modifiedPaneText(), "Modified");
+
+    ASSERT_TRUE(QFile::remove(dir.filePath("sessions")));
+    ASSERT_TRUE(folder.rename("moved", "sessions"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), before);
+}
+
+}  // namespace
+}  // namespace arbex::gui

@@ -1,0 +1,294 @@
+// The main window: its two menu bars, the toolbar, the always-disabled edit
+// commands, the status panes, extra windows on a document, Help and About.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "gui/shell/about_dialog.h"
+#include "gui/shell/document_window.h"
+#include "gui/shell/command_ids.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/shell_fixture.h"
+
+namespace arbex::gui {
+namespace {
+
+using testing::ScriptedWindowPrompts;
+
+// Menu items as text, separators as "|"; hidden items are left out.
+QStringList itemsOf(const QMenu& menu) {
+    QStringList items;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isVisible()) continue;
+        items.append(action->isSeparator() ? QStringLiteral("|") : action->text());
+    }
+    return items;
+}
+
+QStringList menuTitles(QMainWindow& mainWindow) {
+    QStringList titles;
+    for (const QAction* action : mainWindow.menuBar()->actions()) titles.append(action->text());
+    return titles;
+}
+
+const QMenu& menuNamed(QMainWindow& mainWindow, const QString& title) {
+    for (QAction* action : mainWindow.menuBar()->actions())
+        if (action->text() == title) return *action->menu();
+    throw std::runtime_error("no menu " + title.toStdString());
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::clearSettings();
+        ASSERT_TRUE(dir.isValid());
+        services = testing::servicesIn(dir);
+        mainWindow = startUp(services, {}, &prompts);
+        ASSERT_NE(mainWindow, nullptr);
+    }
+    void TearDown() override {
+        if (mainWindow) mainWindow->docs().closeAll();
+    }
+
+    QTemporaryDir dir;
+    AppServices services;
+    ScriptedWindowPrompts prompts;
+    std::unique_ptr<MainWindow> mainWindow;
+};
+
+TEST_F(MainWindowTest, DocumentMenusHoldEveryItemOfTheCommandTable) {
+    EXPECT_EQ(menuTitles(*mainWindow), QStringList({"&File", "&Edit", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&File")),
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
+                           "Save Sta&nd Table", "|", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
+                           "|", "Recent File", "|", "E&xit"}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Edit")),
+              QStringList({"&Copy\tCtrl+C", "&Select All", "|", "Clear the &Output View"}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&View")),
+              QStringList({"&Toolbar", "&Status Bar", "|", "&Increase Font Size", "&Decrease Font Size", "|",
+                           "View &All Tables", "Show &Biomass (in subsequent operations)"}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Window")),
+              QStringList({"&New Window", "&Cascade", "&Tile", "&Arrange Icons"}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Help")), QStringList({"&Help", "|", "&About ARBEX..."}));
+}
+
+TEST_F(MainWindowTest, WithoutDocumentTheShortMenusShow) {
+    mainWindow->docs().closeAll();
+    QCoreApplication::processEvents();
+    mainWindow->refreshCommands();
+    EXPECT_FALSE(mainWindow->showsDocumentMenus());
+    EXPECT_EQ(menuTitles(*mainWindow), QStringList({"&File", "&View", "&Help"}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&File")),
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "Recent File", "|",
+                           "E&xit"}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&View")), QStringList({"&Toolbar", "&Status Bar"}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Help")), QStringList({"&Help Topics", "|", "&About ARBEX..."}));
+    EXPECT_EQ(mainWindow->windowTitle(), "ARBEX");
+    // The recent-file placeholder is grayed while the list is empty.
+    for (const QAction* action : menuNamed(*mainWindow, "&File").actions()) {
+        if (action->text() == "Recent File") {
+            EXPECT_FALSE(action->isEnabled());
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsComeInOrderWithSeparators) {
+    QStringList buttons;
+    for (const QAction* action : mainWindow->toolBar().actions())
+        buttons.append(action->isSeparator() ? QStringLiteral("|") : action->toolTip());
+    EXPECT_EQ(buttons, QStringList({"New", "Open", "Save", "|", "Save Stand Table", "|", "Cut", "Copy", "Paste",
+                                    "|", "Print", "|", "Help", "|", "Initialize Ctrl-G", "Thin Ctrl-G",
+                                    "Project Ctrl-G"}));
+    for (const QAction* action : mainWindow->toolBar().actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        }
+    }
+    EXPECT_EQ(mainWindow->action(kInitialize)->statusTip(), "Initialize Ctrl-G");
+    EXPECT_EQ(mainWindow->action(kSaveStandTable)->statusTip(), "Save the current stand table");
+    EXPECT_EQ(mainWindow->action(kViewAllTables)->statusTip(),
+              "Toggles between display of all stock tables or current step tables");
+    EXPECT_EQ(mainWindow->action(kViewAllTables)->toolTip(), "Toggle Display of All Tables");
+}
+
+TEST_F(MainWindowTest, AcceleratorsAndAlwaysDisabledCommands) {
+    struct Case {
+        int id;
+        QList<QKeySequence> keys;
+    };
+    const Case cases[] = {
+        {kFileNew, {QKeySequence("Ctrl+N")}},
+        {kFileOpen, {QKeySequence("Ctrl+O")}},
+        {kFileSave, {QKeySequence("Ctrl+S")}},
+        {kFilePrint, {QKeySequence("Ctrl+P")}},
+        {kEditCopy, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
+        {kEditCut, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
+        {kEditPaste, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
+        {kEditUndo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+        {kNextStep, {QKeySequence("Ctrl+G")}},
+        {kHelpKey, {QKeySequence("F1")}},
+        {kContextHelp, {QKeySequence("Shift+F1")}},
+        {kNextPane, {QKeySequence("F6")}},
+        {kPrevPane, {QKeySequence("Shift+F6")}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mainWindow->action(c.id)->shortcuts(), c.keys) << c.id;
+    for (int id : {kEditCut, kEditPaste, kEditUndo}) EXPECT_FALSE(mainWindow->action(id)->isEnabled()) << id;
+    // A new document has no tables: nothing to save.
+    EXPECT_FALSE(mainWindow->action(kFileSave)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(kFileSaveAs)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(kFileClose)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(kViewToolbar)->isChecked());
+    EXPECT_TRUE(mainWindow->action(kViewStatusBar)->isChecked());
+}
+
+TEST_F(MainWindowTest, ModifiedPaneFollowsTheActiveDocument) {
+    EXPECT_EQ(mainWindow->modifiedPaneText(), QString(8, ' '));
+    mainWindow->activeDocument()->document().modified = true;
+    mainWindow->refreshCommands();
+    EXPECT_EQ(mainWindow->modifiedPaneText(), "Modified");
+    EXPECT_EQ(mainWindow->windowTitle(), "ARBEX - ARBEX1");
+}
+
+TEST_F(MainWindowTest, NewWindowShowsTheSameDocumentAndOnlyTheLastWindowAsksToSave) {
+    SessionDocument* doc = mainWindow->activeDocument();
+    mainWindow->action(kWindowNew)->trigger();
+    ASSERT_EQ(mainWindow->mdiArea().subWindowList().size(), 2);
+    EXPECT_EQ(doc->views().size(), 2);
+    EXPECT_EQ(doc->views().at(0)->windowTitle(), "ARBEX1:1");
+    EXPECT_EQ(doc->views().at(1)->windowTitle(), "ARBEX1:2");
+
+    doc->document().modified = true;
+    doc->views().at(1)->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prompts.saveQuestions.isEmpty());
+    ASSERT_EQ(doc->views().size(), 1);
+    EXPECT_EQ(doc->views().at(0)->windowTitle(), "ARBEX1");
+
+    prompts.saveAnswers = {SaveChangesAnswer::Cancel};
+    doc->views().at(0)->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.saveQuestions, QStringList({"ARBEX1"}));
+    EXPECT_EQ(mainWindow->mdiArea().subWindowList().size(), 1);  // Cancel keeps it open
+}
+
+TEST_F(MainWindowTest, ExitWithAModifiedDocumentAsksAndCancelKeepsTheProgramOpen) {
+    mainWindow->show();
+    mainWindow->activeDocument()->document().modified = true;
+    prompts.saveAnswers = {SaveChangesAnswer::Cancel};
+    EXPECT_FALSE(mainWindow->close());
+    EXPECT_EQ(prompts.saveQuestions.size(), 1);
+    prompts.saveAnswers = {SaveChangesAnswer::No};
+    EXPECT_TRUE(mainWindow->close());
+    EXPECT_TRUE(mainWindow->docs().documents().isEmpty());
+}
+
+TEST_F(MainWindowTest, HelpReportsAMissingFileAndAMissingViewer) {
+    QUrl launched;
+    bool viewerPresent = false;
+    mainWindow->setUrlLauncher([&](const QUrl& url) {
+        launched = url;
+        return viewerPresent;
+    });
+    mainWindow->action(kHelp)->trigger();
+    ASSERT_EQ(prompts.messages.size(), 1);
+    EXPECT_EQ(prompts.messages.at(0), "Unable to find  " + dir.path() + "/ARBEXhelp.chm");
+    EXPECT_TRUE(launched.isEmpty());
+
+    QFile help(dir.filePath("ARBEXhelp.chm"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    mainWindow->action(kHelp)->trigger();
+    ASSERT_EQ(prompts.messages.size(), 2);
+    EXPECT_TRUE(prompts.messages.at(1).contains("ARBEXhelp.chm"));
+    EXPECT_EQ(launched, QUrl::fromLocalFile(dir.filePath("ARBEXhelp.chm")));
+
+    viewerPresent = true;
+    mainWindow->action(kHelp)->trigger();
+    EXPECT_EQ(prompts.messages.size(), 2);
+}
+
+TEST_F(MainWindowTest, AboutBoxOpensTheManualOrSaysWhyNot) {
+    bool readerPresent = false;
+    int launches = 0;
+    AboutDialog about(services.applicationFolder, prompts, [&](const QUrl&) {
+        ++launches;
+        return readerPresent;
+    });
+    EXPECT_EQ(about.windowTitle(), "About ARBEX");
+    QStringList labels;
+    for (const QLabel* label : about.findChildren<QLabel*>()) labels.append(label->text());
+    EXPECT_TRUE(labels.contains("ARBEX Version 4"));
+    ASSERT_NE(about.findChild<QPushButton*>("okButton"), nullptr);
+    EXPECT_EQ(about.findChild<QPushButton*>("okButton")->text(), "OK");
+    QPushButton* manual = about.findChild<QPushButton*>("manualButton");
+    ASSERT_NE(manual, nullptr);
+    EXPECT_EQ(manual->text(), "ARBEX Manual");
+
+    manual->click();
+    QFile pdf(dir.filePath("arbex20.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.close();
+    manual->click();
+    readerPresent = true;
+    manual->click();
+    EXPECT_EQ(prompts.messages,
+              QStringList({"Unable to find  " + dir.path() + "/arbex20.pdf",
+                           "The Adobe Acrobat Reader must be installed on your computer before you may view the "
+                           "user manual.\n https://get.adobe.com/reader/"}));
+    EXPECT_EQ(launches, 2);
+}
+
+TEST_F(MainWindowTest, AboutCommandShowsTheModalBox) {
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        shownTitle = modal->windowTitle();
+        modal->close();
+    });
+    mainWindow->action(kAppAbout)->trigger();
+    EXPECT_EQ(shownTitle, "About ARBEX");
+}
+
+TEST_F(MainWindowTest, PrintCommandsNeedADocumentWindowExceptPrintSetup) {
+    EXPECT_TRUE(mainWindow->action(kFilePrint)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(kFilePrintPreview)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(kFilePrintSetup)->isEnabled());
+    QString shownClass;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        shownClass = modal->metaObject()->className();
+        modal->close();
+    });
+    mainWindow->action(kFilePrintPreview)->trigger();
+    EXPECT_EQ(shownClass, "QPrintPreviewDialog");
+
+    mainWindow->docs().closeAll();
+    QCoreApplication::processEvents();
+    mainWindow->refreshCommands();
+    EXPECT_FALSE(mainWindow->action(kFilePrint)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(kFilePrintPreview)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(kFilePrintSetup)->isEnabled());
+}
+
+TEST_F(MainWindowTest, VersionMessageHasTheExactText) {
+    mainWindow->versionMessage();
+    EXPECT_EQ(prompts.messages,
+              QStringList({"Unable to open the file.  The file has a different version number."}));
+}
+
+}  // namespace
+}  // namespace arbex::gui

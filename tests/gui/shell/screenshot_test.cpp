@@ -1,0 +1,48 @@
+// A picture of the main window with a stand's tables, for the documentation:
+// written to docs/screenshots when ARBEX_UPDATE_SCREENSHOTS is set.
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTest>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "gui/shell/command_ids.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/document_window.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/dialog_person.h"
+#include "gui/shell/shell_fixture.h"
+
+namespace arbex::gui {
+namespace {
+
+TEST(MainWindowScreenshot, GrabsTheWindowWithADocument) {
+    testing::clearSettings();
+    QTemporaryDir dir;
+    testing::ScriptedWindowPrompts prompts;
+    const AppServices services = testing::servicesIn(dir);
+    QSettings().setValue("Window size/Rect", "0010 0010 0790 0610");
+    auto mainWindow = startUp(services, {}, &prompts);
+    ASSERT_NE(mainWindow, nullptr);
+    testing::PersonAtTheDialogs person;
+    person.standTableFile = QStringLiteral(ARBEX_EXAMPLES "/mixed_oak_before_thinning.stb");
+    mainWindow->activeDocument()->usePrompts(&person);
+    mainWindow->action(kInitialize)->trigger();
+    ASSERT_GE(mainWindow->activeDocument()->document().history.lastTable, 1);
+    mainWindow->activeDocumentWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
+    const QPixmap picture = mainWindow->grab();
+    ASSERT_EQ(picture.size(), QSize(780, 600));
+    const QString target = std::getenv("ARBEX_UPDATE_SCREENSHOTS")
+                               ? QStringLiteral(ARBEX_SCREENSHOTS "/main_window.png")
+                               : dir.filePath("main_window.png");
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    EXPECT_TRUE(picture.save(target, "PNG"));
+    mainWindow->docs().closeAll();
+}
+
+}  // namespace
+}  // namespace arbex::gui
