@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/text/entry_list.h"
+#include "core/forestry/species_table.h"
+#include "core/text/stand_entry_line.h"
 #include "core/steps/initialize_stand.h"
 #include "core/steps/project_stand.h"
 #include "core/document/stand_document.h"
@@ -37,7 +38,7 @@ public:
 std::string fullStandEntries() {
     std::string entries;
     for (int s = 1; s <= arbex::kSpeciesCount; ++s) {
-        for (int d = 1; d <= arbex::kMaxDbhClass; ++d) entries += arbex::formatStandTableEntry(1.0, s, d) + "|";
+        for (int d = 1; d <= arbex::kMaxDbhClass; ++d) entries += arbex::formatStandEntryLine(1.0, arbex::speciesName(s), d) + "|";
     }
     return entries;
 }

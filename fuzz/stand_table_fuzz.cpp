@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/text/entry_list.h"
+#include "core/text/stand_entry_line.h"
 #include "core/forestry/species_table.h"
 #include "core/files/stand_table_file.h"
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                            (contents.maxSpecies - contents.minSpecies + 1));
     // Initialize reads the loaded entries back; each one it takes must name a
     // species and a class inside the arrays.
-    if (const auto entries = parseEntryList(contents.entryList, contents.entryCount)) {
+    if (const auto entries = readEntryList(contents.entryList, contents.entryCount)) {
         for (const auto& entry : *entries) {
             crashUnless(entry.species >= 1 && entry.species <= kSpeciesCount);
             crashUnless(entry.dbhClass >= 1 && entry.dbhClass <= kMaxDbhClass);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/forestry/species_table.h"
+#include "core/text/lenient_number.h"
 
 namespace arbex::batch {
 
@@ -30,9 +31,7 @@ int requireSpecies(const std::string& name, const std::string& option) {
 }
 
 int requireClass(const std::string& text) {
-    const bool digits = !text.empty() && text.size() <= 2 &&
-                        text.find_first_not_of("0123456789") == std::string::npos;
-    const int dbh = digits ? std::stoi(text) : 0;
+    const int dbh = text.size() <= 2 && isAllDigits(text) ? readLeadingInteger(text) : 0;
     if (dbh < 1 || dbh > kMaxDbhClass) {
         throw UsageError("--thin needs a DBH class from 1 to 30, not \"" + text + "\"");
     }

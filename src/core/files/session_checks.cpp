@@ -1,11 +1,14 @@
 #include "core/files/session_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "core/forestry/stand_state.h"
 #include "core/document/output_table.h"
 #include "core/document/table_history.h"
+#include "core/text/list_items.h"
+#include "core/text/stand_entry_line.h"
 
 namespace arbex::session {
 
@@ -44,36 +47,17 @@ bool allCellTreesUsable(const T (&grid)[R][C]) {
 
 // One entry "<trees> <species name> <class> in.": the species must be one of
 // the 13 and the class 1 to 30, since Initialize and its dialog use both as
-// indices.
+// indices; the class has at most two digits, as the dialog writes it.
 bool entryIsUsable(std::string_view entry) {
-    constexpr std::string_view kSuffix = " in.";
-    if (!entry.ends_with(kSuffix)) return false;
-    entry.remove_suffix(kSuffix.size());
-    const auto firstBlank = entry.find(' ');
-    const auto lastBlank = entry.rfind(' ');
-    if (firstBlank == std::string_view::npos || lastBlank <= firstBlank) return false;
-    const auto name = entry.substr(firstBlank + 1, lastBlank - firstBlank - 1);
-    if (findSpecies(name) < 1) return false;
-    const auto digits = entry.substr(lastBlank + 1);
-    if (digits.empty() || digits.size() > 2) return false;
-    int dbhClass = 0;
-    for (char ch : digits) {
-        if (ch < '0' || ch > '9') return false;
-        dbhClass = dbhClass * 10 + (ch - '0');
-    }
-    return dbhClass >= 1 && dbhClass <= kMaxDbhClass;
+    const auto line = readStandEntryLine(entry, EntryReading::Strict);
+    return line && line->classDigits <= 2;
 }
 
 // entryCount entries, each followed by "|"; text after them is never read.
 bool entriesAreUsable(const std::string& list, int32_t count) {
     if (count < 0 || count > kMaxEntries) return false;
-    std::string_view rest = list;
-    for (int32_t i = 0; i < count; ++i) {
-        const auto bar = rest.find('|');
-        if (bar == std::string_view::npos || !entryIsUsable(rest.substr(0, bar))) return false;
-        rest.remove_prefix(bar + 1);
-    }
-    return true;
+    const ListItems read = readListItems(list, count);
+    return read.complete && std::all_of(read.items.begin(), read.items.end(), entryIsUsable);
 }
 
 const char* findRangeFault(const StandState& s) {

@@ -59,8 +59,8 @@ InitialOutcome InitialDialogRules::checkEntries() {
     // name no known species or class; the model would store them nowhere.
     double trees = 0.0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const StandEntryLine entry = readStandEntryLine(lines_[i]);
-        if (!entry.usable) {
+        const StandEntryLine entry = *readStandEntryLine(lines_[i], EntryReading::Lenient);
+        if (!entry.usable()) {
             selected_.assign(lines_.size(), false);
             selected_[i] = true;
             return refuse("The stand table entry \"" + lines_[i] +
@@ -68,7 +68,7 @@ InitialOutcome InitialDialogRules::checkEntries() {
                               "listed species and a DBH class from 1 to 30.  Please remove it.",
                           C::EntryList, false);
         }
-        trees += entry.trees;
+        trees += entry.dialogTrees();
     }
     if (shownTotal(trees) < 30.0 || shownTotal(trees) > 1800.0) return refuse("The total Trees per acre must be in the range of 30 to 1800", C::EntryTrees);
     return {};

@@ -4,6 +4,7 @@
 #include "core/text/lenient_number.h"
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
+#include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
 
 namespace arbex {
@@ -15,13 +16,6 @@ using C = InitialControl;
 constexpr std::size_t kMaxEntryLines = 2000;
 constexpr double kMaxStandTrees = 1800.0;  // trees per acre
 
-bool onlyDigits(std::string_view text) {
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
 InitialOutcome refuse(std::string message, C focus) { return {std::move(message), focus, true, false}; }
 
 }  // namespace
@@ -29,23 +23,24 @@ InitialOutcome refuse(std::string message, C focus) { return {std::move(message)
 InitialDialogRules::Totals InitialDialogRules::listTotals() const {
     Totals totals;
     for (const auto& line : lines_) {
-        const StandEntryLine entry = readStandEntryLine(line);
-        totals.basalArea += entryBasalArea(entry.dbhClass, entry.trees);
-        totals.trees += entry.trees;
+        const StandEntryLine entry = *readStandEntryLine(line, EntryReading::Lenient);
+        totals.basalArea += entryBasalArea(entry.dbhClass, entry.dialogTrees());
+        totals.trees += entry.dialogTrees();
     }
     return totals;
 }
 
 void InitialDialogRules::showTotals(const Totals& totals) {
-    texts_[C::BasalAreaTotal] = formatTwoDecimals(totals.basalArea);
-    texts_[C::TreesTotal] = formatTwoDecimals(totals.trees);
+    texts_[C::BasalAreaTotal] = printfString("%.2f", totals.basalArea);
+    texts_[C::TreesTotal] = printfString("%.2f", totals.trees);
 }
 
 InitialOutcome InitialDialogRules::addEntry() {
     if (!isEnabled(C::AddEntry)) return {};
     if (lines_.size() >= kMaxEntryLines) return {"Please limit the number of table entries to 2000", {}, false, false};
     const std::string& dbhText = text(C::EntryDbh);
-    if (!onlyDigits(dbhText)) return refuse("Please specify an Integer", C::EntryDbh);
+    // An empty class is no integer either; it is refused as out of range.
+    if (!dbhText.empty() && !isAllDigits(dbhText)) return refuse("Please specify an Integer", C::EntryDbh);
     const int dbh = readLeadingInteger(dbhText);
     if (dbh < 1 || dbh > kMaxDbhClass) return refuse("Please enter an integer from 1 to 30", C::EntryDbh);
     float trees = 0.0f;
@@ -60,13 +55,14 @@ InitialOutcome InitialDialogRules::addEntry() {
     Totals totals;
     int merged = -1;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        StandEntryLine entry = readStandEntryLine(lines_[i]);
-        if (merged < 0 && entry.dbhClass == dbh && entry.species == species) {
-            entry.trees = trees = entry.trees + trees;
+        const StandEntryLine entry = *readStandEntryLine(lines_[i], EntryReading::Lenient);
+        float entryTrees = entry.dialogTrees();
+        if (merged < 0 && entry.dbhClass == dbh && entry.speciesName == species) {
+            entryTrees = trees = entryTrees + trees;
             merged = static_cast<int>(i);
         }
-        totals.basalArea += entryBasalArea(entry.dbhClass, entry.trees);
-        totals.trees += entry.trees;
+        totals.basalArea += entryBasalArea(entry.dbhClass, entryTrees);
+        totals.trees += entryTrees;
     }
     if (merged < 0) {
         totals.basalArea += entryBasalArea(dbh, trees);

@@ -1,6 +1,8 @@
 #include "core/rules/initial_dialog_rules.h"
 
 #include "core/forestry/species_table.h"
+#include "core/text/list_items.h"
+#include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
 #include "core/forestry/stand_state.h"
 
@@ -62,25 +64,23 @@ void InitialDialogRules::prefill(const StandState& stand) {
     // 0 is the stand table file's "unknown"; it could never pass OK anyway.
     const bool priorUnknown = members_.priorBasalAreaText == "unknown" || members_.priorBasalArea == -1.0 ||
                               members_.priorBasalArea == 0.0;
-    if (!priorUnknown) texts_[C::PriorBasalArea] = formatTwoDecimals(members_.priorBasalArea);
+    if (!priorUnknown) texts_[C::PriorBasalArea] = printfString("%.2f", members_.priorBasalArea);
     if (members_.merchLimitType == "d") {
-        texts_[C::TopDiameter] = formatTwoDecimals(members_.topDiameter);
+        texts_[C::TopDiameter] = printfString("%.2f", members_.topDiameter);
     } else {
-        texts_[C::TopHeight] = formatTwoDecimals(members_.topHeight);
+        texts_[C::TopHeight] = printfString("%.2f", members_.topHeight);
     }
     tableInputRadio_ = members_.tableInput == 1   ? C::UnthinnedStand
                        : members_.tableInput == 2 ? C::ThinnedStand
                                                   : C::StandTableFile;
-    texts_[C::StumpHeight] = formatTwoDecimals(members_.stumpHeight);
+    texts_[C::StumpHeight] = printfString("%.2f", members_.stumpHeight);
     volumeRadio_ = members_.volumeType == "ob" ? C::OutsideBark : C::InsideBark;
-    if (members_.dominantHeight != -1.0) texts_[C::DominantHeight] = formatTwoDecimals(members_.dominantHeight);
+    if (members_.dominantHeight != -1.0) texts_[C::DominantHeight] = printfString("%.2f", members_.dominantHeight);
 
-    std::string_view list = stand.entryList;
-    for (int i = 0; i < stand.entryCount && !list.empty(); ++i) {
-        const std::size_t bar = list.find('|');
-        lines_.emplace_back(list.substr(0, bar));
-        list.remove_prefix(bar == std::string_view::npos ? list.size() : bar + 1);
-    }
+    // An entry that lost its "|" at the end of the list is still shown.
+    const ListItems entries = readListItems(stand.entryList, stand.entryCount);
+    lines_.assign(entries.items.begin(), entries.items.end());
+    if (!entries.unfinished.empty()) lines_.emplace_back(entries.unfinished);
     selected_.assign(lines_.size(), false);
     showTotals(listTotals());
 }

@@ -6,6 +6,7 @@
 #include "core/text/lenient_number.h"
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
+#include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
 #include "core/forestry/stand_state.h"
 
@@ -52,7 +53,7 @@ ThinDialogRules::ThinDialogRules(const ThinDialogData& members) : members_(membe
             }
         }
     }
-    initialText_ = currentText_ = formatTwoDecimals(initial);
+    initialText_ = currentText_ = printfString("%.2f", initial);
     members_.currentBasalArea = initial;
 }
 
@@ -79,7 +80,7 @@ ThinOutcome ThinDialogRules::selectLine(int line) {
     if (!isEnabled(C::ClassList) || line < 0 || static_cast<std::size_t>(line) >= lines_.size()) return {};
     selected_ = line;
     // Writing the value into the trees edit runs the edit's own rule, as typing does.
-    setTreesText(formatTwoDecimals(lineTrees(lines_[line])));
+    setTreesText(printfString("%.2f", lineTrees(lines_[line])));
     return {{}, C::TreesPerAcre, true, false};
 }
 
@@ -95,12 +96,12 @@ ThinOutcome ThinDialogRules::setTreesText(std::string text) {
     }
     const float trees = toSinglePrecision(readLeadingNumber(treesText_));
     if (trees < 0.0f || trees > members_.originalTrees[selected_]) {
-        treesNote_ = "must be less than " + formatTwoDecimals(members_.originalTrees[selected_]);
+        treesNote_ = printfString("must be less than %.2f", members_.originalTrees[selected_]);
         return refused;
     }
 
     std::string& line = lines_[selected_];
-    line = line.substr(0, line.rfind(' ')) + " " + formatTwoDecimals(trees);
+    line = line.substr(0, line.rfind(' ')) + " " + printfString("%.2f", trees);
     recomputeCurrentBasalArea();
     return {};
 }
@@ -116,7 +117,7 @@ void ThinDialogRules::recomputeCurrentBasalArea() {
         current -= d * d * stand->basalAreaFactor * removed;
     }
     members_.currentBasalArea = current;
-    currentText_ = formatTwoDecimals(current);
+    currentText_ = printfString("%.2f", current);
 }
 
 bool ThinDialogRules::setTargetText(std::string text) {

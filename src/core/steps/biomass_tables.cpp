@@ -4,6 +4,7 @@
 #include "core/steps/grid_fill.h"
 #include "core/steps/stand_table_messages.h"
 #include "core/steps/table_titles.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
@@ -37,9 +38,9 @@ std::string unitsText(TableKind kind, const StandState& stand) {
     units += stand.barkType == "ob" ? " ob" : " ib";
     units += bySpecies;
     if (stand.limitType == "d") {
-        units += formatText("\r\n                   Top Diameter =%.2f", stand.topDiameter);
+        units += printfString("\r\n                   Top Diameter =%.2f", stand.topDiameter);
     } else if (stand.limitType == "h") {
-        units += formatText("\r\n                   Top Height =%.2f", stand.topHeight);
+        units += printfString("\r\n                   Top Height =%.2f", stand.topHeight);
     }
     return units;
 }

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/forestry/biomass.h"
-#include "core/text/entry_list.h"
 #include "core/steps/initialize_inputs.h"
 #include "core/text/printf_string.h"
+#include "core/text/stand_entry_line.h"
 #include "core/document/stand_document.h"
 #include "core/files/stand_table_file.h"
 #include "core/forestry/volume.h"
@@ -29,10 +29,10 @@ void offerToSaveCurrentStand(StandDocument& document) {
     if (path) writeSessionFile(*path, document, false);
 }
 
-void addEntry(StandState& s, const StandTableEntry& entry) {
+void addEntry(StandState& s, const StandEntryLine& entry) {
     const int sp = entry.species;
     const int c = entry.dbhClass;
-    const double t = entry.treesPerAcre;
+    const double t = entry.trees;
     s.curTrees = t;
     s.curDbh = c;
     s.curSpecies = sp;
@@ -57,7 +57,7 @@ void addEntry(StandState& s, const StandTableEntry& entry) {
 }
 
 void fillStandTable(StandState& s, const InitialDialogData& d,
-                    const std::vector<StandTableEntry>& entries) {
+                    const std::vector<StandEntryLine>& entries) {
     s.minDbh = kMaxDbhClass + 1;
     s.maxDbh = 0;
     s.projectedMaxDbh = 0;
@@ -129,7 +129,7 @@ bool initializeStand(StandDocument& document) {
     }
 
     std::string badEntry;
-    const auto entries = parseEntryList(dialog.entries, dialog.entryCount, &badEntry);
+    const auto entries = readEntryList(dialog.entries, dialog.entryCount, &badEntry);
     if (!entries) {
         prompts.showMessage(entryRefusal(badEntry));
         return false;

@@ -5,6 +5,7 @@
 #include "core/steps/grid_fill.h"
 #include "core/steps/stand_table_messages.h"
 #include "core/steps/table_titles.h"
+#include "core/text/printf_string.h"
 #include "core/text/whole_number.h"
 
 namespace arbex {
@@ -25,19 +26,19 @@ void markReinitialize(TableHistory& history, const StandState& stand) {
 
 // "BA =..., AGE =..., SI =..."; the age prints as whole years, truncated.
 std::string attributeLine(const StandState& stand) {
-    return formatText("BA =%.2f, AGE =", stand.basalArea) + wholeNumberText(stand.standAge) +
-           formatText(", SI =%.2f", stand.siteIndex);
+    return printfString("BA =%.2f, AGE =", stand.basalArea) + wholeNumberText(stand.standAge) +
+           printfString(", SI =%.2f", stand.siteIndex);
 }
 
 std::string volumeLines(const StandState& stand) {
     if (stand.limitType == "h") {
-        return formatText(
+        return printfString(
             "                   cu.ft.volume per acre (%s)\r\n"
             "                   by species (top HT %.2f ft)",
             stand.barkType.c_str(), stand.topHeight);
     }
     if (stand.limitType == "d") {
-        return formatText(
+        return printfString(
             "                   cu.ft.volume per acre (%s)\r\n"
             "                   by species (top DIAMETER %.2f in)",
             stand.barkType.c_str(), stand.topDiameter);

@@ -19,7 +19,4 @@ struct ConditionForms {
 // then before thinning, then after thinning.
 void appendCondition(std::string& title, const StandState& stand, const ConditionForms& forms);
 
-// printf into a std::string.
-std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 }  // namespace arbex

@@ -88,4 +88,12 @@ std::optional<double> readWholeNumber(std::string_view text) {
     return parseDecimal(text.substr(start, length));
 }
 
+bool isAllDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (!isDigit(c)) return false;
+    }
+    return true;
+}
+
 }  // namespace arbex

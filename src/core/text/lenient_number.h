@@ -16,6 +16,9 @@ double readLeadingNumber(std::string_view text);
 // int range.
 int readLeadingInteger(std::string_view text);
 
+// True when the text is one or more of the digits 0 to 9 and nothing else.
+bool isAllDigits(std::string_view text);
+
 // The whole text as one decimal number (blanks allowed around it), or no
 // value when anything else is in it.
 std::optional<double> readWholeNumber(std::string_view text);

@@ -2,26 +2,19 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
-#include "core/text/lenient_number.h"
 #include "core/forestry/species_table.h"
 #include "core/forestry/stand_state.h"
+#include "core/text/lenient_number.h"
+#include "core/text/list_items.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
 namespace {
 
 constexpr std::string_view kClassSuffix = " in.";
-
-bool allDigits(std::string_view text) {
-    if (text.empty()) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -31,33 +24,40 @@ float toSinglePrecision(double value) {
     return static_cast<float>(value);
 }
 
-StandEntryLine readStandEntryLine(std::string_view line) {
+float StandEntryLine::dialogTrees() const { return toSinglePrecision(trees); }
+
+bool StandEntryLine::usable() const {
+    const float single = dialogTrees();
+    return wellFormed && single > 0.0f && std::isfinite(single);
+}
+
+std::optional<StandEntryLine> readStandEntryLine(std::string_view line, EntryReading reading) {
     StandEntryLine entry;
-    const bool suffixed = line.size() >= kClassSuffix.size() &&
-                          line.substr(line.size() - kClassSuffix.size()) == kClassSuffix;
-    const std::string_view body = line.substr(0, line.size() >= 4 ? line.size() - 4 : 0);
+    const bool suffixed = line.ends_with(kClassSuffix);
+    const std::string_view body = line.substr(0, line.size() >= kClassSuffix.size() ? line.size() - kClassSuffix.size() : 0);
     const std::size_t firstBlank = body.find(' ');
     const std::size_t lastBlank = body.rfind(' ');
-    entry.trees = toSinglePrecision(readLeadingNumber(body.substr(0, firstBlank)));
-    if (lastBlank == std::string_view::npos) return entry;
-    const std::string_view classText = body.substr(lastBlank + 1);
-    entry.dbhClass = readLeadingInteger(classText);
-    if (lastBlank > firstBlank) entry.species = std::string(body.substr(firstBlank + 1, lastBlank - firstBlank - 1));
-    entry.usable = suffixed && allDigits(classText) && entry.dbhClass >= 1 && entry.dbhClass <= kMaxDbhClass &&
-                   findSpecies(entry.species) != 0 && entry.trees > 0.0f && std::isfinite(entry.trees);
+    entry.trees = readLeadingNumber(body.substr(0, firstBlank));
+    if (lastBlank != std::string_view::npos) {
+        const std::string_view classText = body.substr(lastBlank + 1);
+        entry.dbhClass = readLeadingInteger(classText);
+        entry.classDigits = static_cast<int>(classText.size());
+        if (lastBlank > firstBlank) entry.speciesName = std::string(body.substr(firstBlank + 1, lastBlank - firstBlank - 1));
+        entry.species = findSpecies(entry.speciesName);
+        entry.wellFormed = suffixed && isAllDigits(classText) && entry.dbhClass >= 1 &&
+                           entry.dbhClass <= kMaxDbhClass && entry.species != 0;
+    }
+    if (reading == EntryReading::Strict && !entry.wellFormed) return std::nullopt;
     return entry;
 }
 
-std::string formatTwoDecimals(double value) {
-    char number[400];  // "%.2f" of the largest double has 309 digits before the point
-    std::snprintf(number, sizeof number, "%.2f", value);
-    return number;
+std::string formatStandEntryLine(double trees, std::string_view speciesName, int dbhClass) {
+    return printfString("%.2f %s %d in.", trees, std::string(speciesName).c_str(), dbhClass);
 }
 
-std::string formatStandEntryLine(float trees, std::string_view species, int dbhClass) {
-    char dbh[16];
-    std::snprintf(dbh, sizeof dbh, "%d", dbhClass);
-    return formatTwoDecimals(trees) + " " + std::string(species) + " " + dbh + " in.";
+std::optional<std::vector<StandEntryLine>> readEntryList(std::string_view list, int count, std::string* badEntry) {
+    const auto readStrictly = [](std::string_view text) { return readStandEntryLine(text, EntryReading::Strict); };
+    return readEachItem(list, count, readStrictly, badEntry);
 }
 
 double shownTotal(double trees) { return std::round(trees * 100.0) / 100.0; }

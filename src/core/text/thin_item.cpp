@@ -1,7 +1,8 @@
 #include "core/text/thin_item.h"
 
-#include "core/text/lenient_number.h"
 #include "core/forestry/species_table.h"
+#include "core/text/lenient_number.h"
+#include "core/text/list_items.h"
 
 namespace arbex {
 
@@ -10,14 +11,6 @@ namespace {
 void eraseFirst(std::string& text, std::string_view what) {
     const std::size_t at = text.find(what);
     if (at != std::string::npos) text.erase(at, what.size());
-}
-
-bool digitsOnly(std::string_view text) {
-    if (text.empty()) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -36,26 +29,14 @@ std::optional<ThinItem> parseThinItem(std::string_view line) {
     item.dbhClass = readLeadingInteger(dbhText);
     item.species = findSpecies(view.substr(firstBlank + 1, lastBlank - firstBlank - 1));
     item.treesPerAcre = readLeadingNumber(view.substr(lastBlank + 1));
-    if (!digitsOnly(dbhText) || item.dbhClass < 0 || item.dbhClass > kMaxDbhClass) return std::nullopt;
+    if (!isAllDigits(dbhText) || item.dbhClass < 0 || item.dbhClass > kMaxDbhClass) return std::nullopt;
     if (item.species == 0) return std::nullopt;
     return item;
 }
 
 std::optional<std::vector<ThinItem>> parseThinItems(std::string_view list, int count,
                                                     std::string* badItem) {
-    std::vector<ThinItem> items;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t bar = list.find('|');
-        const std::string_view text = list.substr(0, bar);
-        const auto item = parseThinItem(text);
-        if (bar == std::string_view::npos || !item) {
-            if (badItem) *badItem = std::string(text);
-            return std::nullopt;
-        }
-        items.push_back(*item);
-        list.remove_prefix(bar + 1);
-    }
-    return items;
+    return readEachItem(list, count, parseThinItem, badItem);
 }
 
 }  // namespace arbex

@@ -1,8 +1,9 @@
 #include "gui/shell/app_services.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
+
+#include "gui/shell/settings.h"
 
 namespace arbex::gui {
 
@@ -16,22 +17,18 @@ QString withTrailingSlash(QString folder) {
 }  // namespace
 
 QString resolveApplicationFolder(bool hasCommandLine, const QString& defaultFolder) {
-    QSettings settings;
-    if (hasCommandLine) {
-        return withTrailingSlash(
-            settings.value("Directories/Application", withTrailingSlash(defaultFolder)).toString());
-    }
+    if (hasCommandLine) return withTrailingSlash(settings::applicationFolder(withTrailingSlash(defaultFolder)));
     const QString current = QDir::currentPath();
     // A current folder that no longer exists has no name: the default then,
     // and nothing remembered.
     if (current.isEmpty()) return withTrailingSlash(defaultFolder);
     const QString folder = withTrailingSlash(current);
-    settings.setValue("Directories/Application", folder);
+    settings::setApplicationFolder(folder);
     return folder;
 }
 
 std::string readLastFolder() {
-    return QSettings().value("Directories/LastCurDir").toString().toStdString();
+    return settings::lastFolder().toStdString();
 }
 
 void enterLastFolder(const AppServices& services) {
@@ -39,7 +36,7 @@ void enterLastFolder(const AppServices& services) {
 }
 
 void rememberCurrentFolder() {
-    QSettings().setValue("Directories/LastCurDir", QDir::currentPath());
+    settings::setLastFolder(QDir::currentPath());
 }
 
 std::string userDataFolder() {

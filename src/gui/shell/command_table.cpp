@@ -10,11 +10,11 @@
 #include "gui/shell/command_set.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/main_window.h"
-#include "gui/shell/model_bridge.h"
-#include "gui/shell/print_bridge.h"
 #include "gui/shell/session_document.h"
-#include "gui/shell/view_bridge.h"
+#include "gui/shell/settings.h"
+#include "core/steps/model_commands.h"
 #include "gui/view/output_printer.h"
+#include "gui/view/output_view.h"
 
 namespace arbex::gui {
 
@@ -31,6 +31,10 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
     auto hasDoc = [&f] { return f.activeDocument() != nullptr; };
     auto hasTables = [&f] { return f.activeDocument() && f.activeDocument()->hasTables(); };
     auto canPrint = [&f] { return f.activeDocumentWindow() != nullptr; };
+    auto print = [&f](auto printOrPreview) {
+        if (DocumentWindow* window = f.activeDocumentWindow())
+            printOrPreview(*window->view(), window->view()->window(), window->doc().title());
+    };
     set.add({kFileNew, "&New\tCtrl+N", {key(Qt::CTRL | Qt::Key_N)}, icon("new"),
              "Create a new document\nNew", [&f] { f.docs().newDocument(); }, {}, {}}, &f);
     set.add({kFileOpen, "&Open...\tCtrl+O", {key(Qt::CTRL | Qt::Key_O)}, icon("open"),
@@ -44,10 +48,10 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              [&f] { if (f.activeDocument()) f.docs().saveAs(*f.activeDocument()); }, hasTables, {}}, &f);
     set.add({kFilePrint, "&Print...\tCtrl+P", {key(Qt::CTRL | Qt::Key_P)}, icon("print"),
              "Print the active document\nPrint",
-             [&f] { if (f.activeDocumentWindow()) printView(f.activeDocumentWindow()->view(), f.activeDocumentWindow()->doc()); },
+             [print] { print(printOutput); },
              canPrint, {}}, &f);
     set.add({kFilePrintPreview, "Print Pre&view", {}, {}, "Display full pages\nPrint Preview",
-             [&f] { if (f.activeDocumentWindow()) previewView(f.activeDocumentWindow()->view(), f.activeDocumentWindow()->doc()); },
+             [print] { print(previewOutput); },
              canPrint, {}}, &f);
     set.add({kFilePrintSetup, "P&rint Setup...", {}, {},
              "Change the printer and printing options\nPrint Setup", [&f] { printSetup(&f); }, {}, {}}, &f);
@@ -56,29 +60,57 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
 }
 
 void addModelCommand(MainWindow& f, CommandSet& set, int id, const char* text, Keys keys,
-                     const char* iconName, const char* prompt) {
+                     const char* iconName, const char* prompt, ModelCommand run, ModelCheck enabled) {
     set.add({id, text, std::move(keys), iconName ? icon(iconName) : QString(), prompt,
-             [&f, id] { if (f.activeDocument()) f.runModelCommand(*f.activeDocument(), id); },
-             [&f, id] { return f.activeDocument() && modelCommandEnabled(f.activeDocument()->document(), id); },
+             [&f, run] { if (f.activeDocument()) f.runModelCommand(*f.activeDocument(), run); },
+             [&f, enabled] { return f.activeDocument() && enabled(f.activeDocument()->document()); },
              {}}, &f);
 }
 
-void addModelCommands(MainWindow& f, CommandSet& set) {
-    addModelCommand(f, set, kSaveStandTable, "Save Sta&nd Table", {}, "standtable",
-                    "Save the current stand table\nSave Stand Table");
-    addModelCommand(f, set, kInitialize, "Initialize", {}, "initialize", "Initialize Ctrl-G\nInitialize Ctrl-G");
-    addModelCommand(f, set, kThin, "Thin", {}, "thin", "Thin Ctrl-G\nThin Ctrl-G");
-    addModelCommand(f, set, kProject, "Project", {}, "project", "Project Ctrl-G\nProject Ctrl-G");
-    addModelCommand(f, set, kNextStep, "Next Step", {key(Qt::CTRL | Qt::Key_G)}, nullptr, "");
+// Save Stand Table reports success whatever the user chose.
+arbex::CommandOutcome saveStandTable(arbex::StandDocument& document) {
+    arbex::saveStandTableCommand(document);
+    return arbex::CommandOutcome::Succeeded;
 }
 
-void addViewCommand(MainWindow& f, CommandSet& set, int id, const char* text, Keys keys,
-                    const char* iconName, const char* prompt, bool checkable) {
-    auto view = [&f]() -> QWidget* { return f.activeDocumentWindow() ? f.activeDocumentWindow()->view() : nullptr; };
+bool always(const arbex::StandDocument&) { return true; }
+
+void addModelCommands(MainWindow& f, CommandSet& set) {
+    addModelCommand(f, set, kSaveStandTable, "Save Sta&nd Table", {}, "standtable",
+                    "Save the current stand table\nSave Stand Table", saveStandTable, arbex::canSaveStandTable);
+    addModelCommand(f, set, kInitialize, "Initialize", {}, "initialize", "Initialize Ctrl-G\nInitialize Ctrl-G",
+                    arbex::initializeCommand, always);
+    addModelCommand(f, set, kThin, "Thin", {}, "thin", "Thin Ctrl-G\nThin Ctrl-G", arbex::thinCommand,
+                    arbex::canThin);
+    addModelCommand(f, set, kProject, "Project", {}, "project", "Project Ctrl-G\nProject Ctrl-G",
+                    arbex::projectCommand, arbex::canProject);
+    addModelCommand(f, set, kNextStep, "Next Step", {key(Qt::CTRL | Qt::Key_G)}, nullptr, "",
+                    arbex::nextStepCommand, always);
+}
+
+// The two options are kept in the settings as they are switched, so the next
+// view starts with them.
+void rememberOption(const OutputView& view, ViewCommand command) {
+    if (command == ViewCommand::ShowBiomass) settings::setShowBiomass(view.showBiomass());
+    if (command == ViewCommand::ViewAllTables) settings::setShowAllTables(view.showAllTables());
+}
+
+void addViewCommand(MainWindow& f, CommandSet& set, int id, ViewCommand viewCommand, const char* text, Keys keys,
+                    const char* iconName, const char* prompt) {
+    auto view = [&f]() -> OutputView* {
+        return f.activeDocumentWindow() ? f.activeDocumentWindow()->view() : nullptr;
+    };
     Command command{id, text, std::move(keys), iconName ? icon(iconName) : QString(), prompt,
-                    [view, id] { if (view()) runViewCommand(view(), id); },
-                    [view, id] { return view() && viewCommandEnabled(view(), id); }, {}};
-    if (checkable) command.checked = [view, id] { return view() && viewCommandChecked(view(), id); };
+                    [view, viewCommand] {
+                        if (OutputView* v = view()) {
+                            v->run(viewCommand);
+                            rememberOption(*v, viewCommand);
+                        }
+                    },
+                    [view, viewCommand] { return view() && view()->canRun(viewCommand); }, {}};
+    if (viewCommand == ViewCommand::ViewAllTables || viewCommand == ViewCommand::ShowBiomass) {
+        command.checked = [view, viewCommand] { return view() && view()->isChecked(viewCommand); };
+    }
     set.add(std::move(command), &f);
 }
 
@@ -86,26 +118,26 @@ void addEditAndViewCommands(MainWindow& f, CommandSet& set) {
     auto never = [] { return false; };
     set.add({kEditCut, "Cu&t\tCtrl+X", {key(Qt::CTRL | Qt::Key_X), key(Qt::SHIFT | Qt::Key_Delete)},
              icon("cut"), "Cut the selection and put it on the Clipboard\nCut", {}, never, {}}, &f);
-    addViewCommand(f, set, kEditCopy, "&Copy\tCtrl+C",
+    addViewCommand(f, set, kEditCopy, ViewCommand::Copy, "&Copy\tCtrl+C",
                    {key(Qt::CTRL | Qt::Key_C), key(Qt::CTRL | Qt::Key_Insert)}, "copy",
-                   "Copy the selection and put it on the Clipboard\nCopy", false);
+                   "Copy the selection and put it on the Clipboard\nCopy");
     set.add({kEditPaste, "&Paste\tCtrl+V", {key(Qt::CTRL | Qt::Key_V), key(Qt::SHIFT | Qt::Key_Insert)},
              icon("paste"), "Insert Clipboard contents\nPaste", {}, never, {}}, &f);
     set.add({kEditUndo, "&Undo\tCtrl+Z", {key(Qt::CTRL | Qt::Key_Z), key(Qt::ALT | Qt::Key_Backspace)},
              {}, "Undo the last action\nUndo", {}, never, {}}, &f);
-    addViewCommand(f, set, kEditSelectAll, "&Select All", {}, nullptr,
-                   "Select the entire document\nSelect All", false);
-    addViewCommand(f, set, kClearOutput, "Clear the &Output View", {}, nullptr,
-                   "Clear outputs\nClear outputs", false);
-    addViewCommand(f, set, kIncreaseFont, "&Increase Font Size", {}, nullptr,
-                   "Make the output text larger\nIncrease Font Size", false);
-    addViewCommand(f, set, kDecreaseFont, "&Decrease Font Size", {}, nullptr,
-                   "Make the output text smaller\nDecrease Font Size", false);
-    addViewCommand(f, set, kViewAllTables, "View &All Tables", {}, nullptr,
+    addViewCommand(f, set, kEditSelectAll, ViewCommand::SelectAll, "&Select All", {}, nullptr,
+                   "Select the entire document\nSelect All");
+    addViewCommand(f, set, kClearOutput, ViewCommand::ClearOutputView, "Clear the &Output View", {}, nullptr,
+                   "Clear outputs\nClear outputs");
+    addViewCommand(f, set, kIncreaseFont, ViewCommand::IncreaseFontSize, "&Increase Font Size", {}, nullptr,
+                   "Make the output text larger\nIncrease Font Size");
+    addViewCommand(f, set, kDecreaseFont, ViewCommand::DecreaseFontSize, "&Decrease Font Size", {}, nullptr,
+                   "Make the output text smaller\nDecrease Font Size");
+    addViewCommand(f, set, kViewAllTables, ViewCommand::ViewAllTables, "View &All Tables", {}, nullptr,
                    "Toggles between display of all stock tables or current step tables\n"
-                   "Toggle Display of All Tables", true);
-    addViewCommand(f, set, kShowBiomass, "Show &Biomass (in subsequent operations)", {}, nullptr,
-                   "Adds the biomass tables to the tables of the next operations\nShow Biomass", true);
+                   "Toggle Display of All Tables");
+    addViewCommand(f, set, kShowBiomass, ViewCommand::ShowBiomass, "Show &Biomass (in subsequent operations)", {},
+                   nullptr, "Adds the biomass tables to the tables of the next operations\nShow Biomass");
     set.add({kViewToolbar, "&Toolbar", {}, {}, "Show or hide the toolbar\nToggle ToolBar",
              [&f] { f.toolBar().setVisible(!f.toolBar().isVisible()); }, {},
              [&f] { return f.toolBar().isVisible(); }}, &f);

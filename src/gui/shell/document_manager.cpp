@@ -10,8 +10,8 @@
 #include "gui/shell/app_services.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/window_prompts.h"
-#include "gui/shell/model_bridge.h"
 #include "gui/shell/session_document.h"
+#include "gui/dialogs/qt_prompt_port.h"
 #include "gui/shell/window_placement.h"
 
 namespace arbex::gui {
@@ -20,7 +20,7 @@ DocumentManager::DocumentManager(const AppServices& services, QMdiArea& area, QO
     : QObject(parent), services_(services), area_(area) {}
 
 SessionDocument* DocumentManager::createDocument(const QString& defaultTitle) {
-    auto* doc = new SessionDocument(makeQtPrompts(area_.window()), services_, defaultTitle, this);
+    auto* doc = new SessionDocument(std::make_unique<QtPromptPort>(area_.window()), services_, defaultTitle, this);
     if (modelPrompts_) doc->usePrompts(modelPrompts_);
     connect(doc, &SessionDocument::changed, this, &DocumentManager::documentsChanged);
     return doc;

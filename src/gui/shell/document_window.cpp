@@ -3,15 +3,17 @@
 #include <QCloseEvent>
 
 #include "gui/shell/session_document.h"
-#include "gui/shell/view_bridge.h"
+#include "gui/shell/settings.h"
 #include "gui/shell/window_placement.h"
+#include "gui/view/output_view.h"
 
 namespace arbex::gui {
 
-DocumentWindow::DocumentWindow(SessionDocument& doc, QWidget* parent) : QMdiSubWindow(parent), doc_(&doc) {
+DocumentWindow::DocumentWindow(SessionDocument& doc, QWidget* parent)
+    : QMdiSubWindow(parent), doc_(&doc), view_(new OutputView(doc.document(), settings::viewOptions(), this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(kReadableWindowSize);
-    setWidget(createOutputView(doc.document(), this));
+    setWidget(view_);
     setWindowIcon(QIcon(QStringLiteral(":/icons/document.xpm")));
     doc.addView(this);
     connect(&doc, &SessionDocument::changed, this, &DocumentWindow::updateTitle);
@@ -20,7 +22,7 @@ DocumentWindow::DocumentWindow(SessionDocument& doc, QWidget* parent) : QMdiSubW
 
 DocumentWindow::~DocumentWindow() { detach(); }
 
-arbex::DocumentView* DocumentWindow::documentView() const { return asDocumentView(widget()); }
+arbex::DocumentView* DocumentWindow::documentView() const { return view_; }
 
 void DocumentWindow::updateTitle() {
     QString title = doc_->title();

@@ -11,6 +11,7 @@ class DocumentView;
 
 namespace arbex::gui {
 
+class OutputView;
 class SessionDocument;
 
 class DocumentWindow : public QMdiSubWindow {
@@ -20,8 +21,8 @@ public:
     ~DocumentWindow() override;
 
     SessionDocument& doc() const { return *doc_; }
-    QWidget* view() const { return widget(); }
-    // The view as the model sees it; nullptr when the view cannot serve the model.
+    OutputView* view() const { return view_; }
+    // The view as the model sees it.
     arbex::DocumentView* documentView() const;
 
     // Asked before the window closes; false keeps it open.
@@ -35,6 +36,7 @@ private:
     void detach();
 
     SessionDocument* doc_;
+    OutputView* view_;
     bool detached_ = false;
     std::function<bool(DocumentWindow&)> closeGuard_;
 };

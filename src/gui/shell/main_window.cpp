@@ -4,7 +4,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -18,11 +17,11 @@
 #include "gui/shell/command_table.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/window_prompts.h"
-#include "gui/shell/model_bridge.h"
 #include "gui/shell/status_panes.h"
 #include "gui/shell/session_document.h"
-#include "gui/shell/view_bridge.h"
+#include "gui/shell/settings.h"
 #include "gui/shell/window_placement.h"
+#include "gui/view/output_view.h"
 
 // The icons live in the static library; its resources must be registered by hand.
 static void initArbexResources() { Q_INIT_RESOURCE(arbex); }
@@ -53,9 +52,12 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createStatusBar();
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window) {
-            watchView(window->widget(), this, [this] { refreshCommands(); });
-            connect(window, &QMdiSubWindow::windowStateChanged, this, &MainWindow::refreshCommands,
+        // The view's selection, options and tables change the commands' states;
+        // maximizing or restoring the window changes the main title.
+        if (auto* documentWindow = qobject_cast<DocumentWindow*>(window)) {
+            connect(documentWindow->view(), &OutputView::commandStateChanged, this, &MainWindow::refreshCommands,
+                    Qt::UniqueConnection);
+            connect(documentWindow, &QMdiSubWindow::windowStateChanged, this, &MainWindow::refreshCommands,
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         }
         refreshCommands();
@@ -103,8 +105,8 @@ void MainWindow::refreshCommands() {
 
 QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
 
-void MainWindow::runModelCommand(SessionDocument& doc, int id) {
-    const arbex::CommandOutcome outcome = gui::runModelCommand(doc.document(), id);
+void MainWindow::runModelCommand(SessionDocument& doc, ModelCommand command) {
+    const arbex::CommandOutcome outcome = command(doc.document());
     // The snapshot read back was no session of this version: its notice has
     // been shown and the document's windows go.
     if (outcome == arbex::CommandOutcome::CloseDocument) {
@@ -141,7 +143,7 @@ void MainWindow::arrangeIcons() {
 
 void MainWindow::savePlacement() const {
     writeWindowPlacement(capturePlacement(*this));
-    QSettings().setValue(QStringLiteral("ARBEXBarState"), saveBarState(*this));
+    settings::setBarState(saveBarState(*this));
 }
 
 void MainWindow::openHandedFiles(const QStringList& files) {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "core/steps/model_commands.h"
 #include "gui/shell/command_set.h"
 #include "gui/shell/shell_open.h"
 
@@ -16,6 +17,10 @@ class QMenu;
 class QToolBar;
 
 namespace arbex::gui {
+
+// A model command of the document and the rule that enables it.
+using ModelCommand = arbex::CommandOutcome (*)(arbex::StandDocument&);
+using ModelCheck = bool (*)(const arbex::StandDocument&);
 
 class DocumentWindow;
 class DocumentManager;
@@ -50,7 +55,7 @@ public:
     QString modifiedPaneText() const;
     bool showsDocumentMenus() const { return showsDocumentMenus_; }
 
-    void runModelCommand(SessionDocument& doc, int id);
+    void runModelCommand(SessionDocument& doc, ModelCommand command);
     void help();
     void about();
     void versionMessage();

@@ -1,19 +1,13 @@
 #include "gui/shell/recent_file_list.h"
 
 #include <QFileInfo>
-#include <QSettings>
+
+#include "gui/shell/settings.h"
 
 namespace arbex::gui {
 
-namespace {
-constexpr const char* kGroup = "Recent File List";
-}
-
 RecentFileList::RecentFileList() {
-    QSettings settings;
-    settings.beginGroup(kGroup);
-    for (int i = 1; i <= kSize; ++i) {
-        const QString path = settings.value(QStringLiteral("File%1").arg(i)).toString();
+    for (const QString& path : settings::recentFiles(kSize)) {
         if (!path.isEmpty() && !files_.contains(path)) files_.append(path);
     }
 }
@@ -41,11 +35,6 @@ QString RecentFileList::menuText(int index) const {
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
 
-void RecentFileList::write() const {
-    QSettings settings;
-    settings.remove(kGroup);
-    settings.beginGroup(kGroup);
-    for (int i = 0; i < files_.size(); ++i) settings.setValue(QStringLiteral("File%1").arg(i + 1), files_.at(i));
-}
+void RecentFileList::write() const { settings::setRecentFiles(files_); }
 
 }  // namespace arbex::gui

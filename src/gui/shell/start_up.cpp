@@ -1,12 +1,12 @@
 #include "gui/shell/start_up.h"
 
 #include <QFileInfo>
-#include <QSettings>
 
 #include "gui/shell/app_services.h"
 #include "gui/shell/bar_state.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/main_window.h"
+#include "gui/shell/settings.h"
 #include "gui/shell/window_placement.h"
 
 namespace arbex::gui {
@@ -36,7 +36,7 @@ std::unique_ptr<MainWindow> startUp(const AppServices& services, const QStringLi
         for (const QString& file : files)
             if (!mainWindow->docs().openDocument(file)) return nullptr;
     }
-    restoreBarState(*mainWindow, QSettings().value(QStringLiteral("ARBEXBarState")).toByteArray());
+    restoreBarState(*mainWindow, settings::barState());
     showAtPlacement(*mainWindow, placement);
     keepFrameOnScreen(*mainWindow);
     // The work area has its size only now that the window is shown.

@@ -4,10 +4,11 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
-#include <QSettings>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "gui/shell/settings.h"
 
 namespace arbex::gui {
 
@@ -31,9 +32,9 @@ void parsePlacementRect(const QString& text, WindowPlacement& placement) {
 }
 
 WindowPlacement readWindowPlacement() {
-    QSettings settings;
+    const settings::PlacementValues saved = settings::placement();
     WindowPlacement placement;
-    parsePlacementRect(settings.value("Window size/Rect").toString(), placement);
+    parsePlacementRect(saved.rect, placement);
     // A damaged value would give a window of no size: the defaults instead.
     if (placement.right <= placement.left || placement.bottom <= placement.top) {
         const WindowPlacement defaults;
@@ -42,16 +43,13 @@ WindowPlacement readWindowPlacement() {
         placement.right = defaults.right;
         placement.bottom = defaults.bottom;
     }
-    placement.icon = settings.value("Window size/Icon", 0).toInt() != 0;
-    placement.max = settings.value("Window size/Max", 0).toInt() != 0;
+    placement.icon = saved.icon;
+    placement.max = saved.max;
     return placement;
 }
 
 void writeWindowPlacement(const WindowPlacement& placement) {
-    QSettings settings;
-    settings.setValue("Window size/Rect", formatPlacementRect(placement));
-    settings.setValue("Window size/Icon", placement.icon ? 1 : 0);
-    settings.setValue("Window size/Max", placement.max ? 1 : 0);
+    settings::setPlacement({formatPlacementRect(placement), placement.icon, placement.max});
 }
 
 WindowPlacement capturePlacement(const QMainWindow& window) {

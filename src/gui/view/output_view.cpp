@@ -3,7 +3,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSettings>
 
 #include "core/view/font_file.h"
 #include "gui/view/font_from_description.h"
@@ -16,18 +15,10 @@ namespace {
 
 constexpr int kInitialExtent = 800;  // px, both ways, until the first tables
 
-ViewOptions optionsFromSettings() {
-    QSettings settings;
-    ViewOptions options;
-    options.showBiomass = settings.value("Options/showBiomass", 0).toInt() != 0;
-    options.showAllTables = settings.value("Options/AllTables", 1).toInt() != 0;
-    return options;
-}
-
 }  // namespace
 
-OutputView::OutputView(StandDocument& document, QWidget* parent)
-    : QAbstractScrollArea(parent), document_(document), options_(optionsFromSettings()) {
+OutputView::OutputView(StandDocument& document, ViewOptions options, QWidget* parent)
+    : QAbstractScrollArea(parent), document_(document), options_(options) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     if (auto* headless = dynamic_cast<HeadlessView*>(&document_.firstView())) {

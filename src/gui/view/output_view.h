@@ -1,8 +1,8 @@
 // The output view of one document window: it lays out and paints the
 // document's tables (or the introduction), scrolls, selects, copies, and
-// owns its font, selection, visible range and option flags. Menus and the
-// toolbar are wired by the application through the public slots and
-// queries; the arrow keys and the mouse are handled here.
+// owns its font, selection, visible range and option flags. It answers for
+// its own Edit and View commands (can run, run, is checked), which the main
+// window's command table calls; the arrow keys and the mouse are handled here.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -21,15 +21,26 @@
 
 namespace arbex::gui {
 
+// The commands the output view answers for.
+enum class ViewCommand {
+    Copy,
+    SelectAll,
+    ClearOutputView,
+    IncreaseFontSize,
+    DecreaseFontSize,
+    ViewAllTables,  // an option: checked when on
+    ShowBiomass,    // an option: checked when on
+};
+
 class OutputView : public QAbstractScrollArea, public DocumentView {
     Q_OBJECT
 
 public:
-    // Reads the two options from the settings, creates the font (the saved
-    // one when there is one) and lays out. The view becomes the document's
-    // first view when the document had none, taking over the visible range
-    // the headless view held.
-    explicit OutputView(StandDocument& document, QWidget* parent = nullptr);
+    // Starts with the given options, creates the font (the saved one when
+    // there is one) and lays out. The view becomes the document's first view
+    // when the document had none, taking over the visible range the headless
+    // view held.
+    explicit OutputView(StandDocument& document, ViewOptions options = {}, QWidget* parent = nullptr);
     ~OutputView() override;
 
     // DocumentView
@@ -38,6 +49,11 @@ public:
     VisibleRange& visibleRange() override { return range_; }
     void refreshView() override;
     void scrollToLatestTables() override;
+
+    // The view's commands as menus and the toolbar reach them.
+    bool canRun(ViewCommand command) const;
+    void run(ViewCommand command);
+    bool isChecked(ViewCommand command) const;  // false for a command that is no option
 
     // Command states for menus, toolbar and status bar.
     bool canCopy() const;

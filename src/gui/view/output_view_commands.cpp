@@ -1,14 +1,39 @@
-// The view's Edit and View commands: Copy, Select All, the two options and
-// Clear the Output View.
+// The view's Edit and View commands: Copy, Select All, the font sizes, the
+// two options and Clear the Output View.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
-#include <QSettings>
 
 #include "core/view/block_copy.h"
 #include "gui/view/output_view.h"
 
 namespace arbex::gui {
+
+bool OutputView::canRun(ViewCommand command) const {
+    switch (command) {
+    case ViewCommand::Copy: return canCopy();
+    case ViewCommand::SelectAll: return canSelectAll();
+    default: return true;
+    }
+}
+
+void OutputView::run(ViewCommand command) {
+    switch (command) {
+    case ViewCommand::Copy: copy(); break;
+    case ViewCommand::SelectAll: selectAll(); break;
+    case ViewCommand::ClearOutputView: clearOutputView(); break;
+    case ViewCommand::IncreaseFontSize: increaseFontSize(); break;
+    case ViewCommand::DecreaseFontSize: decreaseFontSize(); break;
+    case ViewCommand::ViewAllTables: toggleViewAllTables(); break;
+    case ViewCommand::ShowBiomass: toggleShowBiomass(); break;
+    }
+}
+
+bool OutputView::isChecked(ViewCommand command) const {
+    if (command == ViewCommand::ViewAllTables) return options_.showAllTables;
+    if (command == ViewCommand::ShowBiomass) return options_.showBiomass;
+    return false;
+}
 
 bool OutputView::canCopy() const { return arbex::canCopy(document_.history, selection_); }
 
@@ -29,7 +54,6 @@ void OutputView::selectAll() {
 
 void OutputView::toggleShowBiomass() {
     options_.showBiomass = !options_.showBiomass;
-    QSettings().setValue("Options/showBiomass", options_.showBiomass ? 1 : 0);
     emit commandStateChanged();
 }
 
@@ -43,7 +67,6 @@ void OutputView::toggleViewAllTables() {
     } else {
         scrollToLatestTables();
     }
-    QSettings().setValue("Options/AllTables", options_.showAllTables ? 1 : 0);
     emit commandStateChanged();
 }
 

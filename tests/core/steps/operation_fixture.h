@@ -9,7 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "core/text/entry_list.h"
+#include "core/forestry/species_table.h"
+#include "core/text/stand_entry_line.h"
 #include "core/document/stand_document.h"
 #include "support/scripted_prompts.h"
 
@@ -40,7 +41,7 @@ struct InitialAnswers {
 
     void fill(InitialDialogData& d) const {
         d.entries.clear();
-        for (const auto& e : entries) d.entries += formatStandTableEntry(e.trees, e.species, e.dbh) + "|";
+        for (const auto& e : entries) d.entries += formatStandEntryLine(e.trees, speciesName(e.species), e.dbh) + "|";
         d.entryCount = static_cast<int32_t>(entries.size());
         d.tableInput = tableInput;
         d.volumeType = volumeType;

@@ -27,5 +27,14 @@ TEST(LenientNumber, IntegersAndWholeNumbers) {
     EXPECT_FALSE(readWholeNumber("nan").has_value());
 }
 
+TEST(LenientNumber, AllDigitsMeansAtLeastOneDigitAndNothingElse) {
+    struct Case { const char* text; bool digits; };
+    const Case cases[] = {
+        {"0", true}, {"1234567890", true}, {"", false}, {" 1", false}, {"1 ", false},
+        {"+1", false}, {"1.0", false}, {"1e2", false}, {"x", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isAllDigits(c.text), c.digits) << '"' << c.text << '"';
+}
+
 }  // namespace
 }  // namespace arbex

@@ -1,6 +1,7 @@
 // Settings of the program: the application folder with and without a command
-// line, the window placement ("Window size") and the bar state, and the
-// remembered folder of File Open.
+// line, the window placement ("Window size") and the bar state, the
+// remembered folder of File Open and the view options.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,9 +16,12 @@
 
 #include "gui/shell/command_ids.h"
 #include "gui/shell/document_manager.h"
+#include "gui/shell/document_window.h"
 #include "gui/shell/recent_file_list.h"
+#include "gui/shell/session_document.h"
 #include "gui/shell/window_placement.h"
 #include "gui/shell/shell_fixture.h"
+#include "gui/view/output_view.h"
 
 namespace arbex::gui {
 namespace {
@@ -64,6 +68,24 @@ TEST(PlacementText, FormatsAndReadsTheFixedColumns) {
         EXPECT_EQ(read.right, c.right) << c.text;
         EXPECT_EQ(read.bottom, c.bottom) << c.text;
     }
+}
+
+TEST_F(AppSettingsTest, ViewOptionsAreSavedWhenSwitchedAndTakenByTheNextWindow) {
+    auto mainWindow = startUp(services, {}, &prompts);
+    ASSERT_NE(mainWindow, nullptr);
+    mainWindow->action(kShowBiomass)->trigger();
+    EXPECT_EQ(QSettings().value("Options/showBiomass").toInt(), 1);
+    EXPECT_FALSE(QSettings().contains("Options/AllTables"));  // only the option switched is written
+    mainWindow->action(kViewAllTables)->trigger();
+    EXPECT_EQ(QSettings().value("Options/AllTables").toInt(), 0);
+
+    mainWindow->action(kWindowNew)->trigger();
+    const auto& windows = mainWindow->activeDocument()->views();
+    ASSERT_EQ(windows.size(), 2);
+    const OutputView* next = windows.last()->view();
+    EXPECT_TRUE(next->showBiomass());
+    EXPECT_FALSE(next->showAllTables());
+    mainWindow->docs().closeAll();
 }
 
 TEST_F(AppSettingsTest, FirstStartUsesTheDefaults) {

@@ -15,26 +15,43 @@ using testing::ViewGuiFixture;
 
 QString fontFile(const ViewGuiFixture& f) { return QString::fromStdString(fontFilePath(&f.folder)); }
 
-TEST(ViewOptionsGui, FirstStartChecksViewAllTablesOnlyAndTogglesAreSaved) {
-    QSettings().remove("Options");
+TEST(ViewOptionsGui, TheOptionCommandsSwitchWhatTheViewStartedWith) {
     ViewGuiFixture f;
-    auto view = f.makeView();
-    EXPECT_TRUE(view->viewAllTablesChecked());
-    EXPECT_FALSE(view->showBiomassChecked());
+    auto view = f.makeView();  // no options given: View All Tables only
+    EXPECT_TRUE(view->isChecked(ViewCommand::ViewAllTables));
+    EXPECT_FALSE(view->isChecked(ViewCommand::ShowBiomass));
+    EXPECT_FALSE(view->isChecked(ViewCommand::Copy));
     QSignalSpy changed(view.get(), &OutputView::commandStateChanged);
-    view->toggleShowBiomass();
-    view->toggleViewAllTables();
+    view->run(ViewCommand::ShowBiomass);
+    view->run(ViewCommand::ViewAllTables);
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(QSettings().value("Options/showBiomass").toInt(), 1);
-    EXPECT_EQ(QSettings().value("Options/AllTables").toInt(), 0);
-    auto next = f.makeView();  // a new view reads the stored values
-    EXPECT_TRUE(next->showBiomass());
-    EXPECT_FALSE(next->showAllTables());
-    QSettings().remove("Options");
+    EXPECT_TRUE(view->showBiomass());
+    EXPECT_FALSE(view->showAllTables());
+    EXPECT_TRUE(view->isChecked(ViewCommand::ShowBiomass));
+
+    OutputView given(*f.document, ViewOptions{true, false});
+    EXPECT_TRUE(given.showBiomass());
+    EXPECT_FALSE(given.showAllTables());
+}
+
+TEST(ViewOptionsGui, CopyAndSelectAllNeedTablesTheOthersCanAlwaysRun) {
+    ViewGuiFixture f;
+    auto empty = f.makeView();
+    EXPECT_FALSE(empty->canRun(ViewCommand::Copy));
+    EXPECT_FALSE(empty->canRun(ViewCommand::SelectAll));
+    for (ViewCommand always : {ViewCommand::ClearOutputView, ViewCommand::IncreaseFontSize,
+                               ViewCommand::DecreaseFontSize, ViewCommand::ViewAllTables, ViewCommand::ShowBiomass}) {
+        EXPECT_TRUE(empty->canRun(always));
+    }
+    f.addTable(12, 4, "Table");
+    auto view = f.makeView();
+    EXPECT_TRUE(view->canRun(ViewCommand::SelectAll));
+    EXPECT_FALSE(view->canRun(ViewCommand::Copy));  // nothing selected yet
+    view->run(ViewCommand::SelectAll);
+    EXPECT_TRUE(view->canRun(ViewCommand::Copy));
 }
 
 TEST(ViewOptionsGui, ViewAllTablesOnScrollsToTheTableBeforeTheLatest) {
-    QSettings().remove("Options");
     ViewGuiFixture f;
     for (int i = 0; i < 9; ++i) f.addTable(12, 4, "Table");
     auto view = f.makeView(500, 200);
@@ -48,7 +65,6 @@ TEST(ViewOptionsGui, ViewAllTablesOnScrollsToTheTableBeforeTheLatest) {
     EXPECT_EQ(view->visibleRange().firstShownTable, 6);
     EXPECT_EQ(view->verticalScrollBar()->value(), 0);
     EXPECT_EQ(f.document->history.tables[6].titleTop, 5);
-    QSettings().remove("Options");
 }
 
 TEST(ViewOptionsGui, ClearOutputAsksAndThenDisablesTheTableCommands) {
