@@ -22,7 +22,7 @@ inline std::string readFile(const std::string& path) {
     return text.str();
 }
 
-inline std::string quoted(const std::string& text) {
+inline std::string shellQuoted(const std::string& text) {
     std::string q = "'";
     for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
@@ -44,10 +44,10 @@ struct BatchFixture : ::testing::Test {
 
     // Every run shares one per-user data folder, as a person's runs do.
     StartedRun start(const std::vector<std::string>& arguments, const std::string& errName = "stderr.txt") {
-        std::string command = "XDG_DATA_HOME=" + quoted(folder.file("data")) + " " + quoted(ARBEX_BATCH);
-        for (const auto& a : arguments) command += " " + quoted(a);
+        std::string command = "XDG_DATA_HOME=" + shellQuoted(folder.file("data")) + " " + shellQuoted(ARBEX_BATCH);
+        for (const auto& a : arguments) command += " " + shellQuoted(a);
         StartedRun started{nullptr, folder.file(errName)};
-        command += " 2>" + quoted(started.errFile);
+        command += " 2>" + shellQuoted(started.errFile);
         started.pipe = popen(command.c_str(), "r");
         return started;
     }
