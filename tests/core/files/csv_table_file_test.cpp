@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -166,6 +168,8 @@ TEST(CsvTableFile, CellsWithoutANumberGiveNoRecord) {
 TEST(CsvTableFile, CountsBeyondTheGridAreHeldInside) {
     StandFixture f;
     f.history.beginTable(kStandTable, f.prompts);
+    // A new document's grids are not cleared; this one holds numbers throughout.
+    std::fill(&f.history.latest().cells[0][0], &f.history.latest().cells[0][0] + kMaxRows * kMaxColumns, 1.0f);
     f.history.latest().lastRow = 5000;
     f.history.latest().lastColumn = 40;
     f.history.lastTable = 1000;
