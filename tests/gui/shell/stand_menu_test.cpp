@@ -74,7 +74,7 @@ TEST_F(StandMenuTest, StandMenuRunsTheStepsWithTheToolbarsEnabling) {
     for (const QAction* action : mainWindow->menuBar()->actions()) titles.append(action->text());
     EXPECT_EQ(titles, QStringList({"&File", "&Edit", "&View", "&Stand", "&Window", "&Help"}));
     const QList<QAction*> items = stand->actions();
-    ASSERT_EQ(items.size(), 9);
+    ASSERT_EQ(items.size(), 11);
     // The toolbar's own actions, so the two cannot disagree.
     EXPECT_EQ(items[0], mainWindow->action(kInitialize));
     EXPECT_EQ(items[1], mainWindow->action(kThin));
@@ -82,8 +82,10 @@ TEST_F(StandMenuTest, StandMenuRunsTheStepsWithTheToolbarsEnabling) {
     EXPECT_EQ(items[3], mainWindow->action(kNextStep));
     EXPECT_EQ(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[5], mainWindow->action(kCompareThinnings));
+    EXPECT_TRUE(items[6]->isSeparator());
     QStringList chartItems;
-    for (int i = 5; i < 9; ++i) chartItems.append(items[i]->text());
+    for (int i = 7; i < 11; ++i) chartItems.append(items[i]->text());
     EXPECT_EQ(chartItems, QStringList({"C&opy Chart", "Save C&hart As...", "P&rint Chart...", "Print Chart Pre&view"}));
 
     EXPECT_FALSE(mainWindow->action(kThin)->isEnabled());
