@@ -12,6 +12,7 @@ packages=(
   fonts-liberation
   poppler-utils
   locales
+  libx11-dev xvfb xauth
 )
 packages+=("$@")
 
