@@ -12,6 +12,8 @@ packages=(
   fonts-liberation
   poppler-utils
   locales
+  libx11-dev xvfb xauth
+  # /usr/bin/time of the inventory benchmark.
   time
 )
 packages+=("$@")

@@ -225,9 +225,11 @@ one of --top-diameter and --top-height, as the dialog does):
   --stump X                  stump height for the volume estimate (ft)
   --thinned [--prior-ba X]   the stand is entered after thinning; the basal
                              area before thinning is "unknown" without --prior-ba
-  --age A                    stand age (default 30, as the dialog fixes it)
+  --age A                    stand age (years); default: the stand table file's
+                             age, or 30 as the dialog opens
   --site-index S | --dominant-height H
-                             oak site index (default 90) or dominant height (ft)
+                             oak site index (ft, base age 50) or dominant height
+                             (ft); default: the file's site index, or 90
 
 Steps (run in the order Initialize, Thin, Project):
   --thin-to BA               automatic thinning to a residual basal area

@@ -97,10 +97,10 @@ bool BatchPrompts::runInitialDialog(InitialDialogData& data) {
         }
         if (o.stump) dialog.setText(IC::StumpHeight, *o.stump);
         if (o.thinned) dialog.setText(IC::PriorBasalArea, o.priorBasalArea.value_or(""));
-        if (o.age) dialog.typeIntoFixedField(IC::StandAge, *o.age);
-        if (o.siteIndex) dialog.typeIntoFixedField(IC::SiteIndex, *o.siteIndex);
+        if (o.age) dialog.setText(IC::StandAge, *o.age);
+        if (o.siteIndex) dialog.setText(IC::SiteIndex, *o.siteIndex);
         if (o.dominantHeight) {
-            dialog.typeIntoFixedField(IC::SiteIndex, "");
+            dialog.setText(IC::SiteIndex, "");
             dialog.setText(IC::DominantHeight, *o.dominantHeight);
         }
     }

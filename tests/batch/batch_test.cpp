@@ -8,6 +8,7 @@
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
 #include "core/files/session_file.h"
+#include "core/steps/initialize_stand.h"
 #include "core/steps/model_commands.h"
 #include "core/files/session_file.h"
 #include "core/view/output_text.h"
@@ -97,6 +98,41 @@ TEST_F(BatchFixture, SavedStandTableReadsBackToTheSameStand) {
         return text.substr(0, comma) + text.substr(text.find(',', comma));
     };
     EXPECT_EQ(withoutTopHeight(readFile(copy)), withoutTopHeight(readFile(original)));
+}
+
+TEST_F(BatchFixture, AStandSavedAtItsAgeAndSiteIndexReloadsAndProjectsWithThem) {
+    const std::string stand = folder.file("older.stb");
+    const BatchRun saved = run(withMixed({"--age", "45", "--site-index", "70", "--save-stand", stand}));
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    StandTableFileContents header;
+    ASSERT_EQ(parseStandTableText(readFile(stand), header), StandTableParse::Ok);
+    ASSERT_EQ(header.standAge, 45);
+    ASSERT_EQ(header.siteIndex, 70);
+
+    const std::vector<std::string> steps = {"--thin-to", "60", "--project", "5"};
+    auto standRun = [&](std::vector<std::string> overrides) {
+        std::vector<std::string> arguments = {"--stand", stand};
+        arguments.insert(arguments.end(), overrides.begin(), overrides.end());
+        arguments.insert(arguments.end(), steps.begin(), steps.end());
+        return run(arguments);
+    };
+    const BatchRun reloaded = standRun({});
+    ASSERT_EQ(reloaded.status, 0) << reloaded.err;
+    EXPECT_NE(reloaded.out.find("AGE =45, SI =70.00"), std::string::npos) << reloaded.out;
+    EXPECT_EQ(reloaded.out.find("AGE =30"), std::string::npos);
+    // The same as typing the file's values, and not what 30 and 90 give.
+    EXPECT_EQ(standRun({"--age", "45", "--site-index", "70"}).out, reloaded.out);
+    const BatchRun younger = standRun({"--age", "30", "--site-index", "90"});
+    ASSERT_EQ(younger.status, 0) << younger.err;
+    EXPECT_NE(younger.out, reloaded.out);
+    EXPECT_NE(younger.out.find("AGE =30, SI =90.00"), std::string::npos);
+
+    // A dominant height replaces the file's site index; the file's age stays.
+    const BatchRun byHeight = standRun({"--dominant-height", "60"});
+    ASSERT_EQ(byHeight.status, 0) << byHeight.err;
+    EXPECT_NE(byHeight.out.find(printfString("AGE =45, SI =%.2f", siteIndexFromHeight(60.0, 45.0))),
+              std::string::npos)
+        << byHeight.out;
 }
 
 TEST_F(BatchFixture, SavedSessionContinuesFromItsStep) {

@@ -15,13 +15,14 @@ namespace arbex::testing {
 
 class ScriptedPrompts : public PromptPort {
 public:
-    enum class Kind { Message, YesNo, OkCancel };
+    enum class Kind { Message, Notice, YesNo, OkCancel };
     struct Prompt {
         Kind kind;
         std::string text;
     };
 
     void showMessage(const std::string& text) override { prompts.push_back({Kind::Message, text}); }
+    void showNotice(const std::string& text) override { prompts.push_back({Kind::Notice, text}); }
     bool askYesNo(const std::string& text) override {
         prompts.push_back({Kind::YesNo, text});
         return nextAnswer();

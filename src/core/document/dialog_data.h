@@ -32,6 +32,9 @@ struct InitialDialogData {
     std::string merchLimitType;         // "h" or "d"
     std::string volumeType;             // "ib" or "ob"
     std::string priorBasalAreaText;     // the field's text, or "unknown"
+    // A stand table file has just been loaded into the members: the age and
+    // site index edits show its values instead of 30 and 90.
+    bool ageAndSiteFromFile = false;
 };
 
 // Members of the Thinning dialog.

@@ -24,8 +24,11 @@ class PromptPort {
 public:
     virtual ~PromptPort() = default;
 
-    // A message box with an OK button.
+    // A message box with an OK button: a refusal or a failure.
     virtual void showMessage(const std::string& text) = 0;
+    // The same box for news of something done ("... has been loaded."); only
+    // its icon differs where a port shows one.
+    virtual void showNotice(const std::string& text) { showMessage(text); }
     // Yes and No buttons; true for Yes.
     virtual bool askYesNo(const std::string& text) = 0;
     // OK and Cancel buttons; true for OK.

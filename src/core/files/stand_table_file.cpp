@@ -161,6 +161,7 @@ StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog
     dialog.siteIndexDeclined = dialog.heightDeclined = false;
     dialog.standAge = c.standAge;
     dialog.siteIndex = c.siteIndex;
+    dialog.ageAndSiteFromFile = true;
     dialog.dominantHeight = -1.0;
     dialog.volumeType = c.barkType;
     dialog.merchLimitType = c.limitType;
@@ -170,9 +171,9 @@ StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog
 
     if (c.initialBasalArea == 0.0) s.baBeforeThinningText = "unknown";
     if (c.thinned == 1) {
-        prompts.showMessage("Stand table (after thinning) has been loaded.");
+        prompts.showNotice("Stand table (after thinning) has been loaded.");
     } else if (c.thinned == 0) {
-        prompts.showMessage("Stand table (before thinning) has been loaded.");
+        prompts.showNotice("Stand table (before thinning) has been loaded.");
         s.autoThinFromSpecies = 12;
     }
     return StandTableLoad::Loaded;

@@ -106,8 +106,8 @@ InitialOutcome InitialDialogRules::clearAllInputs(PromptPort& prompts) {
     selected_.clear();
     volumeRadio_ = tableInputRadio_ = speciesRadio_ = C{};
     texts_.clear();
-    // The age and site index edits stay disabled, so they get their fixed
-    // values back; left empty, OK could never pass again.
+    // The age and site index get the values a new dialog opens with, so a
+    // cleared dialog filled in again gives the same stand as a new one.
     texts_[C::SiteIndex] = "90";
     texts_[C::StandAge] = "30";
     return {};

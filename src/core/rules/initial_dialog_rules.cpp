@@ -39,9 +39,7 @@ const std::array<SpeciesRadio, 13> kSpeciesRadios{{
 }};
 
 InitialDialogRules::InitialDialogRules(const InitialDialogData& members) : members_(members) {
-    // Age and site index are fixed for every stand built through this dialog.
-    texts_[C::SiteIndex] = "90";
-    texts_[C::StandAge] = "30";
+    showAgeAndSiteIndex();
     if (members_.stand != nullptr && members_.stand->lastStumpHeight != -1.0) {
         prefill(*members_.stand);
     } else {
@@ -49,6 +47,17 @@ InitialDialogRules::InitialDialogRules(const InitialDialogData& members) : membe
         texts_[C::TreesTotal] = "0";
     }
     applyEnablingRule();
+}
+
+// 30 years and site index 90 unless a loaded stand table file says
+// otherwise, so a saved stand comes back at the age and site it was saved with.
+void InitialDialogRules::showAgeAndSiteIndex() {
+    texts_[C::StandAge] = "30";
+    texts_[C::SiteIndex] = "90";
+    if (!members_.ageAndSiteFromFile) return;
+    // The file holds whole numbers (years, feet); 0 or less says nothing.
+    if (members_.standAge > 0.0) texts_[C::StandAge] = std::to_string(static_cast<int>(members_.standAge));
+    if (members_.siteIndex > 0.0) texts_[C::SiteIndex] = std::to_string(static_cast<int>(members_.siteIndex));
 }
 
 void InitialDialogRules::prefill(const StandState& stand) {
@@ -92,8 +101,6 @@ bool InitialDialogRules::isEnabled(InitialControl control) const {
         case C::Ok: case C::Cancel: case C::ClearAll: case C::BasalAreaTotal: case C::TreesTotal:
         case C::ThinnedStand: case C::UnthinnedStand: case C::StandTableFile:
             return true;
-        case C::StandAge: case C::SiteIndex:
-            return false;
         case C::PriorBasalArea:
             return priorBasalAreaEnabled_;
         default:
@@ -135,12 +142,6 @@ void InitialDialogRules::setSelected(int line, bool selected) {
     if (isEnabled(C::EntryList) && line >= 0 && static_cast<std::size_t>(line) < selected_.size()) {
         selected_[line] = selected;
     }
-}
-
-bool InitialDialogRules::typeIntoFixedField(InitialControl edit, std::string text) {
-    if (edit != C::StandAge && edit != C::SiteIndex) return false;
-    texts_[edit] = std::move(text);
-    return true;
 }
 
 }  // namespace arbex

@@ -81,11 +81,6 @@ public:
     InitialOutcome removeEntry(PromptPort& prompts);      // also F3 and a typed "r"
     InitialOutcome clearAllInputs(PromptPort& prompts);
     InitialOutcome ok(PromptPort& prompts);
-    // The stand age and site index edits stay disabled in the window; the
-    // headless front end types its --age and --site-index (or an empty site
-    // index for --dominant-height) into them here. Other controls: false.
-    bool typeIntoFixedField(InitialControl edit, std::string text);
-
     // The members: the pre-fill until OK succeeds, then the new inputs.
     const InitialDialogData& members() const { return members_; }
 
@@ -94,6 +89,7 @@ private:
         double basalArea = 0.0;  // sq ft per acre
         double trees = 0.0;      // trees per acre
     };
+    void showAgeAndSiteIndex();
     void prefill(const StandState& stand);
     void applyEnablingRule();
     void appendLine(std::string line);

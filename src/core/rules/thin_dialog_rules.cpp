@@ -87,11 +87,18 @@ ThinOutcome ThinDialogRules::selectLine(int line) {
 ThinOutcome ThinDialogRules::setTreesText(std::string text) {
     if (!isEnabled(C::TreesPerAcre)) return {};
     treesText_ = std::move(text);
+    treesNote_.clear();
     if (selected_ < 0) return {};
     const ThinOutcome refused{{}, C::TreesPerAcre, true, false};
-    if (!onlyDigitsAndPoint(treesText_)) return refused;
+    if (!onlyDigitsAndPoint(treesText_)) {
+        treesNote_ = "digits and a point only";
+        return refused;
+    }
     const float trees = toSinglePrecision(readLeadingNumber(treesText_));
-    if (trees < 0.0f || trees > members_.originalTrees[selected_]) return refused;
+    if (trees < 0.0f || trees > members_.originalTrees[selected_]) {
+        treesNote_ = printfString("must be less than %.2f", members_.originalTrees[selected_]);
+        return refused;
+    }
 
     std::string& line = lines_[selected_];
     line = line.substr(0, line.rfind(' ')) + " " + printfString("%.2f", trees);

@@ -40,6 +40,9 @@ public:
     const std::string& text(ThinControl edit) const;
     bool isEnabled(ThinControl control) const;
     bool isAutomatic() const { return automatic_; }
+    // Why the trees edit refused the text it shows ("must be less than
+    // 40.00"); empty while the text stands accepted.
+    const std::string& treesNote() const { return treesNote_; }
 
     // What a person does. Actions on disabled controls change nothing.
     ThinOutcome selectLine(int line);
@@ -65,6 +68,7 @@ private:
     int selected_ = -1;
     bool automatic_ = false;
     std::string treesText_;
+    std::string treesNote_;
     std::string targetText_;
     std::string initialText_;
     std::string currentText_;

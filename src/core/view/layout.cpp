@@ -12,20 +12,21 @@ namespace arbex {
 namespace {
 
 // Where the first title would go before the 45-pixel gap above it.
-constexpr int kFirstTableY = -40;   // px
-constexpr int kGapAboveTitle = 45;  // px
-constexpr int kExtentBelow = 33;    // px below the last footnote
+constexpr int kFirstTableY = -40;   // screen px
+constexpr int kGapAboveTitle = 45;  // screen px
+constexpr int kExtentBelow = 33;    // screen px below the last footnote
 constexpr int kHeadingLines = 3;
-constexpr int kHeadingBandExtra = 3;  // px under the three heading lines
+constexpr int kHeadingBandExtra = 3;  // screen px under the three heading lines
 
-void measureColumns(OutputTable& table, const TextMetrics& metrics, int charWidth) {
+void measureColumns(OutputTable& table, const TextMetrics& metrics, const ViewLayout& layout) {
     const int lastColumn = std::min(table.lastColumn, kMaxColumns - 1);
     const int lastRow = std::min(table.lastRow, kMaxRows - 1);
+    const int padding = scaledGap(kColumnPadding, layout.gapScale);
     for (int c = 0; c <= lastColumn; ++c) {
-        int width = std::max(longestLine(table.headings[c]) * charWidth + kColumnPadding, 0);
+        int width = std::max(longestLine(table.headings[c]) * layout.charWidth + padding, 0);
         for (int r = 0; r <= lastRow; ++r) {
             const std::string text = CellText(table, r, c);
-            width = std::max(width, metrics.textWidth(text) + kColumnPadding);
+            width = std::max(width, metrics.textWidth(text) + padding);
         }
         table.columnWidths[c] = width;
     }
@@ -33,17 +34,23 @@ void measureColumns(OutputTable& table, const TextMetrics& metrics, int charWidt
 
 // Places one table below y and returns the y below its footnote.
 int placeTable(OutputTable& table, int y, const ViewLayout& layout) {
-    table.titleTop = y + kGapAboveTitle;
-    table.titleWidth = longestLine(table.title) * layout.charWidth + kBlockMargin;
+    const int margin = scaledGap(kBlockMargin, layout.gapScale);
+    table.titleTop = y + scaledGap(kGapAboveTitle, layout.gapScale);
+    table.titleWidth = longestLine(table.title) * layout.charWidth + margin;
     table.titleBottom = table.titleTop + lineCount(table.title) * layout.lineHeight;
     table.headingTop = table.titleBottom;
-    table.gridTop = table.titleBottom + kHeadingLines * layout.lineHeight + kHeadingBandExtra;
+    table.gridTop = table.titleBottom + kHeadingLines * layout.lineHeight +
+                    scaledGap(kHeadingBandExtra, layout.gapScale);
     table.gridBottom = table.gridTop + (std::min(table.lastRow, kMaxRows - 1) + 1) * layout.lineHeight;
-    table.footnoteWidth = longestLine(table.footnote) * layout.charWidth + kBlockMargin;
+    table.footnoteWidth = longestLine(table.footnote) * layout.charWidth + margin;
     return footnoteBottom(table, layout.lineHeight);
 }
 
 }  // namespace
+
+int scaledGap(int screenPixels, float gapScale) {
+    return static_cast<int>(static_cast<float>(screenPixels) * gapScale);
+}
 
 ScrollSteps scrollSteps(const ViewLayout& layout) {
     ScrollSteps steps;
@@ -64,22 +71,23 @@ void LayoutOutput(TableHistory& history, int firstShownTable, const TextMetrics&
     if (history.lastTable < 0) return;
 
     const ShownTables shown = shownTables(history, firstShownTable);
-    int y = kFirstTableY;
-    int totalWidth = kBlockMargin;
+    const int margin = scaledGap(kBlockMargin, layout.gapScale);
+    int y = scaledGap(kFirstTableY, layout.gapScale);
+    int totalWidth = margin;
     for (int t = shown.first; t <= shown.last; ++t) {
         OutputTable& table = history.tables[static_cast<std::size_t>(t)];
         // A table without rows comes only from a damaged file: it is skipped
         // here and wherever the layout is read.
         if (table.lastRow < 0) continue;
         if (table.lastColumn >= 0) {
-            measureColumns(table, metrics, layout.charWidth);
-            totalWidth = std::max(totalWidth, columnEdges(table, table.lastColumn).right + kBlockMargin);
+            measureColumns(table, metrics, layout);
+            totalWidth = std::max(totalWidth, columnEdges(table, table.lastColumn).right + margin);
         }
         y = placeTable(table, y, layout);
         totalWidth = std::max({totalWidth, table.titleWidth, table.footnoteWidth});
     }
     layout.totalWidth = totalWidth;
-    layout.totalHeight = y + kExtentBelow;
+    layout.totalHeight = y + scaledGap(kExtentBelow, layout.gapScale);
 }
 
 }  // namespace arbex

@@ -14,7 +14,15 @@ struct ViewLayout {
     int charWidth = 10;     // width of "W"
     int totalWidth = 800;   // scroll extent
     int totalHeight = 800;
+    // Device pixels per screen pixel of the fixed gaps: 1 on the screen, the
+    // printer-to-screen resolution ratio while printing, so that a page keeps
+    // the screen's proportions. Set by the caller before a layout.
+    float gapScale = 1.0f;
 };
+
+// A fixed gap of the screen layout (pixels) in pixels of the device laid
+// out on, truncated as the printer font's height is.
+int scaledGap(int screenPixels, float gapScale);
 
 // The scroll bars' steps: a tenth of the extent per page, a tenth of a page
 // per line (integer division), per axis.
@@ -24,9 +32,9 @@ struct ScrollSteps {
 };
 ScrollSteps scrollSteps(const ViewLayout& layout);
 
-// Space, in pixels, between the widest text of a column and its left edge.
+// Space, in screen pixels, between the widest text of a column and its left edge.
 inline constexpr int kColumnPadding = 25;
-// Added to title, footnote and grid widths, in pixels.
+// Added to title, footnote and grid widths, in screen pixels.
 inline constexpr int kBlockMargin = 13;
 
 // With an empty history only the two metrics change; the extent and the

@@ -41,12 +41,16 @@ void QtPromptPort::showMessage(const std::string& text) {
     ask(text, QMessageBox::Warning, QMessageBox::Ok);
 }
 
+void QtPromptPort::showNotice(const std::string& text) {
+    ask(text, QMessageBox::Information, QMessageBox::Ok);
+}
+
 bool QtPromptPort::askYesNo(const std::string& text) {
     return ask(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtPromptPort::askOkCancel(const std::string& text) {
-    return ask(text, QMessageBox::Warning, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return ask(text, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 bool QtPromptPort::runInitialDialog(InitialDialogData& data) {

@@ -27,6 +27,7 @@ public:
     explicit QtPromptPort(QWidget* parent) : parent_(parent) {}
 
     void showMessage(const std::string& text) override;
+    void showNotice(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     bool askOkCancel(const std::string& text) override;
 

@@ -50,6 +50,11 @@ void ThinningDialog::buildControls() {
     b.label("labelInstruction",
             "Select an item from the list at the left.  The entered value must be less than the original value.",
             QRect(266, 42, 131, 31));
+    // Under the trees edit and the instruction, above the automatic box.
+    treesNote_ = b.label("treesPerAcreNote", QString(), QRect(214, 74, 190, 8));
+    QPalette notePalette = treesNote_->palette();
+    notePalette.setColor(QPalette::WindowText, Qt::darkRed);
+    treesNote_->setPalette(notePalette);
     auto* ok = b.button("okButton", "OK", QRect(249, 182, 50, 14));
     ok->setDefault(true);
     controls_[C::Ok] = ok;
@@ -59,8 +64,10 @@ void ThinningDialog::buildControls() {
 }
 
 void ThinningDialog::connectControls() {
-    auto* list = static_cast<QListWidget*>(control(C::ClassList));
-    connect(list, &QListWidget::currentRowChanged, this, [this](int row) { apply(rules_.selectLine(row)); });
+    // A line is chosen by selecting it; the current row alone moves when the
+    // list takes the focus, and must not choose the first class.
+    connect(static_cast<QListWidget*>(control(C::ClassList)), &QListWidget::itemSelectionChanged, this,
+            &ThinningDialog::selectionChanged);
     connect(static_cast<QLineEdit*>(control(C::TreesPerAcre)), &QLineEdit::textEdited, this,
             [this](const QString& text) { apply(rules_.setTreesText(text.toStdString())); });
     connect(static_cast<QLineEdit*>(control(C::TargetBasalArea)), &QLineEdit::textEdited, this,
@@ -82,6 +89,8 @@ void ThinningDialog::refresh() {
         }
     }
     static_cast<QCheckBox*>(control(C::Automatic))->setChecked(rules_.isAutomatic());
+    treesNote_->setText(QString::fromStdString(rules_.treesNote()));
+    treesNote_->setVisible(!rules_.treesNote().empty() && rules_.isEnabled(C::TreesPerAcre));
     auto* list = static_cast<QListWidget*>(control(C::ClassList));
     const QSignalBlocker blocker(list);
     const auto& lines = rules_.lines();
@@ -90,7 +99,18 @@ void ThinningDialog::refresh() {
         if (static_cast<int>(i) >= list->count()) list->addItem(text);
         if (list->item(static_cast<int>(i))->text() != text) list->item(static_cast<int>(i))->setText(text);
     }
-    list->setCurrentRow(rules_.selectedLine());
+    const int selected = rules_.selectedLine();
+    if (selected < 0) {
+        list->clearSelection();
+    } else {
+        list->setCurrentRow(selected, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void ThinningDialog::selectionChanged() {
+    const QList<QListWidgetItem*> items = static_cast<QListWidget*>(control(C::ClassList))->selectedItems();
+    if (items.isEmpty()) return;
+    apply(rules_.selectLine(items.first()->listWidget()->row(items.first())));
 }
 
 void ThinningDialog::apply(const arbex::ThinOutcome& outcome) {

@@ -13,6 +13,8 @@ namespace arbex {
 class PromptPort;
 }  // namespace arbex
 
+class QLabel;
+
 namespace arbex::gui {
 
 class ThinningDialog : public QDialog {
@@ -29,12 +31,14 @@ private:
     void refresh();
     void apply(const arbex::ThinOutcome& outcome);
     void pressOk();
+    void selectionChanged();
     QWidget* control(arbex::ThinControl id) const { return controls_.at(id); }
 
     arbex::ThinDialogData& members_;
     arbex::PromptPort& prompts_;
     arbex::ThinDialogRules rules_;
     std::map<arbex::ThinControl, QWidget*> controls_;
+    QLabel* treesNote_ = nullptr;  // why the trees edit refused its text
 };
 
 }  // namespace arbex::gui

@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "gui/shell/main_window.h"
+#include "gui/shell/running_instance.h"
 #include "gui/shell/start_up.h"
 
 namespace arbex::gui {
@@ -21,9 +22,20 @@ Application::~Application() = default;
 
 bool Application::startUp(const QString& defaultApplicationFolder) {
     const QStringList files = commandLineFiles(arguments().mid(1));
+    const QString instanceName = runningInstanceName();
+    // Before any setting is read or written: this start may end here.
+    if (!files.isEmpty() && handToRunningInstance(instanceName, files)) {
+        handedOver_ = true;
+        return false;
+    }
     services_ = loadAppServices(!files.isEmpty(), defaultApplicationFolder);
     mainWindow_ = gui::startUp(services_, files);
-    return mainWindow_ != nullptr;
+    if (!mainWindow_) return false;
+    // Without the socket this program simply receives no sessions.
+    auto* instance = new RunningInstance(this);
+    connect(instance, &RunningInstance::filesReceived, mainWindow_.get(), &MainWindow::openHandedFiles);
+    instance->listen(instanceName);
+    return true;
 }
 
 }  // namespace arbex::gui

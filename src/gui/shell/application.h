@@ -17,9 +17,11 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
-    // false when the program should end at once (a session on the command
-    // line could not be opened).
+    // false when the program should end at once: a session on the command
+    // line could not be opened, or the sessions went to the ARBEX already
+    // running (handedOver()).
     bool startUp(const QString& defaultApplicationFolder);
+    bool handedOver() const { return handedOver_; }
 
     const AppServices& services() const { return services_; }
     // The scratch folder, or "#AppDataFolderError".
@@ -29,6 +31,7 @@ public:
 private:
     AppServices services_;
     std::unique_ptr<MainWindow> mainWindow_;
+    bool handedOver_ = false;
 };
 
 }  // namespace arbex::gui

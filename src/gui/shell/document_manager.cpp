@@ -12,15 +12,15 @@
 #include "gui/shell/window_prompts.h"
 #include "gui/shell/session_document.h"
 #include "gui/dialogs/qt_prompt_port.h"
+#include "gui/shell/window_placement.h"
 
 namespace arbex::gui {
 
 DocumentManager::DocumentManager(const AppServices& services, QMdiArea& area, QObject* parent)
     : QObject(parent), services_(services), area_(area) {}
 
-SessionDocument* DocumentManager::createDocument() {
-    auto* doc = new SessionDocument(std::make_unique<QtPromptPort>(area_.window()), services_,
-                              QStringLiteral("ARBEX%1").arg(++untitledCount_), this);
+SessionDocument* DocumentManager::createDocument(const QString& defaultTitle) {
+    auto* doc = new SessionDocument(std::make_unique<QtPromptPort>(area_.window()), services_, defaultTitle, this);
     if (modelPrompts_) doc->usePrompts(modelPrompts_);
     connect(doc, &SessionDocument::changed, this, &DocumentManager::documentsChanged);
     return doc;
@@ -31,15 +31,29 @@ DocumentWindow* DocumentManager::createWindow(SessionDocument& doc) {
     window->setCloseGuard([this](DocumentWindow& f) { return allowClose(f); });
     connect(window, &QObject::destroyed, this, [this, d = QPointer<SessionDocument>(&doc)] { windowGone(d); });
     area_.addSubWindow(window);
-    // Three quarters of the work area; before the main window is shown its
-    // own size stands in, less the room of its bars.
-    const QSize room = area_.isVisible() ? area_.viewport()->size() : area_.window()->size() - QSize(0, 90);
-    window->resize(std::max(room.width() * 3 / 4, 320), std::max(room.height() * 3 / 4, 200));
+    placeWindow(*window, static_cast<int>(area_.subWindowList().size()) - 1);
     return window;
 }
 
+void DocumentManager::placeWindow(DocumentWindow& window, int index) {
+    // Before the main window is shown its own size stands in for the work
+    // area, less the room of its bars; start-up places the windows again.
+    const QSize room = area_.isVisible() ? area_.viewport()->size() : area_.window()->size() - QSize(0, 90);
+    window.setGeometry(documentWindowGeometry(room, index));
+}
+
+void DocumentManager::fitWindowsToWorkspace() {
+    const QList<QMdiSubWindow*> windows = area_.subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (auto* window = qobject_cast<DocumentWindow*>(windows[i]); window && !window->isMaximized()) {
+            placeWindow(*window, i);
+        }
+    }
+}
+
 SessionDocument* DocumentManager::newDocument() {
-    SessionDocument* doc = createDocument();
+    // Only new documents use up an untitled number.
+    SessionDocument* doc = createDocument(QStringLiteral("ARBEX%1").arg(++untitledCount_));
     createWindow(*doc)->show();
     emit documentsChanged();
     return doc;
@@ -64,7 +78,7 @@ SessionDocument* DocumentManager::openDocument(const QString& path) {
         if (!open->views().isEmpty()) area_.setActiveSubWindow(open->views().first());
         return open;
     }
-    SessionDocument* doc = createDocument();
+    SessionDocument* doc = createDocument(QFileInfo(path).fileName());
     DocumentWindow* window = createWindow(*doc);
     const arbex::SessionReadResult result = doc->load(path);
     if (result.status == arbex::SessionReadStatus::Damaged) {

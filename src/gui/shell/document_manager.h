@@ -41,6 +41,9 @@ public:
     void fileOpen();  // the chooser, then "Directories"/"LastCurDir"
     void openRecent(int index);
     DocumentWindow* newWindow(SessionDocument& doc);
+    // Places the document windows inside the visible work area (after the
+    // main window has been shown at start-up).
+    void fitWindowsToWorkspace();
 
     bool save(SessionDocument& doc);
     bool saveAs(SessionDocument& doc);
@@ -56,8 +59,9 @@ signals:
     void recentFilesChanged();
 
 private:
-    SessionDocument* createDocument();
+    SessionDocument* createDocument(const QString& defaultTitle);
     DocumentWindow* createWindow(SessionDocument& doc);
+    void placeWindow(DocumentWindow& window, int index);
     bool allowClose(DocumentWindow& window);
     bool confirmDiscard(SessionDocument& doc);
     void closeWindows(SessionDocument& doc);

@@ -7,6 +7,7 @@
 #include "gui/shell/chart_options.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/settings.h"
+#include "gui/shell/window_placement.h"
 #include "gui/view/output_view.h"
 
 namespace arbex::gui {
@@ -26,6 +27,7 @@ DocumentWindow::DocumentWindow(SessionDocument& doc, QWidget* parent)
       charts_(new ChartPanel(doc.document().history)),
       splitter_(new QSplitter(Qt::Horizontal)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(kReadableWindowSize);
     splitter_->addWidget(view_);
     splitter_->addWidget(charts_);
     // The two share the width as weights until the window has its size, and

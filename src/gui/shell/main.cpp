@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     arbex::gui::Application app(argc, argv);
-    if (!app.startUp(QStringLiteral(ARBEX_DATA_DIR))) return 1;
+    if (!app.startUp(QStringLiteral(ARBEX_DATA_DIR))) return app.handedOver() ? 0 : 1;
     // ARBEX_QUIT_AFTER_SHOW=1 measures the start-up: the program reports the
     // time to a shown main window and ends.
     if (std::getenv("ARBEX_QUIT_AFTER_SHOW")) {

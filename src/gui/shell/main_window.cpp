@@ -11,6 +11,7 @@
 
 #include "gui/shell/about_dialog.h"
 #include "gui/shell/app_services.h"
+#include "gui/shell/bar_state.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/command_table.h"
@@ -53,10 +54,13 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createStatusBar();
 
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        // The view's selection, options and tables change the commands' states.
+        // The view's selection, options and tables change the commands' states;
+        // maximizing or restoring the window changes the main title.
         if (auto* documentWindow = qobject_cast<DocumentWindow*>(window)) {
             connect(documentWindow->view(), &OutputView::commandStateChanged, this, &MainWindow::refreshCommands,
                     Qt::UniqueConnection);
+            connect(documentWindow, &QMdiSubWindow::windowStateChanged, this, &MainWindow::refreshCommands,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         }
         refreshCommands();
     });
@@ -96,7 +100,9 @@ void MainWindow::refreshCommands() {
     SessionDocument* doc = activeDocument();
     if ((doc != nullptr) != showsDocumentMenus_) switchMenus(doc != nullptr);
     panes_->setModified(doc && doc->isModified());
-    setWindowTitle(doc ? QStringLiteral("ARBEX - %1").arg(doc->title()) : QStringLiteral("ARBEX"));
+    // A maximized document window adds " - [ARBEX1]" to the main title itself.
+    const bool maximized = activeDocumentWindow() && activeDocumentWindow()->isMaximized();
+    setWindowTitle(doc && !maximized ? QStringLiteral("ARBEX - %1").arg(doc->title()) : QStringLiteral("ARBEX"));
 }
 
 QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
@@ -146,7 +152,15 @@ void MainWindow::arrangeIcons() {
 
 void MainWindow::savePlacement() const {
     writeWindowPlacement(capturePlacement(*this));
-    settings::setBarState(saveState());
+    settings::setBarState(saveBarState(*this));
+}
+
+void MainWindow::openHandedFiles(const QStringList& files) {
+    for (const QString& file : files) docs_->openDocument(file);
+    refreshCommands();
+    if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -66,6 +66,11 @@ public:
     // The placement and the bar state, written when the window closes.
     void savePlacement() const;
 
+public slots:
+    // Sessions handed over by a later start of the program: each opens in
+    // a new document window, and the main window comes to the front.
+    void openHandedFiles(const QStringList& files);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "gui/shell/app_services.h"
+#include "gui/shell/bar_state.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/settings.h"
@@ -21,16 +22,25 @@ std::unique_ptr<MainWindow> startUp(const AppServices& services, const QStringLi
                                     WindowPrompts* prompts) {
     auto mainWindow = std::make_unique<MainWindow>(services);
     if (prompts) mainWindow->setWindowPrompts(prompts);
-    const WindowPlacement placement = readWindowPlacement();
-    mainWindow->setGeometry(placement.rect());  // document windows are sized to it
+    WindowPlacement placement = readWindowPlacement();
+    // Saved on another monitor or at another scale, it may not fit this screen.
+    const QRect fitted = fitToScreens(placement.rect());
+    placement.left = fitted.left();
+    placement.top = fitted.top();
+    placement.right = fitted.left() + fitted.width();
+    placement.bottom = fitted.top() + fitted.height();
+    mainWindow->setGeometry(placement.rect());
     if (files.isEmpty()) {
         mainWindow->docs().newDocument();
     } else {
         for (const QString& file : files)
             if (!mainWindow->docs().openDocument(file)) return nullptr;
     }
-    mainWindow->restoreState(settings::barState());
+    restoreBarState(*mainWindow, settings::barState());
     showAtPlacement(*mainWindow, placement);
+    keepFrameOnScreen(*mainWindow);
+    // The work area has its size only now that the window is shown.
+    mainWindow->docs().fitWindowsToWorkspace();
     mainWindow->refreshCommands();
     enterLastFolder(services);
     return mainWindow;

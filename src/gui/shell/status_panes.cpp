@@ -5,13 +5,11 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "gui/shell/lock_keys.h"
+
 namespace arbex::gui {
 
 namespace {
-
-// X11 modifier bits that carry the lock states in a key event.
-constexpr quint32 kX11LockMask = 0x02;
-constexpr quint32 kX11NumLockMask = 0x10;
 
 QLabel* makePane(QStatusBar& bar, const QString& widest) {
     auto* pane = new QLabel(&bar);
@@ -28,13 +26,12 @@ StatusPanes::StatusPanes(QStatusBar& bar) : QObject(&bar) {
     caps_ = makePane(bar, QStringLiteral(" CAP "));
     num_ = makePane(bar, QStringLiteral(" NUM "));
     modified_ = makePane(bar, QString(19, ' '));
+    caps_->setObjectName(QStringLiteral("capsLockPane"));
+    num_->setObjectName(QStringLiteral("numLockPane"));
     modified_->setObjectName(QStringLiteral("modifiedPane"));
-    caps_->setText(QStringLiteral("CAP"));
-    num_->setText(QStringLiteral("NUM"));
-    setLock(caps_, false);
-    setLock(num_, false);
     setModified(false);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) qApp->installEventFilter(this);
+    refreshLocks();
+    qApp->installEventFilter(this);
 }
 
 void StatusPanes::setModified(bool modified) {
@@ -43,13 +40,27 @@ void StatusPanes::setModified(bool modified) {
 
 QString StatusPanes::modifiedText() const { return modified_->text(); }
 
-void StatusPanes::setLock(QLabel* pane, bool on) { pane->setEnabled(on); }
+QString StatusPanes::capsText() const { return caps_->text(); }
+
+QString StatusPanes::numText() const { return num_->text(); }
+
+void StatusPanes::refreshLocks() {
+    // Where the states cannot be read, the panes stay empty rather than guess.
+    showLocks(readLockKeys().value_or(LockKeys{}));
+}
+
+void StatusPanes::showLocks(const LockKeys& locks) {
+    caps_->setText(locks.capsLock ? QStringLiteral("CAP") : QString());
+    num_->setText(locks.numLock ? QStringLiteral("NUM") : QString());
+}
 
 bool StatusPanes::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        const quint32 native = static_cast<QKeyEvent*>(event)->nativeModifiers();
-        setLock(caps_, (native & kX11LockMask) != 0);
-        setLock(num_, (native & kX11NumLockMask) != 0);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock) refreshLocks();
+    } else if (type == QEvent::ApplicationStateChange && watched == qApp) {
+        refreshLocks();
     }
     return QObject::eventFilter(watched, event);
 }

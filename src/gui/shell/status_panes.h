@@ -9,6 +9,8 @@ class QStatusBar;
 
 namespace arbex::gui {
 
+struct LockKeys;
+
 class StatusPanes : public QObject {
     Q_OBJECT
 public:
@@ -16,13 +18,19 @@ public:
 
     void setModified(bool modified);
     QString modifiedText() const;
+    // "CAP" and "NUM" while the key is on, empty while it is off.
+    QString capsText() const;
+    QString numText() const;
+    // Reads the lock states again and shows them.
+    void refreshLocks();
 
 protected:
-    // Follows the lock keys from the modifier state of every key event.
+    // A key press may toggle a lock; coming back to the program finds
+    // whatever changed while another program had the keyboard.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setLock(QLabel* pane, bool on);
+    void showLocks(const LockKeys& locks);
 
     QLabel* caps_;
     QLabel* num_;

@@ -1,6 +1,10 @@
 #include "gui/shell/window_placement.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -70,6 +74,54 @@ void showAtPlacement(QMainWindow& window, const WindowPlacement& placement) {
     if (placement.max) state |= Qt::WindowMaximized;
     window.setWindowState(state);
     window.show();
+}
+
+QRect documentWindowGeometry(const QSize& workArea, int index) {
+    constexpr int kCascadeWindows = 4;
+    const int step = (index < 0 ? 0 : index % kCascadeWindows) * kCascadeStep;
+    const int spare = (kCascadeWindows - 1) * kCascadeStep;
+    const QSize size = (workArea - QSize(spare, spare)).expandedTo(kReadableWindowSize);
+    QRect window(QPoint(step, step), size);
+    // A work area too small for the steps: the window starts at its corner.
+    if (window.right() >= workArea.width() || window.bottom() >= workArea.height()) window.moveTopLeft({0, 0});
+    return window;
+}
+
+QRect fitToScreens(const QRect& saved, const QList<QRect>& availableAreas) {
+    if (availableAreas.isEmpty() || !saved.isValid()) return saved;
+    QRect screen = availableAreas.first();
+    qint64 largestOverlap = 0;
+    for (const QRect& area : availableAreas) {
+        const QRect overlap = area.intersected(saved);
+        const qint64 size = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+        if (size > largestOverlap) {
+            largestOverlap = size;
+            screen = area;
+        }
+    }
+    QRect fitted(saved.topLeft(), saved.size().boundedTo(screen.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), screen.left(), screen.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), screen.top(), screen.bottom() + 1 - fitted.height()));
+    return fitted;
+}
+
+QRect fitToScreens(const QRect& saved) {
+    QList<QRect> areas;
+    if (QScreen* primary = QGuiApplication::primaryScreen()) areas.append(primary->availableGeometry());
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen()) areas.append(screen->availableGeometry());
+    return fitToScreens(saved, areas);
+}
+
+void keepFrameOnScreen(QWidget& window) {
+    if (window.windowState() != Qt::WindowNoState) return;
+    const QRect frame = window.frameGeometry();
+    const QRect fitted = fitToScreens(frame);
+    if (fitted == frame) return;
+    const QRect client = window.geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    window.setGeometry(fitted.marginsRemoved(margins));
 }
 
 }  // namespace arbex::gui

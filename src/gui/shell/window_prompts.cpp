@@ -3,7 +3,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "gui/dialogs/qt_prompt_port.h"
+
 namespace arbex::gui {
+
+QString sessionNameFilters() { return qtNameFilters(kSessionFilter).join(QStringLiteral(";;")); }
 
 void QtWindowPrompts::showMessage(const QString& text) {
     QMessageBox::warning(parent_, QStringLiteral("ARBEX"), text);
@@ -20,12 +24,12 @@ SaveChangesAnswer QtWindowPrompts::askSaveChanges(const QString& documentTitle) 
 
 QString QtWindowPrompts::chooseSessionToOpen(const QString& startFolder) {
     return QFileDialog::getOpenFileName(parent_, QStringLiteral("Open"), startFolder,
-                                        QString::fromLatin1(kSessionFilter));
+                                        sessionNameFilters());
 }
 
 QString QtWindowPrompts::chooseSessionToSave(const QString& suggestedPath) {
     QFileDialog dialog(parent_, QStringLiteral("Save As"), suggestedPath,
-                       QString::fromLatin1(kSessionFilter));
+                       sessionNameFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("abx"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

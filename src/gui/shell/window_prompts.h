@@ -37,7 +37,12 @@ private:
     QWidget* parent_;
 };
 
-inline constexpr const char* kSessionFilter = "ARBEX Files (*.abx);;All Files (*.*)";
+// The session choosers' filter in the form the Parts give it; "*.*" lists
+// every file, those without a dot included.
+inline constexpr const char* kSessionFilter = "ARBEX Files (*.abx)|*.abx|All Files (*.*)|*.*||";
+
+// kSessionFilter as the Qt file dialogs take it.
+QString sessionNameFilters();
 inline constexpr const char* kChartFilter = "PNG Image (*.png);;SVG Drawing (*.svg)";
 
 }  // namespace arbex::gui

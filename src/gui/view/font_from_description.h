@@ -1,6 +1,7 @@
 // The Qt font made from the view's font description: the height is the
-// pixel size, and "Courier New" comes out as the metric-compatible
-// fixed-pitch font that fontconfig substitutes for it.
+// cell height in pixels (ascent plus descent, what the layout measures as a
+// line), and "Courier New" comes out as the metric-compatible fixed-pitch
+// font that fontconfig substitutes for it.
 #pragma once
 
 #include <QFont>
@@ -10,5 +11,9 @@
 namespace arbex::gui {
 
 QFont fontFromDescription(const FontDescription& description);
+
+// The pixel size (Qt's em height) that gives `font` a line of cellHeight
+// pixels; at least 1.
+int pixelSizeForCellHeight(const QFont& font, int cellHeight);
 
 }  // namespace arbex::gui

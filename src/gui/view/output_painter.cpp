@@ -14,8 +14,10 @@ namespace arbex::gui {
 
 namespace {
 
-constexpr int kHeadingShift = 21;  // px, heading boxes sit right of their columns
+constexpr int kHeadingShift = 21;  // screen px, heading boxes sit right of their columns
 constexpr int kHeadingLines = 3;
+constexpr int kBoldShift = 1;       // screen px between the two prints of a bold line
+constexpr int kFootnoteGap = 1;     // screen px between the grid and its footnote
 
 struct TextColours {
     QColor text;
@@ -30,16 +32,20 @@ void useColours(QPainter& painter, const TextColours& colours) {
 }
 
 // The first line or two of a title are printed twice, the second time one
-// pixel to the right and without background, which makes them bold.
-void drawBoldLines(QPainter& painter, const OutputTable& table, std::string_view lines, int lineCount, int lineHeight) {
+// screen pixel to the right and without background, which makes them bold;
+// on paper the shift grows with the resolution, or the strokes would not thicken.
+void drawBoldLines(QPainter& painter, const OutputTable& table, std::string_view lines, int lineCount, int lineHeight,
+                   float gapScale) {
     const int bottom = table.titleTop + lineCount * lineHeight;
+    const int shift = std::max(1, scaledGap(kBoldShift, gapScale));
     drawTextBox(painter, boxFromEdges(0, table.titleTop, table.titleWidth, bottom), Qt::AlignLeft, lines, lineHeight);
     painter.setBackgroundMode(Qt::TransparentMode);
-    drawTextBox(painter, boxFromEdges(1, table.titleTop, table.titleWidth + 1, bottom), Qt::AlignLeft, lines, lineHeight);
+    drawTextBox(painter, boxFromEdges(shift, table.titleTop, table.titleWidth + shift, bottom), Qt::AlignLeft, lines,
+                lineHeight);
     painter.setBackgroundMode(Qt::OpaqueMode);
 }
 
-void drawTitle(QPainter& painter, const OutputTable& table, int lineHeight) {
+void drawTitle(QPainter& painter, const OutputTable& table, int lineHeight, float gapScale) {
     const std::string_view title = table.title;
     const std::size_t firstBreak = title.find('\n');
     if (firstBreak == std::string_view::npos) {
@@ -51,16 +57,17 @@ void drawTitle(QPainter& painter, const OutputTable& table, int lineHeight) {
     const std::size_t secondBreak = rest.find('\n');
     const int boldLines = (!rest.empty() && secondBreak != std::string_view::npos) ? 2 : 1;
     const std::size_t boldEnd = boldLines == 2 ? firstBreak + 1 + secondBreak : firstBreak;
-    drawBoldLines(painter, table, title.substr(0, boldEnd), boldLines, lineHeight);
+    drawBoldLines(painter, table, title.substr(0, boldEnd), boldLines, lineHeight, gapScale);
     const std::string_view remainder = title.substr(boldEnd + 1);
     drawTextBox(painter, boxFromEdges(0, table.titleTop + boldLines * lineHeight, table.titleWidth, table.titleBottom),
                 Qt::AlignLeft, remainder, lineHeight);
 }
 
-void drawHeadings(QPainter& painter, const OutputTable& table, int lastColumn, int lineHeight) {
+void drawHeadings(QPainter& painter, const OutputTable& table, int lastColumn, int lineHeight, float gapScale) {
+    const int shift = scaledGap(kHeadingShift, gapScale);
     for (int c = 0; c <= lastColumn; ++c) {
         const ColumnEdges edges = columnEdges(table, c);
-        const QRect box = boxFromEdges(edges.left + kHeadingShift, table.headingTop, edges.right + kHeadingShift,
+        const QRect box = boxFromEdges(edges.left + shift, table.headingTop, edges.right + shift,
                                        table.headingTop + kHeadingLines * lineHeight);
         drawTextBox(painter, box, Qt::AlignHCenter, table.headings[static_cast<std::size_t>(c)], lineHeight);
     }
@@ -104,15 +111,16 @@ void drawTable(QPainter& painter, const OutputScene& scene, int tableIndex, cons
     const OutputTable& table = scene.history->tables[static_cast<std::size_t>(tableIndex)];
     const int lineHeight = scene.lineHeight;
     const int lastColumn = std::min(table.lastColumn, kMaxColumns - 1);
-    drawTitle(painter, table, lineHeight);
-    drawHeadings(painter, table, lastColumn, lineHeight);
+    drawTitle(painter, table, lineHeight, scene.gapScale);
+    drawHeadings(painter, table, lastColumn, lineHeight, scene.gapScale);
     drawCells(painter, scene, tableIndex, lastColumn, area);
-    drawTextBox(painter, boxFromEdges(0, table.gridBottom + 1, table.footnoteWidth, footnoteBottom(table, lineHeight)),
+    const int footnoteTop = table.gridBottom + scaledGap(kFootnoteGap, scene.gapScale);
+    drawTextBox(painter, boxFromEdges(0, footnoteTop, table.footnoteWidth, footnoteBottom(table, lineHeight)),
                 Qt::AlignLeft, table.footnote, lineHeight);
 }
 
 // A table reaches from its title to its footnote; the bold print adds a
-// pixel on the right, nothing above or below.
+// little on the right, nothing above or below.
 bool meetsArea(const OutputTable& table, int lineHeight, const QRect& area) {
     return table.titleTop <= area.bottom() && footnoteBottom(table, lineHeight) > area.top();
 }

@@ -20,6 +20,7 @@ struct OutputScene {
     const Selection* selection = nullptr;
     int firstShownTable = 0;
     int lineHeight = 15;          // px, of the layout in use
+    float gapScale = 1.0f;        // device px per screen px of the fixed offsets
     int clientWidth = 0;          // px, centres the introduction
     QFont screenFont;             // selected unless a page is printed
     bool highlightEnabled = true; // off while printing or previewing

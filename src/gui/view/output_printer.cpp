@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <memory>
 
+#include "gui/view/default_paper.h"
 #include "gui/view/print_job.h"
 #include "gui/view/print_view_source.h"
 #include "gui/view/output_view.h"
@@ -21,7 +22,9 @@ namespace {
 // printer goes before the platform's print support does.
 class PrinterHolder : public QObject {
 public:
-    explicit PrinterHolder(QObject* parent) : QObject(parent), printer(QPrinter::HighResolution) {}
+    explicit PrinterHolder(QObject* parent) : QObject(parent), printer(QPrinter::HighResolution) {
+        printer.setPageSize(QPageSize(defaultPaper()));
+    }
     QPrinter printer;
 };
 

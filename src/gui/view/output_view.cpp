@@ -52,7 +52,8 @@ void OutputView::changeFontSize(int step) {
     writeFontFile(fontFilePath(document_.appDataFolder()), fontDescription_);
 }
 
-void OutputView::layoutWith(const TextMetrics& metrics) {
+void OutputView::layoutWith(const TextMetrics& metrics, float gapScale) {
+    layout_.gapScale = gapScale;
     LayoutOutput(document_.history, range_.firstShownTable, metrics, layout_);
     updateScrollBars();
 }
@@ -86,6 +87,7 @@ OutputScene OutputView::outputScene() const {
     scene.selection = &selection_;
     scene.firstShownTable = range_.firstShownTable;
     scene.lineHeight = layout_.lineHeight;
+    scene.gapScale = layout_.gapScale;
     scene.clientWidth = viewport()->width();
     scene.screenFont = screenFont_;
     scene.highlightEnabled = highlightEnabled_;

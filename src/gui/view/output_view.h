@@ -71,8 +71,9 @@ public:
     const QFont& screenFont() const { return screenFont_; }
     // What the drawing routine needs to paint this view's content.
     OutputScene outputScene() const;
-    // Lays out with other metrics (a printer's); relayout() returns to the screen's.
-    void layoutWith(const TextMetrics& metrics);
+    // Lays out with other metrics (a printer's), the fixed gaps scaled by
+    // gapScale; relayout() returns to the screen's.
+    void layoutWith(const TextMetrics& metrics, float gapScale = 1.0f);
     void relayout();
     // Off while printing or previewing: no selection is drawn.
     void setHighlightEnabled(bool enabled);

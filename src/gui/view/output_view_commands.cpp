@@ -73,6 +73,9 @@ void OutputView::toggleViewAllTables() {
 void OutputView::clearOutputView() {
     if (!arbex::clearOutputView(document_.prompts(), document_.history, range_, selection_)) return;
     relayout();
+    // The extent stays as the tables left it; the introduction is at the top.
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
     viewport()->update();
     emit commandStateChanged();
 }

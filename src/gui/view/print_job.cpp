@@ -1,23 +1,13 @@
 #include "gui/view/print_job.h"
 
-#include <QFontInfo>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 
+#include "gui/view/font_from_description.h"
 #include "gui/view/page_footer.h"
 
 namespace arbex::gui {
-
-namespace {
-
-// The screen font's cell height in pixels; the view builds its font with a
-// pixel size, but a point-sized font is measured on the screen instead.
-int screenFontHeight(const QFont& font) {
-    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-}
-
-}  // namespace
 
 bool OutputPrintJob::begin(QPaintDevice& printer) {
     end();
@@ -26,9 +16,10 @@ bool OutputPrintJob::begin(QPaintDevice& printer) {
 
     const float scale = printerScale(printer.logicalDpiY(), source_.screenDpiY());
     printerFont_ = source_.screenFont();
-    printerFont_.setPixelSize(std::max(1, printerFontHeight(screenFontHeight(printerFont_), scale)));
+    const int cellHeight = std::max(1, printerFontHeight(source_.screenFontHeight(), scale));
+    printerFont_.setPixelSize(pixelSizeForCellHeight(printerFont_, cellHeight));
 
-    const PrintLayout layout = source_.layoutForPrinter(printerFont_, printer);
+    const PrintLayout layout = source_.layoutForPrinter(printerFont_, printer, scale);
     const PrinterMetrics metrics{printer.width(), printer.height(), layout.lineHeight,
                                  layout.charWidth};
     grid_.emplace(metrics, layout.totalWidth, layout.totalHeight);

@@ -27,14 +27,17 @@ public:
     virtual ~PrintSource() = default;
 
     virtual QFont screenFont() const = 0;
+    // The screen font's cell height in pixels (its description's height).
+    virtual int screenFontHeight() const = 0;
     // Vertical logical dots per inch of the view's window.
     virtual int screenDpiY() const = 0;
     // The document's title as the footer shows it.
     virtual QString documentTitle() const = 0;
 
-    // Lays the output out with `font` measured on `device`; the view's scroll
-    // extent follows until restoreScreenLayout.
-    virtual PrintLayout layoutForPrinter(const QFont& font, QPaintDevice& device) = 0;
+    // Lays the output out with `font` measured on `device` and the fixed gaps
+    // scaled by gapScale; the view's scroll extent follows until
+    // restoreScreenLayout, and drawing uses the same scale.
+    virtual PrintLayout layoutForPrinter(const QFont& font, QPaintDevice& device, float gapScale) = 0;
     // Lays the output out in screen metrics again and repaints the window.
     virtual void restoreScreenLayout() = 0;
 

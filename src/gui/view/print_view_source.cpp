@@ -12,10 +12,12 @@ namespace arbex::gui {
 
 QFont ViewPrintSource::screenFont() const { return view_.screenFont(); }
 
+int ViewPrintSource::screenFontHeight() const { return view_.fontDescription().height; }
+
 int ViewPrintSource::screenDpiY() const { return view_.logicalDpiY(); }
 
-PrintLayout ViewPrintSource::layoutForPrinter(const QFont& font, QPaintDevice& device) {
-    view_.layoutWith(QtTextMetrics(font, &device));
+PrintLayout ViewPrintSource::layoutForPrinter(const QFont& font, QPaintDevice& device, float gapScale) {
+    view_.layoutWith(QtTextMetrics(font, &device), gapScale);
     const ViewLayout& layout = view_.layout();
     return {layout.totalWidth, layout.totalHeight, layout.lineHeight, layout.charWidth};
 }

@@ -17,9 +17,10 @@ public:
         : view_(view), documentTitle_(std::move(documentTitle)) {}
 
     QFont screenFont() const override;
+    int screenFontHeight() const override;
     int screenDpiY() const override;
     QString documentTitle() const override { return documentTitle_; }
-    PrintLayout layoutForPrinter(const QFont& font, QPaintDevice& device) override;
+    PrintLayout layoutForPrinter(const QFont& font, QPaintDevice& device, float gapScale) override;
     void restoreScreenLayout() override;
     void drawPrintedContent(QPainter& painter, const QRect& page) override;
     bool highlightEnabled() const override;

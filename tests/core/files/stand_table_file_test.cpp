@@ -127,10 +127,15 @@ TEST(StandTableFile, SavedAndLoadedStandHasTheSameEntries) {
     EXPECT_DOUBLE_EQ(reopened.topHeight, 40.0);
     EXPECT_DOUBLE_EQ(reopened.stumpHeight, 0.5);
     EXPECT_DOUBLE_EQ(reopened.dominantHeight, -1.0);
+    EXPECT_DOUBLE_EQ(reopened.standAge, 30.0);
+    EXPECT_DOUBLE_EQ(reopened.siteIndex, 90.0);
+    EXPECT_TRUE(reopened.ageAndSiteFromFile);
+    EXPECT_FALSE(run.dialogs[0].ageAndSiteFromFile);
     // A first Initialize from a file is a stand from then on.
     EXPECT_DOUBLE_EQ(run.f.stand().lastStumpHeight, 0.5);
     EXPECT_EQ(run.f.prompts.texts(),
               std::vector<std::string>{"Stand table (before thinning) has been loaded."});
+    EXPECT_EQ(run.f.prompts.prompts[0].kind, testing::ScriptedPrompts::Kind::Notice);
     ASSERT_EQ(run.f.prompts.openRequests.size(), 1u);
     EXPECT_EQ(run.f.prompts.openRequests[0].filter, kStandTableFilter);
     EXPECT_DOUBLE_EQ(run.f.stand().treesPerAcre[1][10], 12.35);

@@ -224,7 +224,82 @@ TEST_F(InitialDialogRulesTest, SiteIndexAndDominantHeightTogetherAreRefused) {
     EXPECT_EQ(outcome.message, "Please enter only one of Dominant Codominat or Oak Site Index");
     EXPECT_EQ(outcome.focus, C::DominantHeight);
     EXPECT_TRUE(outcome.selectAll);
-    EXPECT_FALSE(rules.setText(C::SiteIndex, ""));  // fixed at 90, disabled
+
+    // Emptying the site index leaves the dominant height to give the site.
+    ASSERT_TRUE(rules.setText(C::SiteIndex, ""));
+    ASSERT_TRUE(rules.ok(prompts).accepted);
+    EXPECT_EQ(rules.members().siteIndex, -1.0);
+    EXPECT_EQ(rules.members().dominantHeight, 60.0);
+}
+
+TEST_F(InitialDialogRulesTest, AgeSiteIndexAndDominantHeightChecks) {
+    struct Case {
+        const char* age;
+        const char* site;
+        const char* height;
+        std::string message;  // empty: accepted
+        C focus;
+    };
+    const std::vector<Case> cases = {
+        {"", "90", "", "Please enter a real number from 19 to 58", C::StandAge},
+        {"abc", "90", "", "Please enter a real number from 19 to 58", C::StandAge},
+        {"45", "0", "", "Please enter a real number from 62 to 96", C::SiteIndex},
+        {"45", "", "0", "Please enter a real number from 45 to 93", C::DominantHeight},
+        {"45", "", "", "Please enter either Dominant Codominat or Oak Site Index", C::DominantHeight},
+        {"45", "70", "60", "Please enter only one of Dominant Codominat or Oak Site Index", C::DominantHeight},
+        {"19", "62", "", "", C{}},
+        {"58", "96", "", "", C{}},
+        {"45", "", "45", "", C{}},
+        {"45", "", "93", "", C{}},
+    };
+    add(kWhiteOak, "10", "100");
+    fillUnthinnedStand();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.age) + " / " + c.site + " / " + c.height);
+        ASSERT_TRUE(rules.setText(C::StandAge, c.age));
+        ASSERT_TRUE(rules.setText(C::SiteIndex, c.site));
+        ASSERT_TRUE(rules.setText(C::DominantHeight, c.height));
+        const InitialOutcome outcome = rules.ok(prompts);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.accepted, c.message.empty());
+        if (!c.message.empty()) {
+            EXPECT_EQ(outcome.focus, c.focus);
+        }
+    }
+    EXPECT_TRUE(prompts.prompts.empty());
+}
+
+TEST_F(InitialDialogRulesTest, AgeSiteIndexAndHeightOutsideTheFittedRangesAreQuestioned) {
+    struct Case {
+        C field;
+        const char* text;
+        std::string question;
+    };
+    const std::vector<Case> cases = {
+        {C::StandAge, "18.9", "This model was based on stands of ages 19 to 58 years.\n\nDo you wish to reenter?"},
+        {C::SiteIndex, "96.5", "This model was based on stands of site index 62 to 96.\n\nDo you wish to reenter?"},
+        {C::DominantHeight, "44", "This model was based on stands of height 45 to 93.\n\nDo you wish to reenter?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InitialDialogRules dialog{InitialDialogData{}};
+        dialog.click(kWhiteOak);
+        dialog.setText(C::EntryDbh, "10");
+        dialog.setText(C::EntryTrees, "100");
+        dialog.addEntry();
+        dialog.click(C::UnthinnedStand);
+        dialog.click(C::InsideBark);
+        dialog.setText(C::TopDiameter, "4");
+        if (c.field == C::DominantHeight) dialog.setText(C::SiteIndex, "");
+        ASSERT_TRUE(dialog.setText(c.field, c.text));
+        ScriptedPrompts answers;
+        answers.answers = {true, false};  // Yes: re-enter; then No: keep it
+        const InitialOutcome first = dialog.ok(answers);
+        EXPECT_FALSE(first.accepted);
+        EXPECT_EQ(first.focus, c.field);
+        EXPECT_TRUE(dialog.ok(answers).accepted);
+        EXPECT_EQ(answers.texts(), (std::vector<std::string>{c.question, c.question}));
+    }
 }
 
 TEST_F(InitialDialogRulesTest, PriorBasalAreaOfAThinnedStand) {
@@ -302,7 +377,8 @@ TEST_F(InitialDialogRulesTest, ExistingStandTableFromDiskClosesWithoutOtherCheck
 TEST_F(InitialDialogRulesTest, TheTableInputRadiosEnableTheirControls) {
     EXPECT_TRUE(rules.isEnabled(C::EntryList));
     EXPECT_FALSE(rules.isEnabled(C::PriorBasalArea));
-    EXPECT_FALSE(rules.isEnabled(C::StandAge));
+    EXPECT_TRUE(rules.isEnabled(C::StandAge));
+    EXPECT_TRUE(rules.isEnabled(C::SiteIndex));
     rules.click(C::StandTableFile);
     for (C c : {C::StumpHeight, C::TopDiameter, C::TopHeight, C::InsideBark, C::OutsideBark, C::EntryTrees,
                 C::RemoveEntry, C::AddEntry, C::EntryDbh, C::DominantHeight, C::SiteIndex, C::StandAge,
@@ -315,9 +391,13 @@ TEST_F(InitialDialogRulesTest, TheTableInputRadiosEnableTheirControls) {
     rules.click(C::ThinnedStand);
     EXPECT_TRUE(rules.isEnabled(C::PriorBasalArea));
     EXPECT_TRUE(rules.isEnabled(C::EntryList));
-    EXPECT_FALSE(rules.isEnabled(C::SiteIndex));
+    EXPECT_TRUE(rules.isEnabled(C::SiteIndex));
+    EXPECT_TRUE(rules.isEnabled(C::StandAge));
+    EXPECT_TRUE(rules.setText(C::StandAge, "45"));
     rules.click(C::UnthinnedStand);
     EXPECT_FALSE(rules.isEnabled(C::PriorBasalArea));
+    EXPECT_TRUE(rules.isEnabled(C::SiteIndex));
+    EXPECT_EQ(rules.text(C::StandAge), "45");
 }
 
 TEST_F(InitialDialogRulesTest, RemoveEntryAsksAndRemovesTheSelectedLines) {
@@ -341,9 +421,11 @@ TEST_F(InitialDialogRulesTest, RemoveEntryAsksAndRemovesTheSelectedLines) {
     EXPECT_EQ(rules.text(C::TreesTotal), "26.00");
 }
 
-TEST_F(InitialDialogRulesTest, ClearAllInputsKeepsTheFixedAgeAndSiteIndex) {
+TEST_F(InitialDialogRulesTest, ClearAllInputsRestoresTheOpeningAgeAndSiteIndex) {
     add(kWhiteOak, "10", "100");
     fillUnthinnedStand();
+    rules.setText(C::StandAge, "45");
+    rules.setText(C::SiteIndex, "70");
     prompts.answers = {false};
     rules.clearAllInputs(prompts);
     EXPECT_EQ(rules.lines().size(), 1u);
@@ -411,6 +493,14 @@ TEST(InitialDialogRules, PrefillShowsTheLastInputs) {
         unknown.members.priorBasalAreaText = text;
         EXPECT_EQ(InitialDialogRules{unknown.members}.text(C::PriorBasalArea), "") << value;
     }
+    // The previous stand's age and site index are not shown: a dialog left as
+    // it opens gives a 30-year-old stand of site index 90, as always.
+    Prefilled older("5.00 white oak 12 in.|", 1);
+    older.members.standAge = 45;
+    older.members.siteIndex = 70;
+    EXPECT_EQ(InitialDialogRules{older.members}.text(C::StandAge), "30");
+    EXPECT_EQ(InitialDialogRules{older.members}.text(C::SiteIndex), "90");
+
     // A new document shows zero totals and nothing else.
     const InitialDialogRules fresh{InitialDialogData{}};
     EXPECT_EQ(fresh.text(C::TreesTotal), "0");
@@ -462,6 +552,30 @@ TEST(InitialDialogRules, TheListHoldsAtMostTwoThousandLines) {
     // Only entryCount entries are listed, and a count beyond the text lists what is there.
     EXPECT_EQ(InitialDialogRules{Prefilled("1.00 other 2 in.|2.00 other 3 in.|", 1).members}.lines().size(), 1u);
     EXPECT_EQ(InitialDialogRules{Prefilled("1.00 other 2 in.|", 5).members}.lines().size(), 1u);
+}
+
+}  // namespace
+}  // namespace arbex
+
+namespace arbex {
+namespace {
+
+TEST(InitialDialogRules, ALoadedStandTableFileShowsItsAgeAndSiteIndexAboveZero) {
+    struct Case {
+        double age, site;
+        const char* ageText;
+        const char* siteText;
+    };
+    for (const Case& c : {Case{45, 70, "45", "70"}, Case{0, 70, "30", "70"}, Case{45, -3, "45", "90"},
+                          Case{0, 0, "30", "90"}}) {
+        Prefilled loaded("50.00 white oak 12 in.|", 1);
+        loaded.members.ageAndSiteFromFile = true;
+        loaded.members.standAge = c.age;
+        loaded.members.siteIndex = c.site;
+        const InitialDialogRules rules{loaded.members};
+        EXPECT_EQ(rules.text(C::StandAge), c.ageText) << c.age;
+        EXPECT_EQ(rules.text(C::SiteIndex), c.siteText) << c.site;
+    }
 }
 
 }  // namespace

@@ -67,27 +67,34 @@ TEST_F(ThinDialogRulesTest, TheTreesEditRewritesTheLineAndTheCurrentBasalArea) {
 
     struct Case {
         std::string typed, line, current;
+        std::string note;  // empty: the text is accepted
     };
     const Case cases[] = {
-        {"150", "10 in. white oak  TREES/ACRE: 150.00", "97.42"},   // 124.69 - 100 x 0.005454 x 50
-        {"150,", "10 in. white oak  TREES/ACRE: 150.00", "97.42"},  // refused: the text is selected
-        {"-5", "10 in. white oak  TREES/ACRE: 150.00", "97.42"},
-        {"200.01", "10 in. white oak  TREES/ACRE: 150.00", "97.42"},  // above the opening value
-        {"", "10 in. white oak  TREES/ACRE: 0.00", "15.61"},
-        {"200", "10 in. white oak  TREES/ACRE: 200.00", "124.69"},
-        {"1.2.3", "10 in. white oak  TREES/ACRE: 1.20", "16.27"},
+        {"150", "10 in. white oak  TREES/ACRE: 150.00", "97.42", ""},   // 124.69 - 100 x 0.005454 x 50
+        {"150,", "10 in. white oak  TREES/ACRE: 150.00", "97.42", "digits and a point only"},
+        {"-5", "10 in. white oak  TREES/ACRE: 150.00", "97.42", "digits and a point only"},
+        {"200.01", "10 in. white oak  TREES/ACRE: 150.00", "97.42", "must be less than 200.00"},
+        {"", "10 in. white oak  TREES/ACRE: 0.00", "15.61", ""},
+        {"200", "10 in. white oak  TREES/ACRE: 200.00", "124.69", ""},
+        {"1.2.3", "10 in. white oak  TREES/ACRE: 1.20", "16.27", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("typed '" + c.typed + "'");
         const ThinOutcome outcome = rules.setTreesText(c.typed);
         EXPECT_EQ(outcome.message, "");
-        const bool refused = c.typed == "150," || c.typed == "-5" || c.typed == "200.01";
+        const bool refused = !c.note.empty();
         EXPECT_EQ(outcome.focus.has_value(), refused);
         EXPECT_EQ(outcome.selectAll, refused);
         EXPECT_EQ(rules.text(C::TreesPerAcre), c.typed);
+        EXPECT_EQ(rules.treesNote(), c.note);
         EXPECT_EQ(rules.lines()[1], c.line);
         EXPECT_EQ(rules.text(C::CurrentBasalArea), c.current);
     }
+    // Choosing another line takes its value, which stands accepted.
+    rules.setTreesText("999");
+    ASSERT_FALSE(rules.treesNote().empty());
+    rules.selectLine(0);
+    EXPECT_EQ(rules.treesNote(), "");
 }
 
 TEST_F(ThinDialogRulesTest, TypingWithoutASelectedLineChangesNothing) {

@@ -1,5 +1,8 @@
 // The Initialize dialog driven through its real controls.
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "gui/dialogs/initialize_dialog.h"
+#include "gui/dialogs/qt_prompt_port.h"
+#include "core/steps/initialize_stand.h"
+#include "core/document/stand_document.h"
 #include "support/scripted_prompts.h"
 
 namespace {
@@ -71,7 +77,6 @@ TEST_F(InitializeDialogTest, CaptionControlsAndStartingState) {
     EXPECT_EQ(dialog.windowTitle(), "Initialize");
     EXPECT_EQ(edit("standAgeEdit")->text(), "30");
     EXPECT_EQ(edit("siteIndexEdit")->text(), "90");
-    EXPECT_FALSE(edit("standAgeEdit")->isEnabled());
     EXPECT_FALSE(edit("priorBasalAreaEdit")->isEnabled());
     EXPECT_EQ(edit("basalAreaTotalEdit")->text(), "0");
     EXPECT_TRUE(edit("treesTotalEdit")->isReadOnly());
@@ -136,6 +141,51 @@ TEST_F(InitializeDialogTest, SiteIndexAndDominantHeightTogetherAreRefused) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
+TEST_F(InitializeDialogTest, AgeAndSiteIndexFollowTheTableInputChoice) {
+    struct Case {
+        const char* radio;
+        bool enabled;
+    };
+    for (const Case& c : {Case{"standTableFileRadio", false}, Case{"unthinnedStandRadio", true},
+                          Case{"standTableFileRadio", false}, Case{"thinnedStandRadio", true}}) {
+        pick(c.radio);
+        EXPECT_EQ(edit("standAgeEdit")->isEnabled(), c.enabled) << c.radio;
+        EXPECT_EQ(edit("siteIndexEdit")->isEnabled(), c.enabled) << c.radio;
+        EXPECT_EQ(edit("dominantHeightEdit")->isEnabled(), c.enabled) << c.radio;
+    }
+    EXPECT_EQ(edit("standAgeEdit")->text(), "30");
+    EXPECT_EQ(edit("siteIndexEdit")->text(), "90");
+}
+
+TEST_F(InitializeDialogTest, AStandOfItsOwnAgeAndDominantHeight) {
+    addEntry("speciesRadio_whiteOak", "10", "100");
+    fillUnthinnedStand();
+    type("standAgeEdit", "45");
+    type("siteIndexEdit", "");
+    type("dominantHeightEdit", "60");
+    press("okButton");
+    ASSERT_EQ(dialog.result(), QDialog::Accepted) << lastPrompt();
+    EXPECT_EQ(members.standAge, 45.0);
+    EXPECT_EQ(members.siteIndex, -1.0);
+    EXPECT_EQ(members.dominantHeight, 60.0);
+    EXPECT_TRUE(prompts.prompts.empty());
+}
+
+TEST_F(InitializeDialogTest, AgeOutsideTheFittedRangeIsQuestioned) {
+    addEntry("speciesRadio_whiteOak", "10", "100");
+    fillUnthinnedStand();
+    type("standAgeEdit", "65");
+    prompts.answers = {true};  // Yes: re-enter
+    press("okButton");
+    EXPECT_EQ(lastPrompt(), "This model was based on stands of ages 19 to 58 years.\n\nDo you wish to reenter?");
+    expectFocusWithSelection("standAgeEdit");
+    type("standAgeEdit", "0");
+    press("okButton");
+    EXPECT_EQ(lastPrompt(), "Please enter a real number from 19 to 58");
+    expectFocusWithSelection("standAgeEdit");
+    EXPECT_TRUE(dialog.isVisible());
+}
+
 TEST_F(InitializeDialogTest, NoToTheBasalAreaQuestionIsRemembered) {
     const std::string question =
         "This model was based on initial basal areas of 83 to 193 square feet.\n\nDo you wish to reenter?";
@@ -194,6 +244,69 @@ TEST_F(InitializeDialogTest, ClearAllInputsAsksAndEmptiesTheFields) {
     EXPECT_FALSE(child<QRadioButton>("speciesRadio_whiteOak")->isChecked());
     EXPECT_EQ(edit("topDiameterEdit")->text(), "");
     EXPECT_EQ(edit("standAgeEdit")->text(), "30");
+}
+
+// The real loader and the real dialog: choose the file, then look at what
+// the dialog shows when it opens again, and cancel.
+class LoadingPerson : public arbex::gui::QtPromptPort {
+public:
+    explicit LoadingPerson(QString file) : QtPromptPort(nullptr), file_(std::move(file)) {}
+
+    QString age, site;
+    bool ageEnabled = false;
+    bool siteEnabled = false;
+
+protected:
+    QMessageBox::StandardButton execMessageBox(QMessageBox&) override { return QMessageBox::Ok; }
+    int execDialog(QDialog& dialog) override {
+        dialog.show();
+        auto* ageEdit = dialog.findChild<QLineEdit*>("standAgeEdit");
+        auto* siteEdit = dialog.findChild<QLineEdit*>("siteIndexEdit");
+        if (++runs_ == 1) {
+            QTest::mouseClick(dialog.findChild<QRadioButton*>("standTableFileRadio"), Qt::LeftButton, {}, QPoint(6, 5));
+            QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+            return dialog.result();
+        }
+        age = ageEdit->text();
+        site = siteEdit->text();
+        ageEnabled = ageEdit->isEnabled();
+        siteEnabled = siteEdit->isEnabled();
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    std::optional<QString> execFileDialog(QFileDialog&) override { return file_; }
+
+private:
+    QString file_;
+    int runs_ = 0;
+};
+
+TEST(InitializeDialogLoading, AStandTableFileShowsItsAgeAndSiteIndexAboveZero) {
+    struct Case {
+        const char* header;  // fields 4 and 5: age and site index
+        const char* age;
+        const char* site;
+    };
+    const Case cases[] = {
+        {"0,43.63,43.63,45,70,10,10,3,3,ob,d,4.000000,45.000000,1.000000", "45", "70"},
+        {"1,0.00,43.63,0,0,10,10,3,3,ob,d,4.000000,45.000000,1.000000", "30", "90"},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        const QString file = folder.filePath("stand.stb");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(QByteArray(c.header) + "\r\n80.00\r\n");
+        out.close();
+        LoadingPerson person(file);
+        arbex::StandDocument document(person);
+        EXPECT_FALSE(arbex::initializeStand(document));  // cancelled in the reopened dialog
+        EXPECT_EQ(person.age, c.age);
+        EXPECT_EQ(person.site, c.site);
+        EXPECT_TRUE(person.ageEnabled);
+        EXPECT_TRUE(person.siteEnabled);
+    }
 }
 
 #ifdef ARBEX_SCREENSHOTS

@@ -1,6 +1,9 @@
 // The Qt prompt port, with its exec hooks answering instead of a person.
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,12 +12,14 @@
 
 #include "gui/dialogs/projection_dialog.h"
 #include "gui/dialogs/qt_prompt_port.h"
+#include "gui/shell/window_prompts.h"
 
 namespace {
 
 struct ShownBox {
     QString caption, text;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon;
 };
 
 class AnsweringPort : public arbex::gui::QtPromptPort {
@@ -32,7 +37,7 @@ public:
 
 protected:
     QMessageBox::StandardButton execMessageBox(QMessageBox& box) override {
-        boxes.push_back({box.windowTitle(), box.text(), box.standardButtons()});
+        boxes.push_back({box.windowTitle(), box.text(), box.standardButtons(), box.icon()});
         return answer != QMessageBox::NoButton ? answer : QMessageBox::Ok;
     }
     int execDialog(QDialog& dialog) override {
@@ -52,7 +57,7 @@ protected:
     }
 };
 
-TEST(QtPromptPort, MessageBoxesCarryTheCaptionTheExactTextAndTheirButtons) {
+TEST(QtPromptPort, MessageBoxesCarryTheCaptionTheExactTextTheirButtonsAndIcon) {
     AnsweringPort port;
     port.showMessage("Error reading file.");
     port.answer = QMessageBox::No;
@@ -61,13 +66,22 @@ TEST(QtPromptPort, MessageBoxesCarryTheCaptionTheExactTextAndTheirButtons) {
     EXPECT_TRUE(port.askYesNo("Remove the selected entries?"));
     port.answer = QMessageBox::Cancel;
     EXPECT_FALSE(port.askOkCancel("Clear all input fields?"));
-    ASSERT_EQ(port.boxes.size(), 4u);
+    port.answer = QMessageBox::NoButton;
+    port.showNotice("Stand table (after thinning) has been loaded.");
+    ASSERT_EQ(port.boxes.size(), 5u);
     EXPECT_EQ(port.boxes[0].caption, "ARBEX");
     EXPECT_EQ(port.boxes[0].text, "Error reading file.");
     EXPECT_EQ(port.boxes[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(port.boxes[0].icon, QMessageBox::Warning);
     EXPECT_EQ(port.boxes[1].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(port.boxes[1].icon, QMessageBox::Question);
     EXPECT_EQ(port.boxes[3].buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(port.boxes[3].text, "Clear all input fields?");
+    EXPECT_EQ(port.boxes[3].icon, QMessageBox::Question);
+    EXPECT_EQ(port.boxes[4].caption, "ARBEX");
+    EXPECT_EQ(port.boxes[4].text, "Stand table (after thinning) has been loaded.");
+    EXPECT_EQ(port.boxes[4].buttons, QMessageBox::Ok);
+    EXPECT_EQ(port.boxes[4].icon, QMessageBox::Information);
 }
 
 TEST(QtPromptPort, FiltersTurnIntoQtNameFilters) {
@@ -76,6 +90,32 @@ TEST(QtPromptPort, FiltersTurnIntoQtNameFilters) {
     EXPECT_EQ(arbex::gui::qtNameFilters("ARBEX Files (*.abx)|*.abx|"), QStringList{"ARBEX Files (*.abx)"});
     EXPECT_EQ(arbex::gui::qtNameFilters("Pictures|*.png;*.jpg||"), QStringList{"Pictures (*.png *.jpg)"});
     EXPECT_TRUE(arbex::gui::qtNameFilters("").isEmpty());
+}
+
+// The patterns a Qt file dialog takes from a filter's parentheses.
+QStringList patternsOf(const QString& filter) {
+    const qsizetype open = filter.lastIndexOf('(');
+    return filter.mid(open + 1, filter.size() - open - 2).split(' ', Qt::SkipEmptyParts);
+}
+
+TEST(QtPromptPort, AllFilesListsFilesWithoutADotToo) {
+    QTemporaryDir folder;
+    for (const char* name : {"plot7", "stand.stb", "run.abx", "notes.txt"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList choosers[] = {
+        arbex::gui::qtNameFilters("Stand Table Files (*.stb)|*.stb|All Files (*.*)|*.*||"),
+        arbex::gui::sessionNameFilters().split(QStringLiteral(";;")),
+    };
+    for (const QStringList& filters : choosers) {
+        ASSERT_EQ(filters.size(), 2) << filters.join(";;").toStdString();
+        EXPECT_TRUE(filters[1].startsWith("All Files")) << filters[1].toStdString();
+        EXPECT_EQ(QDir(folder.path()).entryList(patternsOf(filters[1]), QDir::Files),
+                  (QStringList{"notes.txt", "plot7", "run.abx", "stand.stb"}));
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(patternsOf(arbex::gui::sessionNameFilters().split(";;")[0]), QDir::Files),
+              QStringList{"run.abx"});
 }
 
 TEST(QtPromptPort, FileChoosersTakeTheRequestAndReturnTheChoice) {

@@ -1,6 +1,9 @@
 // The Thinning dialog driven through its real controls.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -9,12 +12,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "gui/dialogs/qt_prompt_port.h"
 #include "gui/dialogs/thinning_dialog.h"
 #include "core/forestry/stand_state.h"
 #include "support/scripted_prompts.h"
 
 namespace {
 
+using arbex::gui::QtPromptPort;
 using arbex::testing::ScriptedPrompts;
 
 // white oak 10 in. 200, white oak 12 in. 5.5, other 8 in. 10, black cherry
@@ -109,6 +114,62 @@ TEST_F(ThinningDialogTest, TheTreesEditRewritesTheLineButACommaChangesNothing) {
     EXPECT_FALSE(members.automatic);
     EXPECT_EQ(members.manualItems.substr(0, 36), "10 in. white oak  TREES/ACRE: 0.00|1");
     EXPECT_NEAR(members.currentBasalArea, stand->initialBasalArea - 109.08, 1e-9);
+}
+
+TEST_F(ThinningDialogTest, AValueAboveTheClassStaysSelectedWithANoteBesideTheField) {
+    auto* note = child<QLabel>("treesPerAcreNote");
+    EXPECT_FALSE(note->isVisible());
+    clickLine(3);  // black cherry 14 in., 7.30
+    retype("treesPerAcreEdit", "60");  // "6" is taken, "60" is more than the class holds
+    EXPECT_EQ(edit("treesPerAcreEdit")->text(), "60");
+    EXPECT_EQ(edit("treesPerAcreEdit")->selectedText(), "60");
+    EXPECT_EQ(dialog->focusWidget(), edit("treesPerAcreEdit"));
+    EXPECT_EQ(list()->item(3)->text(), "14 in. black cherry  TREES/ACRE: 6.00");
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "must be less than 7.30");
+    EXPECT_TRUE(prompts.prompts.empty());  // no message box
+
+    QTest::keyClicks(edit("treesPerAcreEdit"), "5");  // replaces the selected text
+    EXPECT_EQ(edit("treesPerAcreEdit")->text(), "5");
+    EXPECT_EQ(list()->item(3)->text(), "14 in. black cherry  TREES/ACRE: 5.00");
+    EXPECT_FALSE(note->isVisible());
+}
+
+// The dialog as Thin runs it, modal: nothing is chosen until the person
+// chooses, so typing cannot change a class.
+TEST(ThinningDialogModal, OpensWithNoLineChosenAndAnEmptyTreesEdit) {
+    auto stand = initializedStand();
+    arbex::ThinDialogData members;
+    members.stand = stand.get();
+    struct Seen {
+        bool opened = false;
+        int selected = -1;
+        QString trees = "unseen";
+        QStringList lines;
+    } seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<arbex::gui::ThinningDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        // The desktop gives the new dialog the keyboard.
+        dialog->activateWindow();
+        seen.opened = QTest::qWaitForWindowActive(dialog);
+        auto* list = dialog->findChild<QListWidget*>("classList");
+        auto* trees = dialog->findChild<QLineEdit*>("treesPerAcreEdit");
+        seen.selected = static_cast<int>(list->selectedItems().size());
+        seen.trees = trees->text();
+        // Digits typed where the focus is, then into the trees edit itself.
+        QTest::keyClicks(dialog->focusWidget(), "3");
+        QTest::keyClicks(trees, "3");
+        for (int i = 0; i < list->count(); ++i) seen.lines << list->item(i)->text();
+        dialog->reject();
+    });
+    QtPromptPort port(nullptr);
+    EXPECT_FALSE(port.runThinDialog(members));
+    ASSERT_TRUE(seen.opened);
+    EXPECT_EQ(seen.selected, 0);
+    EXPECT_EQ(seen.trees, "");
+    EXPECT_EQ(seen.lines, (QStringList{"8 in. other  TREES/ACRE: 10.00", "10 in. white oak  TREES/ACRE: 200.00",
+                                       "12 in. white oak  TREES/ACRE: 5.50", "14 in. black cherry  TREES/ACRE: 7.30"}));
 }
 
 TEST_F(ThinningDialogTest, TargetBasalAreaCases) {

@@ -34,7 +34,6 @@ TEST(ChartScreenshots, PanelBesideAThinnedAndProjectedStandAndEachChart) {
     QTemporaryDir dir;
     testing::ScriptedWindowPrompts prompts;
     const AppServices services = testing::servicesIn(dir);
-    QSettings().setValue("Window size/Rect", "0010 0010 1290 0810");
     QSettings().setValue("Options/Charts", 1);
     auto mainWindow = startUp(services, {}, &prompts);
     ASSERT_NE(mainWindow, nullptr);
@@ -49,7 +48,8 @@ TEST(ChartScreenshots, PanelBesideAThinnedAndProjectedStandAndEachChart) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     const QPixmap panel = mainWindow->grab();
-    EXPECT_EQ(panel.size(), QSize(1280, 800));
+    // The saved placement is fitted to the screen, so the picture is the window as shown.
+    EXPECT_EQ(panel.size(), mainWindow->size());
     EXPECT_TRUE(panel.save(target(dir, "chart_panel.png"), "PNG"));
 
     const arbex::StandHistory& stand = window.charts().stand();

@@ -2,6 +2,7 @@
 // commands, the status panes, extra windows on a document, Help and About.
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -163,6 +164,20 @@ TEST_F(MainWindowTest, ModifiedPaneFollowsTheActiveDocument) {
     mainWindow->refreshCommands();
     EXPECT_EQ(mainWindow->modifiedPaneText(), "Modified");
     EXPECT_EQ(mainWindow->windowTitle(), "ARBEX - ARBEX1");
+}
+
+TEST_F(MainWindowTest, LockPanesStayEmptyWhereTheLockStatesCannotBeRead) {
+    // The offscreen platform keeps no keyboard locks: the panes claim nothing
+    // rather than a state they do not know (the X server case is tested
+    // against a real server).
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    for (const char* name : {"capsLockPane", "numLockPane"}) {
+        const auto* pane = mainWindow->findChild<QLabel*>(name);
+        ASSERT_NE(pane, nullptr) << name;
+        EXPECT_EQ(pane->text(), "") << name;
+    }
+    QTest::keyClick(mainWindow.get(), Qt::Key_CapsLock);
+    EXPECT_EQ(mainWindow->findChild<QLabel*>("capsLockPane")->text(), "");
 }
 
 TEST_F(MainWindowTest, NewWindowShowsTheSameDocumentAndOnlyTheLastWindowAsksToSave) {

@@ -23,7 +23,7 @@ TEST(MainWindowScreenshot, GrabsTheWindowWithADocument) {
     QTemporaryDir dir;
     testing::ScriptedWindowPrompts prompts;
     const AppServices services = testing::servicesIn(dir);
-    QSettings().setValue("Window size/Rect", "0010 0010 0810 0610");
+    QSettings().setValue("Window size/Rect", "0010 0010 0790 0610");
     auto mainWindow = startUp(services, {}, &prompts);
     ASSERT_NE(mainWindow, nullptr);
     testing::PersonAtTheDialogs person;
@@ -35,7 +35,7 @@ TEST(MainWindowScreenshot, GrabsTheWindowWithADocument) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     const QPixmap picture = mainWindow->grab();
-    ASSERT_EQ(picture.size(), QSize(800, 600));
+    ASSERT_EQ(picture.size(), QSize(780, 600));
     const QString target = std::getenv("ARBEX_UPDATE_SCREENSHOTS")
                                ? QStringLiteral(ARBEX_SCREENSHOTS "/main_window.png")
                                : dir.filePath("main_window.png");

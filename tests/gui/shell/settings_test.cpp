@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -109,23 +111,83 @@ TEST_F(AppSettingsTest, DamagedRectangleFallsBackToTheDefaults) {
 }
 
 TEST_F(AppSettingsTest, PlacementSurvivesARestart) {
-    QSettings().setValue("Window size/Rect", "0100 0050 0900 0700");
+    QSettings().setValue("Window size/Rect", "0100 0050 0700 0500");
     {
         auto mainWindow = startUp(services, {}, &prompts);
-        EXPECT_EQ(mainWindow->geometry(), QRect(100, 50, 800, 650));
+        EXPECT_EQ(mainWindow->geometry(), QRect(100, 50, 600, 450));
         mainWindow->setGeometry(QRect(120, 60, 640, 480));
         mainWindow->toolBar().hide();
+        mainWindow->statusBar()->hide();
         mainWindow->close();
     }
     EXPECT_EQ(QSettings().value("Window size/Rect").toString(), "0120 0060 0760 0540");
     auto again = startUp(services, {}, &prompts);
     EXPECT_EQ(again->geometry(), QRect(120, 60, 640, 480));
-    EXPECT_FALSE(again->toolBar().isVisible());  // the bar state came back
+    // The bar state came back, the status bar's with the toolbar's.
+    EXPECT_FALSE(again->toolBar().isVisible());
+    EXPECT_FALSE(again->statusBar()->isVisible());
+    EXPECT_FALSE(again->action(kViewStatusBar)->isChecked());
+    again->toolBar().show();
+    again->statusBar()->show();
     again->close();
+
+    auto shown = startUp(services, {}, &prompts);
+    EXPECT_TRUE(shown->toolBar().isVisible());
+    EXPECT_TRUE(shown->statusBar()->isVisible());
+    shown->close();
+}
+
+TEST_F(AppSettingsTest, BarStateOfAnEarlierVersionStillRestoresTheToolbar) {
+    {
+        auto frame = startUp(services, {}, &prompts);
+        frame->toolBar().hide();
+        // The value as it was written before the status bar joined it.
+        QSettings().setValue("ARBEXBarState", frame->saveState());
+        frame->docs().closeAll();
+    }
+    auto again = startUp(services, {}, &prompts);
+    EXPECT_FALSE(again->toolBar().isVisible());
+    EXPECT_TRUE(again->statusBar()->isVisible());
+    again->docs().closeAll();
+}
+
+TEST_F(AppSettingsTest, APlacementLargerThanTheScreenOrOffItIsFittedToTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    enum class Where { Whole, BottomRight, TopLeft, AsSaved };
+    struct Case {
+        const char* rect;
+        Where where;
+    };
+    const Case cases[] = {
+        {"0000 0000 4000 3000", Where::Whole},        // saved at another scale
+        {"5000 3000 5400 3300", Where::BottomRight},  // on a monitor since removed
+        {"-900 -700 -500 -400", Where::TopLeft},
+        {"0100 0050 0500 0350", Where::AsSaved},      // fits: stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rect);
+        QSettings().setValue("Window size/Rect", c.rect);
+        auto frame = startUp(services, {}, &prompts);
+        const QRect window = frame->frameGeometry();  // the whole window, its frame included
+        EXPECT_TRUE(screen.contains(window));
+        switch (c.where) {
+            case Where::Whole: EXPECT_EQ(window, screen); break;
+            case Where::BottomRight:
+                EXPECT_EQ(window.bottomRight(), screen.bottomRight());
+                EXPECT_EQ(frame->geometry().size(), QSize(400, 300));
+                break;
+            case Where::TopLeft:
+                EXPECT_EQ(window.topLeft(), screen.topLeft());
+                EXPECT_EQ(frame->geometry().size(), QSize(400, 300));
+                break;
+            case Where::AsSaved: EXPECT_EQ(frame->geometry(), QRect(100, 50, 400, 300)); break;
+        }
+        frame->docs().closeAll();
+    }
 }
 
 TEST_F(AppSettingsTest, MaximizedWindowKeepsItsRestoredRectangle) {
-    QSettings().setValue("Window size/Rect", "0100 0050 0900 0700");
+    QSettings().setValue("Window size/Rect", "0100 0050 0700 0500");
     {
         auto mainWindow = startUp(services, {}, &prompts);
         mainWindow->showMaximized();
@@ -135,11 +197,11 @@ TEST_F(AppSettingsTest, MaximizedWindowKeepsItsRestoredRectangle) {
     QSettings settings;
     EXPECT_EQ(settings.value("Window size/Max").toInt(), 1);
     EXPECT_EQ(settings.value("Window size/Icon").toInt(), 0);
-    EXPECT_EQ(settings.value("Window size/Rect").toString(), "0100 0050 0900 0700");
+    EXPECT_EQ(settings.value("Window size/Rect").toString(), "0100 0050 0700 0500");
 
     auto again = startUp(services, {}, &prompts);
     EXPECT_TRUE(again->isMaximized());
-    EXPECT_EQ(again->normalGeometry(), QRect(100, 50, 800, 650));
+    EXPECT_EQ(again->normalGeometry(), QRect(100, 50, 600, 450));
     again->close();
 }
 

@@ -1,6 +1,8 @@
 // The print job on its own, from a source whose content is a grid of marked
 // page regions: every page shows its own region and its own footer.
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <cmath>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -25,11 +27,13 @@ public:
     }
 
     QFont screenFont() const override { return font_; }
+    int screenFontHeight() const override { return 18; }
     int screenDpiY() const override { return 96; }
     QString documentTitle() const override { return "strided.abx"; }
 
-    PrintLayout layoutForPrinter(const QFont& font, QPaintDevice& device) override {
+    PrintLayout layoutForPrinter(const QFont& font, QPaintDevice& device, float scale) override {
         ++printerLayouts;
+        gapScale = scale;
         const QFontMetrics metrics(font, &device);
         layout_.lineHeight = metrics.boundingRect("22288822.2288").height();
         layout_.charWidth = metrics.horizontalAdvance("W");
@@ -37,7 +41,7 @@ public:
         strideY_ = device.height() - 2 * layout_.lineHeight;
         layout_.totalWidth = static_cast<int>(across_ * strideX_);
         layout_.totalHeight = static_cast<int>(down_ * strideY_);
-        printerFontHeight = font.pixelSize();
+        printerFontHeight = static_cast<int>(std::lround(QFontMetricsF(font).height()));
         return layout_;
     }
     void restoreScreenLayout() override { ++screenLayouts; }
@@ -61,7 +65,8 @@ public:
     int printerLayouts = 0;
     int screenLayouts = 0;
     int drawnPages = 0;
-    int printerFontHeight = 0;
+    int printerFontHeight = 0;  // cell height, px
+    float gapScale = 0.0f;
 
 private:
     QFont font_;
@@ -88,6 +93,7 @@ TEST(PrintJobTest, SixPagesEachShowTheirOwnRegionAndFooter) {
 
     ASSERT_EQ(printOutputPages(source, printer, PageSelection::PrinterRange), PrintOutcome::Printed);
     EXPECT_EQ(source.printerFontHeight, 112);  // 18 pixels at 600 over 96 dpi
+    EXPECT_FLOAT_EQ(source.gapScale, 6.25f);   // the gaps grow with the font
     EXPECT_EQ(source.drawnPages, 6);
     EXPECT_EQ(source.printerLayouts, 1);
     EXPECT_EQ(source.screenLayouts, 1);
@@ -131,11 +137,7 @@ TEST(PrintJobTest, APrinterFontTooLargeForThePageIsRefusedAndPrintsNothing) {
     class HugeFontSource : public StridedSource {
     public:
         using StridedSource::StridedSource;
-        QFont screenFont() const override {
-            QFont font = StridedSource::screenFont();
-            font.setPixelSize(2000);  // taller than half an A4 page at 96 dpi
-            return font;
-        }
+        int screenFontHeight() const override { return 2000; }  // taller than half an A4 page at 96 dpi
     } hugeSource(1, 1);
 
     EXPECT_EQ(printOutputPages(hugeSource, printer, PageSelection::PrinterRange),

@@ -13,14 +13,17 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "gui/view/print_pdf_text.h"
 #include "core/steps/stand_fixture.h"
 #include "core/steps/stand_tables.h"
+#include "core/view/cell_text.h"
 #include "core/view/column_edges.h"
 #include "gui/view/output_printer.h"
 #include "gui/view/print_job.h"
@@ -128,7 +131,95 @@ TEST(PrintOutputTest, AStandAndStockTablePrintOnTwoPagesWithTheirFooters) {
             QFile::remove(target);
             EXPECT_TRUE(QFile::copy(QString("%1-%2.png").arg(prefix).arg(page), target)) << target.toStdString();
         }
+        // The top of the first page as it reads on paper (150 dots per inch).
+        const QImage detail = renderPdfArea(f.folder.filePath("tables.pdf"), 1, 150, QRect(0, 0, 1240, 760));
+        ASSERT_FALSE(detail.isNull());
+        EXPECT_TRUE(detail.save(QString(ARBEX_SCREENSHOTS) + "/print_page_detail.png"));
     }
+}
+
+// Words of a page grouped into printed lines, each left to right.
+QList<QList<PdfWord>> wordLines(QList<PdfWord> words) {
+    std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::pair(std::lround(a.box.top()), a.box.left()) < std::pair(std::lround(b.box.top()), b.box.left());
+    });
+    QList<QList<PdfWord>> lines;
+    for (const PdfWord& word : words) {
+        if (lines.isEmpty() || std::abs(lines.last().first().box.top() - word.box.top()) > 1.0) lines.append(QList<PdfWord>());
+        lines.last().append(word);
+    }
+    return lines;
+}
+
+// The typical width of a stroke: the median length of the runs of dark
+// pixels along the rows of an image (vertical stems dominate), 0 without ink.
+int strokeWidth(const QImage& image) {
+    std::vector<int> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x <= image.width(); ++x) {
+            if (x < image.width() && qGray(image.pixel(x, y)) < 128) {
+                ++run;
+            } else if (run > 0) {
+                runs.push_back(run);
+                run = 0;
+            }
+        }
+    }
+    if (runs.empty()) return 0;
+    std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+    return runs[runs.size() / 2];
+}
+
+TEST(PrintOutputTest, PaperKeepsTheScreensProportionsSoCellsReadApartAndTitlesAreBold) {
+    PrintFixture f;
+    QPrinter& printer = f.pdfPrinter("legible.pdf");
+    int titleTop = 0, gridTop = 0, lineHeight = 0;
+    {
+        // Where the first table lies on paper, in printer pixels.
+        ViewPrintSource source(*f.view, kTitle);
+        OutputPrintJob job(source);
+        ASSERT_TRUE(job.begin(printer));
+        const OutputTable& table = f.stand.history.tables[0];
+        titleTop = table.titleTop;
+        gridTop = table.gridTop;
+        lineHeight = f.view->layout().lineHeight;
+    }
+    ASSERT_EQ(printOutputTo(*f.view, printer, kTitle), PrintOutcome::Printed);
+
+    // Every row of the stand table reads back cell by cell, each number at
+    // least two characters clear of the next, as on screen.
+    const PdfText pdf(f.folder.filePath("legible.pdf"));
+    if (!pdf.toolFound()) GTEST_SKIP() << kPdfToTextMissing;
+    const QList<QList<PdfWord>> lines = wordLines(pdfWords(f.folder.filePath("legible.pdf"), 1));
+    const OutputTable& table = f.stand.history.tables[0];
+    for (int r = 0; r <= table.lastRow; ++r) {
+        QStringList cells;
+        for (int c = 0; c <= table.lastColumn; ++c) cells << QString::fromStdString(CellText(table, r, c)).trimmed();
+        SCOPED_TRACE("row " + cells.join(' ').toStdString());
+        const auto line = std::find_if(lines.begin(), lines.end(), [&cells](const QList<PdfWord>& words) {
+            QStringList texts;
+            for (const PdfWord& word : words) texts << word.text;
+            return texts == cells;
+        });
+        ASSERT_NE(line, lines.end()) << pdf.page(1).toStdString();
+        for (qsizetype k = 0; k + 1 < line->size(); ++k) {
+            const PdfWord& left = line->at(k);
+            const double charWidth = left.box.width() / left.text.size();  // points
+            EXPECT_GE(line->at(k + 1).box.left() - left.box.right(), 2 * charWidth)
+                << left.text.toStdString() << " | " << line->at(k + 1).text.toStdString();
+        }
+    }
+
+    // The title's first line has thicker strokes than the grid, as on screen.
+    const QPoint margin = printer.pageLayout().paintRectPixels(600).topLeft();
+    const QString file = f.folder.filePath("legible.pdf");
+    const QImage title = renderPdfArea(file, 1, 600, QRect(margin.x(), margin.y() + titleTop, 2000, lineHeight));
+    if (title.isNull()) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    const QImage grid = renderPdfArea(file, 1, 600, QRect(margin.x(), margin.y() + gridTop, 2000, 3 * lineHeight));
+    ASSERT_GT(strokeWidth(grid), 0);
+    EXPECT_GE(strokeWidth(title) * 10, strokeWidth(grid) * 14)
+        << "title " << strokeWidth(title) << " px, grid " << strokeWidth(grid) << " px";
 }
 
 // The longest run of dark pixels along any row of an image.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace arbex::gui {
@@ -21,6 +22,25 @@ PdfText::PdfText(const QString& pdfFile) {
 
 QString PdfText::page(int p) const {
     return p >= 1 && p <= pages_.size() ? pages_[p - 1] : QString();
+}
+
+QList<PdfWord> pdfWords(const QString& pdfFile, int page) {
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty()) return {};
+    QProcess process;
+    process.start(tool, {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdfFile, "-"});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<PdfWord> words;
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.append({m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
 }
 
 bool renderPdfPages(const QString& pdfFile, const QString& prefix, int dotsPerInch) {

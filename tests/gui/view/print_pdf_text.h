@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,16 @@ private:
     bool toolFound_ = false;
     QStringList pages_;
 };
+
+// One word of a page as pdftotext finds it, with its box in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of page p (from 1) in reading order; empty when pdftotext is
+// missing or fails.
+QList<PdfWord> pdfWords(const QString& pdfFile, int page);
 
 // Renders the pages of a PDF file to PNG files with pdftoppm: `prefix`1.png,
 // `prefix`2.png, ... False when the tool is missing or fails.

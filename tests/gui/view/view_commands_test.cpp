@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -73,10 +74,16 @@ TEST(ViewOptionsGui, ClearOutputAsksAndThenDisablesTheTableCommands) {
     view->refreshView();
     view->selectAll();
     const int height = view->layout().totalHeight;
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    ASSERT_GT(view->verticalScrollBar()->value(), 0);
     f.prompts.answers = {false, true};
     view->clearOutputView();
     EXPECT_EQ(f.document->history.lastTable, 0);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);  // nothing cleared, nothing moved
     view->clearOutputView();
+    // Back at the top, where the introduction is drawn.
+    EXPECT_EQ(view->scrollPosition(), QPoint(0, 0));
     EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>(2, "Clear the Output View (maintain the state of the stand)?")));
     EXPECT_EQ(f.document->history.lastTable, -1);
     EXPECT_FALSE(view->canSelectAll());
@@ -100,7 +107,9 @@ TEST(ViewFont, StartsWithTheDefaultAndSavesEveryChange) {
     f.addTable(3, 3, "Table");
     auto view = f.makeView();
     EXPECT_EQ(view->fontDescription().height, 18);
-    EXPECT_EQ(view->screenFont().pixelSize(), 18);
+    // Height 18 is the font's cell: the line sample measures 18 pixels high.
+    EXPECT_EQ(view->layout().lineHeight, 18);
+    EXPECT_EQ(QFontMetrics(view->screenFont()).boundingRect("22288822.2288").height(), 18);
     EXPECT_TRUE(view->screenFont().fixedPitch() || QFontInfo(view->screenFont()).fixedPitch());
     EXPECT_FALSE(QFile::exists(fontFile(f)));
     const int lineHeight = view->layout().lineHeight;
@@ -113,11 +122,12 @@ TEST(ViewFont, StartsWithTheDefaultAndSavesEveryChange) {
     ASSERT_EQ(bytes.size(), 60);
     EXPECT_EQ(bytes.mid(6, 4), QByteArray("\x13\0\0\0", 4));
     EXPECT_EQ(bytes.mid(28, 12), QByteArray("Courier New\0", 12));
-    EXPECT_GE(view->layout().lineHeight, lineHeight);
+    EXPECT_EQ(view->layout().lineHeight, 19);
     EXPECT_GE(f.document->history.tables[0].columnWidths[1], width);
 
     for (int i = 0; i < 4; ++i) view->decreaseFontSize();
     EXPECT_EQ(view->fontDescription().height, 15);
+    EXPECT_EQ(view->layout().lineHeight, 15);
     EXPECT_LT(view->layout().lineHeight, lineHeight);
 }
 
