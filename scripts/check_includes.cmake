@@ -20,7 +20,10 @@ set(gui_dialogs ${all_core})
 set(gui_charts ${all_core} gui/view)
 set(gui_shell ${all_core} gui/view gui/dialogs gui/charts)
 set(batch ${all_core})
-set(folders ${all_core} gui/view gui/dialogs gui/charts gui/shell batch)
+# Build-time tools: the PDF manual and the man pages; they use nothing of ours.
+set(tools_manual_pdf "")
+set(tools_man_page "")
+set(folders ${all_core} gui/view gui/dialogs gui/charts gui/shell batch tools/manual_pdf tools/man_page)
 
 if(NOT ROOT)
   message(FATAL_ERROR "give -DROOT=<source folder>")

@@ -10,7 +10,13 @@ packages=(
   # Qt Charts' CMake files need the OpenGL module's, which its package does not pull in.
   qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   fonts-liberation
-  poppler-utils
+  # pdftotext reads the PDF manual and printed pages back in the tests; man
+  # formats the manual page in its test.
+  poppler-utils man-db
+  # The Debian package (scripts/package.sh): dpkg-shlibdeps finds the
+  # packages of the libraries the programs link; scripts/check_package.sh
+  # validates the installed desktop entry.
+  dpkg-dev desktop-file-utils
   locales
   libx11-dev xvfb xauth
   # /usr/bin/time of the inventory benchmark.
