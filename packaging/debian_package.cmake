@@ -1,0 +1,43 @@
+# The Debian package: `cpack` in a build folder configured with
+# -DCMAKE_INSTALL_PREFIX=/usr writes arbex_<version>_<arch>.deb holding what
+# `cmake --install` installs (scripts/package.sh does both). Installing it
+# with apt brings in the libraries it needs; Debian's own triggers then
+# update the desktop's menu, file-type and manual page databases.
+include(GNUInstallDirs)
+
+# Debian keeps a package's documents under its package name.
+set(ARBEX_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/arbex)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${ARBEX_PACKAGE_DOC_DIR})
+if(ARBEX_GUI)
+  # The PDF manual where a reader of /usr/share/doc looks for it.
+  file(CREATE_LINK ../../arbex/arbex-manual.pdf ${CMAKE_BINARY_DIR}/arbex-manual.pdf.link SYMBOLIC)
+  install(FILES ${CMAKE_BINARY_DIR}/arbex-manual.pdf.link DESTINATION ${ARBEX_PACKAGE_DOC_DIR}
+          RENAME arbex-manual.pdf)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME arbex)
+set(CPACK_PACKAGE_VENDOR "ARBEX developers")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stand simulator for Appalachian mixed hardwoods")
+set(CPACK_PACKAGE_DESCRIPTION
+"ARBEX describes a stand by its stand table (trees per acre by species and
+1-inch DBH class), thins it automatically to a residual basal area or by
+hand, and projects it 1 to 10 years forward, with stand, stock, biomass and
+trees-removed tables at every step. It is a Qt program with a user manual
+(help window and PDF), and arbex-batch runs the same model from the command
+line, one stand or a whole inventory.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ARBEX developers")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries' packages come from dpkg-shlibdeps (dpkg-dev). The tables
+# ask for "Courier New", which fontconfig gives as Liberation Mono.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# The About box opens the PDF manual with the desktop's viewer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

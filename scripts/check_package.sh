@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build folder (build-tests/ unless one is
+# given), installs it on this machine with apt as a user would, and runs the
+# installed programs from their installed paths, in a scratch folder so that
+# nothing comes from the source tree. Installs again over the same version,
+# so the check can run any number of times. Needs root or sudo.
+#
+#   scripts/check_package.sh [BUILD-FOLDER]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-tests}
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
+
+started=$SECONDS
+deb=$(scripts/package.sh "$build" | tail -n 1)
+echo "Built $deb ($(du -k "$deb" | cut -f 1) KiB) in $((SECONDS - started)) s"
+
+started=$SECONDS
+export DEBIAN_FRONTEND=noninteractive
+install_package() { "${as_root[@]}" apt-get install -y -qq --reinstall "$deb" > /dev/null; }
+if ! install_package; then
+  # The package lists may be too old to find a library it needs.
+  "${as_root[@]}" apt-get update -qq
+  install_package
+fi
+echo "Installed $(dpkg-query -W -f='${Package} ${Version}' arbex) in $((SECONDS - started)) s"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+mkdir -p home runtime
+chmod 700 runtime
+share=/usr/share/arbex
+failed=()
+check() {  # check DESCRIPTION COMMAND...
+  local description=$1
+  shift
+  if "$@" > "$scratch/last.out" 2>&1; then
+    echo "ok: $description"
+  else
+    echo "FAILED: $description"
+    sed 's/^/    /' "$scratch/last.out" | tail -n 20
+    failed+=("$description")
+  fi
+}
+
+expect_version() { [ "$(dpkg-query -W -f='${Version}' arbex)" = "$(dpkg-deb -f "$deb" Version)" ]; }
+check "the installed version is the package's" expect_version
+
+batch_help() { /usr/bin/arbex-batch --help | head -n 1 | grep -q '^Usage: arbex-batch'; }
+check "/usr/bin/arbex-batch --help" batch_help
+
+run_inventory() {
+  /usr/bin/arbex-batch --inventory $share/examples/small_inventory.csv --volume ob --top-diameter 4 \
+    --project 10 --csv tables.csv --summary-csv summary.csv &&
+    [ -s tables.csv ] && [ -s summary.csv ]
+}
+check "the installed example inventory runs into non-empty table and summary files" run_inventory
+
+non_empty() { [ -s "$1" ]; }
+check "the PDF manual is installed" non_empty $share/arbex-manual.pdf
+check "the manual's chapters are installed" non_empty $share/manual/index.md
+
+man_page() { MANWIDTH=80 man "$1" | grep -q "^NAME" && [ "$(man -w "$1")" = "/usr/share/man/man1/$1.1.gz" ]; }
+check "man arbex-batch" man_page arbex-batch
+check "man arbex" man_page arbex
+
+check "the desktop entry is valid" desktop-file-validate /usr/share/applications/arbex.desktop
+# Debian's triggers run update-mime-database and update-desktop-database.
+check "the session file type is in the MIME database" non_empty /usr/share/mime/application/x-arbex-session.xml
+opens_sessions() { grep -q '^application/x-arbex-session=.*arbex.desktop' /usr/share/applications/mimeinfo.cache; }
+check "the desktop opens sessions with ARBEX" opens_sessions
+check "the icon is in the hicolor theme" non_empty /usr/share/icons/hicolor/scalable/apps/arbex.svg
+
+run_arbex() {
+  HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=offscreen timeout "$@"
+}
+finds_manual() {
+  run_arbex 10 /usr/bin/arbex --help > help.txt &&
+    [ "$(tail -n 1 help.txt)" = "Manual: $share/manual/index.md" ] || { cat help.txt; return 1; }
+}
+check "/usr/bin/arbex --help names the installed manual" finds_manual
+keeps_running() {
+  local status=0
+  run_arbex 5 /usr/bin/arbex || status=$?
+  [ "$status" -eq 124 ] || { echo "arbex ended with status $status before the timeout"; return 1; }
+}
+check "/usr/bin/arbex starts offscreen and keeps running" keeps_running
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Package check: ${#failed[@]} check(s) failed"
+  exit 1
+fi
+echo "Package check: every check of the installed package holds"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the Debian package arbex_<version>_<arch>.deb, installed under /usr,
+# in a build folder (build-package/ unless one is given: CI gives
+# build-tests/ to package the build it tested) and prints its path.
+#
+#   scripts/package.sh [BUILD-FOLDER]
+#   sudo apt install ./build-package/arbex_*.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-package}
+
+bash scripts/install-deps.sh
+if [ -f "$build/CMakeCache.txt" ]; then
+  # Keep the folder's own options; only the prefix is the package's.
+  cmake -S . -B "$build" -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
+else
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DARBEX_TESTS=OFF -DARBEX_BENCH=OFF > /dev/null
+fi
+cmake --build "$build" -j2
+rm -f "$build"/arbex_*.deb
+if ! (cd "$build" && cpack -G DEB > cpack.log 2>&1); then
+  cat "$build/cpack.log" >&2
+  exit 1
+fi
+ls "$PWD/$build"/arbex_*.deb
