@@ -138,8 +138,8 @@ void restyleTables(QTextFrame& frame) {
         if (auto* table = qobject_cast<QTextTable*>(child)) {
             QTextTableFormat format = table->format();
             format.setBorder(screenPixels(0.5));
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             format.setBorderBrush(QColor(0x99, 0x99, 0x99));
-            format.setBorderCollapse(true);
             format.setCellPadding(screenPixels(2.5));
             format.setCellSpacing(0);
             format.setHeaderRowCount(1);
