@@ -18,7 +18,7 @@ echo "Built $deb ($(du -k "$deb" | cut -f 1) KiB) in $((SECONDS - started)) s"
 
 started=$SECONDS
 export DEBIAN_FRONTEND=noninteractive
-install_package() { "${as_root[@]}" apt-get install -y -qq --reinstall "$deb" > /dev/null; }
+install_package() { "${as_root[@]}" apt-get install -y -qq --reinstall --allow-downgrades "$deb" > /dev/null; }
 if ! install_package; then
   # The package lists may be too old to find a library it needs.
   "${as_root[@]}" apt-get update -qq
