@@ -1,5 +1,7 @@
-# Fails when the PDF manual is missing or its text lacks the title of a
-# chapter: the first "# " heading of every Markdown file of the manual.
+# Fails when the PDF manual is missing, when the title of a chapter (the
+# first "# " heading of every Markdown file of the manual) is not where it
+# belongs: the front page's first line, or a line of the contents whose page
+# starts with it.
 #
 #   cmake -DPDF=<arbex-manual.pdf> -DMANUAL=<docs/manual> -P scripts/check_manual_pdf.cmake
 cmake_minimum_required(VERSION 3.22)
@@ -14,49 +16,90 @@ find_program(PDFTOTEXT pdftotext)
 if(NOT PDFTOTEXT)
   message(FATAL_ERROR "pdftotext (poppler-utils) is needed to read the PDF")
 endif()
-execute_process(COMMAND ${PDFTOTEXT} -enc UTF-8 ${PDF} - OUTPUT_VARIABLE text RESULT_VARIABLE status)
+execute_process(COMMAND ${PDFTOTEXT} -layout -enc UTF-8 ${PDF} - OUTPUT_VARIABLE text RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "pdftotext cannot read ${PDF}")
 endif()
-# A title is a line of its own: its heading, the contents' entry, the running
-# header. Found inside a line, a one-word title such as "Files" proves nothing.
-string(REGEX REPLACE "[][;]" " " text "${text}")
-string(ASCII 12 formFeed)  # between pages
-string(REPLACE "${formFeed}" "\n" text "${text}")
-string(REPLACE "\n" ";" lines "${text}")
-set(printed "")
-foreach(line IN LISTS lines)
+
+# Words of a line one blank apart; characters that CMake's lists or regular
+# expressions would read as their own taken out.
+function(printed_line line variable)
+  string(REGEX REPLACE "[][;\\\\]" " " line "${line}")
   string(REGEX REPLACE "[ \t\r]+" " " line "${line}")
   string(STRIP "${line}" line)
-  list(APPEND printed "${line}")
+  set(${variable} "${line}" PARENT_SCOPE)
+endfunction()
+
+# The first line of every page: a chapter's title on its first page, its
+# running header on the later ones.
+string(REGEX REPLACE "[][;\\\\]" " " text "${text}")
+string(ASCII 12 formFeed)
+string(REPLACE "${formFeed}" ";" pages "${text}")
+set(firstLines "")
+foreach(page IN LISTS pages)
+  string(STRIP "${page}" page)
+  string(FIND "${page}" "\n" end)
+  string(SUBSTRING "${page}" 0 ${end} first)
+  printed_line("${first}" first)
+  list(APPEND firstLines "${first}")
 endforeach()
+
+# Where the chapter titled `title` starts, as the contents give it: the page
+# whose first line is the title while the page before it is another's.
+function(check_chapter name title)
+  string(REGEX REPLACE "([.+*?^$()|])" "\\\\\\1" pattern "${title}")
+  if(NOT text MATCHES "\n *[0-9]+ +${pattern} +([0-9]+) *\n")
+    set(fault "${name}: \"${title}\" is not in the contents" PARENT_SCOPE)
+    return()
+  endif()
+  set(page ${CMAKE_MATCH_1})
+  math(EXPR index "${page} - 1")
+  math(EXPR before "${page} - 2")
+  list(LENGTH firstLines count)
+  set(startsThere FALSE)
+  if(index LESS count)
+    list(GET firstLines ${index} first)
+    list(GET firstLines ${before} previous)
+    if(first STREQUAL title AND NOT previous STREQUAL title)
+      set(startsThere TRUE)
+    endif()
+  endif()
+  if(NOT startsThere)
+    set(fault "${name}: the contents give page ${page} for \"${title}\", which does not start there" PARENT_SCOPE)
+  endif()
+endfunction()
 
 file(GLOB chapters ${MANUAL}/*.md)
 if(NOT chapters)
   message(FATAL_ERROR "no chapter in ${MANUAL}")
 endif()
-set(missing "")
+list(GET firstLines 0 frontTitle)
+set(faults "")
 foreach(chapter IN LISTS chapters)
   file(STRINGS ${chapter} titles REGEX "^# " LIMIT_COUNT 1 ENCODING UTF-8)
   get_filename_component(name ${chapter} NAME)
   if(NOT titles)
-    list(APPEND missing "${name}: no \"# \" title")
+    list(APPEND faults "${name}: no \"# \" title")
     continue()
   endif()
   # As printed: without the anchors, their zero-width spaces and the
   # Markdown marks for code and emphasis.
   string(REGEX REPLACE "^# +" "" title "${titles}")
   string(REGEX REPLACE "<[^>]*>|&#8203;|[`*_]" "" title "${title}")
-  string(REGEX REPLACE "[ \t]+" " " title "${title}")
-  string(STRIP "${title}" title)
-  if(NOT title IN_LIST printed)
-    list(APPEND missing "${name}: \"${title}\"")
+  printed_line("${title}" title)
+  if(title STREQUAL frontTitle)
+    continue()
+  endif()
+  set(fault "")
+  check_chapter(${name} "${title}")
+  if(fault)
+    list(APPEND faults "${fault}")
   endif()
 endforeach()
 
-if(missing)
-  list(JOIN missing "\n" report)
-  message(FATAL_ERROR "Chapters missing from ${PDF}:\n${report}")
+if(faults)
+  list(JOIN faults "\n" report)
+  message(FATAL_ERROR "${PDF}:\n${report}")
 endif()
 list(LENGTH chapters count)
-message(STATUS "${PDF} holds the titles of all ${count} chapters")
+message(STATUS "${PDF} starts all ${count} chapters where its contents say")

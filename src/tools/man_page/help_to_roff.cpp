@@ -52,7 +52,7 @@ std::string optionSpec(std::string_view spec) {
         if (!out.empty()) out += ' ';
         const std::size_t open = word.find_first_not_of('[');
         const std::size_t close = word.find_last_not_of(']');
-        if (open == std::string::npos) {
+        if (open == std::string::npos || close == std::string::npos || close < open) {
             out += word;
             continue;
         }

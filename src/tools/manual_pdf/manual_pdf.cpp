@@ -158,16 +158,19 @@ int paintManual(const Manual& manual, const QString& version, const QString& pat
         chapters.push_back({std::move(document), std::move(title)});
     }
 
-    // The contents' length fixes where the chapters start, and their
-    // numbers do not change its length.
+    // The contents' length fixes where the chapters start; numbering them
+    // is done again should the numbers lengthen the contents.
     Part contents{layOutContents(contentsOf(chapters), writer, page), {}};
     contents.firstPage = front.firstPage + front.document->pageCount();
-    int next = contents.firstPage + contents.document->pageCount();
-    for (Part& chapter : chapters) {
-        chapter.firstPage = next;
-        next += chapter.document->pageCount();
+    for (int numbered = 0; numbered != contents.document->pageCount();) {
+        numbered = contents.document->pageCount();
+        int next = contents.firstPage + numbered;
+        for (Part& chapter : chapters) {
+            chapter.firstPage = next;
+            next += chapter.document->pageCount();
+        }
+        contents.document = layOutContents(contentsOf(chapters), writer, page);
     }
-    contents.document = layOutContents(contentsOf(chapters), writer, page);
 
     PdfPages pages(writer, frame);
     pages.paint(front);
