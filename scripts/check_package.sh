@@ -77,8 +77,11 @@ run_arbex() {
   HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime QT_QPA_PLATFORM=offscreen timeout "$@"
 }
 finds_manual() {
-  run_arbex 10 /usr/bin/arbex --help > help.txt &&
-    [ "$(tail -n 1 help.txt)" = "Manual: $share/manual/index.md" ] || { cat help.txt; return 1; }
+  run_arbex 10 /usr/bin/arbex --help > help.txt || { cat help.txt; return 1; }
+  local last
+  last=$(tail -n 1 help.txt)
+  [[ "$last" == "Manual: /"* ]] && [ "$(realpath -m "${last#Manual: }")" = "$share/manual/index.md" ] ||
+    { cat help.txt; return 1; }
 }
 check "/usr/bin/arbex --help names the installed manual" finds_manual
 keeps_running() {
