@@ -28,7 +28,7 @@ struct Part {
     int firstPage = 1;
 };
 
-// The front page's title stands large, a third of the way down the paper,
+// The front page's title stands large, a quarter of the way down the paper,
 // with the version under it.
 QString titlePageMarkdown(const QString& index, const QString& version) {
     const qsizetype titleEnd = index.indexOf(QLatin1Char('\n'), index.indexOf(QLatin1String("# ")));
