@@ -186,6 +186,10 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
             o.help = true;
             return o;
         }
+        if (argument == "--version") {
+            o.version = true;
+            return o;
+        }
         if (argument == "--thinned") {
             o.thinned = true;
         } else if (argument == "--biomass") {
@@ -277,6 +281,10 @@ the order of their first rows, and the summary ends in the columns status
 Standard error gets one line per refused stand and, on a terminal, the
 progress. Exit status: 0 every stand ran; 1 some were refused (the others
 are written); 2 the arguments or the file cannot be used (nothing written).
+
+Information:
+  -h, --help                 print this text and exit
+  --version                  print the version and exit
 
 Messages the windowed program shows in a box go to standard error.
 Exit status: 0 every step succeeded; 1 a check or an operation refused, or

@@ -37,6 +37,7 @@ enum class StandSource { None, StandFile, Entries, Session, Inventory };
 
 struct BatchOptions {
     bool help = false;
+    bool version = false;  // --version
     StandSource source = StandSource::None;
     std::string standFile;    // --stand
     std::string sessionFile;  // --open

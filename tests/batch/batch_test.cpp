@@ -285,6 +285,10 @@ TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
     const BatchRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: arbex-batch", 0), 0u);
+    const BatchRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "arbex-batch " ARBEX_VERSION "\n");
+    EXPECT_EQ(version.err, "");
     for (const auto& arguments : cases) {
         const BatchRun r = run(arguments);
         std::string line;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "gui/shell/documentation_folder.h"
 #include "gui/shell/settings.h"
 
 namespace arbex::gui {
@@ -46,6 +47,7 @@ std::string userDataFolder() {
 AppServices loadAppServices(bool hasCommandLine, const QString& defaultFolder) {
     AppServices services;
     services.applicationFolder = resolveApplicationFolder(hasCommandLine, defaultFolder);
+    services.documentationFolder = documentationFolder();
     services.appData = arbex::AppDataFolder(userDataFolder());
     services.lastFolder = readLastFolder();
     return services;

@@ -20,7 +20,9 @@ DocumentManager::DocumentManager(const AppServices& services, QMdiArea& area, QO
     : QObject(parent), services_(services), area_(area) {}
 
 SessionDocument* DocumentManager::createDocument(const QString& defaultTitle) {
-    auto* doc = new SessionDocument(std::make_unique<QtPromptPort>(area_.window()), services_, defaultTitle, this);
+    auto dialogs = std::make_unique<QtPromptPort>(area_.window());
+    dialogs->setHelpRequest(helpRequest_);
+    auto* doc = new SessionDocument(std::move(dialogs), services_, defaultTitle, this);
     if (modelPrompts_) doc->usePrompts(modelPrompts_);
     connect(doc, &SessionDocument::changed, this, &DocumentManager::documentsChanged);
     return doc;

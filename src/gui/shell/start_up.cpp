@@ -1,6 +1,5 @@
 #include "gui/shell/start_up.h"
 
-#include <QFileInfo>
 
 #include "gui/shell/app_services.h"
 #include "gui/shell/bar_state.h"
@@ -10,13 +9,6 @@
 #include "gui/shell/window_placement.h"
 
 namespace arbex::gui {
-
-QStringList commandLineFiles(const QStringList& arguments) {
-    QStringList files;
-    for (const QString& argument : arguments)
-        if (!argument.startsWith('-')) files.append(QFileInfo(argument).absoluteFilePath());
-    return files;
-}
 
 std::unique_ptr<MainWindow> startUp(const AppServices& services, const QStringList& files,
                                     WindowPrompts* prompts) {

@@ -213,36 +213,13 @@ TEST_F(MainWindowTest, ExitWithAModifiedDocumentAsksAndCancelKeepsTheProgramOpen
     EXPECT_TRUE(mainWindow->docs().documents().isEmpty());
 }
 
-TEST_F(MainWindowTest, HelpReportsAMissingFileAndAMissingViewer) {
-    QUrl launched;
-    bool viewerPresent = false;
-    mainWindow->setUrlLauncher([&](const QUrl& url) {
-        launched = url;
-        return viewerPresent;
-    });
-    mainWindow->action(kHelp)->trigger();
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(prompts.messages.at(0), "Unable to find  " + dir.path() + "/ARBEXhelp.chm");
-    EXPECT_TRUE(launched.isEmpty());
-
-    QFile help(dir.filePath("ARBEXhelp.chm"));
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
-    mainWindow->action(kHelp)->trigger();
-    ASSERT_EQ(prompts.messages.size(), 2);
-    EXPECT_TRUE(prompts.messages.at(1).contains("ARBEXhelp.chm"));
-    EXPECT_EQ(launched, QUrl::fromLocalFile(dir.filePath("ARBEXhelp.chm")));
-
-    viewerPresent = true;
-    mainWindow->action(kHelp)->trigger();
-    EXPECT_EQ(prompts.messages.size(), 2);
-}
-
 TEST_F(MainWindowTest, AboutBoxOpensTheManualOrSaysWhyNot) {
     bool readerPresent = false;
     int launches = 0;
-    AboutDialog about(services.applicationFolder, prompts, [&](const QUrl&) {
+    QUrl launched;
+    AboutDialog about(services.documentationFolder, prompts, [&](const QUrl& url) {
         ++launches;
+        launched = url;
         return readerPresent;
     });
     EXPECT_EQ(about.windowTitle(), "About ARBEX");
@@ -256,17 +233,19 @@ TEST_F(MainWindowTest, AboutBoxOpensTheManualOrSaysWhyNot) {
     EXPECT_EQ(manual->text(), "ARBEX Manual");
 
     manual->click();
-    QFile pdf(dir.filePath("arbex20.pdf"));
+    EXPECT_EQ(launches, 0);
+    QFile pdf(dir.filePath("arbex-manual.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
     pdf.close();
     manual->click();
     readerPresent = true;
     manual->click();
     EXPECT_EQ(prompts.messages,
-              QStringList({"Unable to find  " + dir.path() + "/arbex20.pdf",
-                           "The Adobe Acrobat Reader must be installed on your computer before you may view the "
-                           "user manual.\n https://get.adobe.com/reader/"}));
+              QStringList({"Unable to find  " + dir.path() + "/arbex-manual.pdf",
+                           "No program on this computer opens PDF files.  Install a PDF viewer to read "
+                           "arbex-manual.pdf, or read the manual with Help > Help Topics."}));
     EXPECT_EQ(launches, 2);
+    EXPECT_EQ(launched, QUrl::fromLocalFile(dir.filePath("arbex-manual.pdf")));
 }
 
 TEST_F(MainWindowTest, AboutCommandShowsTheModalBox) {

@@ -269,7 +269,6 @@ TEST_F(AppSettingsTest, RememberedFolderBecomesCurrentAtStartUp) {
 
 TEST_F(AppSettingsTest, CommandLineWithAMissingSessionEndsTheStartUpWithoutAWindow) {
     const QString missing = dir.filePath("gone.abx");
-    EXPECT_EQ(commandLineFiles({"-session", "gone.abx"}).size(), 1);
     auto mainWindow = startUp(services, {missing}, &prompts);
     EXPECT_EQ(mainWindow, nullptr);
     ASSERT_EQ(prompts.messages.size(), 1);

@@ -65,10 +65,12 @@ inline void clearSettings() {
     settings.sync();
 }
 
-// Services with the scratch folder in dir.
+// Services with the scratch folder in dir, which also stands for the
+// documentation folder (without a manual).
 inline AppServices servicesIn(const QTemporaryDir& dir) {
     AppServices services;
     services.applicationFolder = dir.path() + '/';
+    services.documentationFolder = dir.path() + '/';
     services.appData = arbex::AppDataFolder(dir.path().toStdString());
     return services;
 }
