@@ -1,6 +1,6 @@
 // The chart panel's work on a full history (100 tables: 50 stand tables,
 // each followed by its stock table, 13 species in 31 DBH classes): reading
-// the stand back, building the specs and the Qt charts, and painting them
+// the stand back, building the plans and the Qt charts, and painting them
 // into a picture of a panel's size. Target: under 50 ms for each chart.
 #include <QImage>
 #include <QPainter>
@@ -86,7 +86,7 @@ void BM_BuildAndPaintCharts(benchmark::State& state) {
     QImage image(kPanelSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const StandHistory stand = readStandHistory(*history);
-        const std::vector<ChartSpec> page = chartPage(stand, choice);
+        const std::vector<ChartPlan> page = chartPage(stand, choice);
         QPainter painter(&image);
         painter.fillRect(image.rect(), Qt::white);
         gui::paintChartPage(painter, QRectF(image.rect()), page);
@@ -98,8 +98,8 @@ void BM_BuildAndPaintCharts(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndPaintCharts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// Only the core's part: the stand read back and the four specs.
-void BM_ReadStandAndSpecs(benchmark::State& state) {
+// Only the core's part: the stand read back and the four plans.
+void BM_ReadStandAndPlans(benchmark::State& state) {
     auto history = fullHistory();
     for (auto _ : state) {
         const StandHistory stand = readStandHistory(*history);
@@ -108,6 +108,6 @@ void BM_ReadStandAndSpecs(benchmark::State& state) {
         benchmark::DoNotOptimize(speciesMixChart(stand, MixMeasure::BasalArea));
     }
 }
-BENCHMARK(BM_ReadStandAndSpecs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStandAndPlans)->Unit(benchmark::kMillisecond);
 
 }  // namespace

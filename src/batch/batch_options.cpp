@@ -66,6 +66,9 @@ void checkComparison(const BatchOptions& o) {
     if (o.source == StandSource::Inventory) throw UsageError("--compare-thin-to goes with one stand, not with --inventory");
     if (o.thins()) throw UsageError("--compare-thin-to cannot be combined with --thin-to or --thin");
     if (!o.projectYears) throw UsageError("--compare-thin-to needs --project YEARS");
+    if (o.tableCsv || o.summaryCsv) {
+        throw UsageError("--csv and --summary-csv write one run's tables; a comparison writes --compare-csv");
+    }
     if (o.thinned) throw UsageError("a stand entered after thinning cannot be thinned again");
 }
 
@@ -248,8 +251,13 @@ Comparison of thinnings (instead of --thin-to and --thin):
                              --project YEARS (needed); the stand must be at its
                              thinning step. Writes a table of the scenarios to
                              standard output in place of the whole output
-  --compare-csv FILE         also write the comparison as CSV (- for standard
-                             output)
+  --compare-csv FILE         also write the comparison as CSV, one record per
+                             target (stand,years,basal_area_before,target,
+                             status,residual_basal_area,trees_removed,
+                             volume_removed,basal_area,trees_per_acre,volume,
+                             volume_growth,basal_area_growth,message); FILE
+                             "-" writes it to standard output in place of
+                             the table
 
 Output, written only when every step succeeded:
   --save FILE.abx            the session

@@ -7,6 +7,7 @@
 #include "core/document/table_readings.h"
 #include "core/files/session_file.h"
 #include "core/forestry/species_table.h"
+#include "core/steps/comparison_csv.h"
 #include "core/steps/comparison_report.h"
 #include "core/steps/operation_fixture.h"
 #include "core/steps/thinning_comparison.h"
@@ -147,6 +148,45 @@ TEST_F(BatchFixture, ComparisonWritesTheGoodScenariosAndExitsWithOneWhenATargetI
     EXPECT_NE(at("\n1000: Please enter a real number from 31 to 122.80\n"), std::string::npos);
 }
 
+// The file holds the same scenarios as the table, the cells at float
+// precision; "-" puts it in the table's place; a file that cannot be written
+// fails the run but not the table.
+TEST_F(BatchFixture, ComparisonCsvHoldsEveryScenarioOfTheRun) {
+    const std::string stand = example("mixed_oak_before_thinning.stb");
+    const std::string initialized = folder.file("initialized.abx");
+    ASSERT_EQ(run({"--stand", stand, "--save", initialized}).status, 0);
+    OpenedSession start(initialized);
+    const ThinningComparison comparison = compareThinnings(*start.document, {{"60", "1000", "70"}, 5});
+
+    const std::string csv = folder.file("compared.csv");
+    const std::vector<std::string> arguments = {"--open", initialized, "--compare-thin-to", "60,1000,70",
+                                                "--project", "5", "--name", "north 40"};
+    std::vector<std::string> toFile = arguments;
+    toFile.insert(toFile.end(), {"--compare-csv", csv});
+    const BatchRun written = run(toFile);
+    EXPECT_EQ(written.status, 1);
+    EXPECT_EQ(written.out, comparisonText("north 40", comparison));
+    const std::string expected = comparisonCsvText("north 40", comparison);
+    EXPECT_EQ(readFile(csv), expected);
+    EXPECT_NE(expected.find("\r\nnorth 40,5,122.80,60,ok,59.33,"), std::string::npos) << expected;
+    EXPECT_NE(expected.find("\r\nnorth 40,5,122.80,1000,refused,,,,,,,,,Please enter a real number from 31 to 122.80\r\n"),
+              std::string::npos) << expected;
+
+    std::vector<std::string> toOut = arguments;
+    toOut.insert(toOut.end(), {"--compare-csv", "-"});
+    const BatchRun printed = run(toOut);
+    EXPECT_EQ(printed.status, 1);
+    EXPECT_EQ(printed.out, expected);
+
+    std::vector<std::string> nowhere = arguments;
+    nowhere.insert(nowhere.end(), {"--compare-csv", folder.file("missing/compared.csv")});
+    const BatchRun failed = run(nowhere);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, comparisonText("north 40", comparison));
+    EXPECT_NE(failed.err.find("arbex-batch: the comparison file cannot be written to " + folder.file("missing/compared.csv")),
+              std::string::npos) << failed.err;
+}
+
 TEST_F(BatchFixture, ComparisonArgumentsThatCannotBeUnderstood) {
     const std::string stand = example("mixed_oak_before_thinning.stb");
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
@@ -161,6 +201,8 @@ TEST_F(BatchFixture, ComparisonArgumentsThatCannotBeUnderstood) {
          "--project \"11\": Enter an integer between 1 and 10."},
         {{"--stand", stand, "--compare-thin-to", "60", "--project", "five"}, "--project \"five\": Enter an integer."},
         {{"--stand", stand, "--compare-csv", "x.csv"}, "--compare-csv needs --compare-thin-to"},
+        {{"--stand", stand, "--compare-thin-to", "60", "--project", "5", "--csv", "x.csv"},
+         "--csv and --summary-csv write one run's tables; a comparison writes --compare-csv"},
         {{"--stand", example("oak_stand_after_thinning.stb"), "--compare-thin-to", "60", "--project", "5"},
          "the stand is already thinned and cannot be thinned again"},
     };

@@ -131,7 +131,7 @@ InitialOutcome InitialDialogRules::checkTableInput(PromptPort& prompts) {
     members_.priorBasalArea = readLeadingNumber(priorText);
     members_.priorBasalAreaText = priorText;
     const double prior = members_.priorBasalArea;
-    if (prior == 0.0) return refuse("Please enter a real number from 83 to 193", C::PriorBasalArea);
+    if (prior <= 0.0) return refuse("Please enter a real number from 83 to 193", C::PriorBasalArea);
     if ((prior < 83.0 || prior > 193.0) &&
         !acceptOutOfRange(prompts, members_.basalAreaDeclined,
                           "This model was based on initial basal areas of 83 to 193 square feet.\n\nDo you wish to reenter?")) {
@@ -142,7 +142,7 @@ InitialOutcome InitialDialogRules::checkTableInput(PromptPort& prompts) {
 
 InitialOutcome InitialDialogRules::checkSiteAndAge(PromptPort& prompts) {
     members_.standAge = readLeadingNumber(text(C::StandAge));
-    if (members_.standAge == 0.0) return refuse("Please enter a real number from 19 to 58", C::StandAge);
+    if (members_.standAge <= 0.0) return refuse("Please enter a real number from 19 to 58", C::StandAge);
     if ((members_.standAge < 19.0 || members_.standAge > 58.0) &&
         !acceptOutOfRange(prompts, members_.ageDeclined,
                           "This model was based on stands of ages 19 to 58 years.\n\nDo you wish to reenter?")) {
@@ -151,7 +151,7 @@ InitialOutcome InitialDialogRules::checkSiteAndAge(PromptPort& prompts) {
     const bool siteGiven = !text(C::SiteIndex).empty();
     members_.siteIndex = siteGiven ? readLeadingNumber(text(C::SiteIndex)) : -1.0;
     if (siteGiven) {
-        if (members_.siteIndex == 0.0) return refuse("Please enter a real number from 62 to 96", C::SiteIndex);
+        if (members_.siteIndex <= 0.0) return refuse("Please enter a real number from 62 to 96", C::SiteIndex);
         if ((members_.siteIndex < 62.0 || members_.siteIndex > 96.0) &&
             !acceptOutOfRange(prompts, members_.siteIndexDeclined,
                               "This model was based on stands of site index 62 to 96.\n\nDo you wish to reenter?")) {
@@ -161,7 +161,7 @@ InitialOutcome InitialDialogRules::checkSiteAndAge(PromptPort& prompts) {
     const bool heightGiven = !text(C::DominantHeight).empty();
     members_.dominantHeight = heightGiven ? readLeadingNumber(text(C::DominantHeight)) : -1.0;
     if (heightGiven) {
-        if (members_.dominantHeight == 0.0) return refuse("Please enter a real number from 45 to 93", C::DominantHeight);
+        if (members_.dominantHeight <= 0.0) return refuse("Please enter a real number from 45 to 93", C::DominantHeight);
         if ((members_.dominantHeight < 45.0 || members_.dominantHeight > 93.0) &&
             !acceptOutOfRange(prompts, members_.heightDeclined,
                               "This model was based on stands of height 45 to 93.\n\nDo you wish to reenter?")) {

@@ -130,9 +130,9 @@ void ChartPanel::rebuild() {
 void ChartPanel::showPage() {
     for (QChartView* view : views_) delete view;  // each view owns its chart
     views_.clear();
-    for (const arbex::ChartSpec& spec : page_) {
-        auto* view = new QChartView(buildChart(spec), this);
-        view->setRenderHint(QPainter::Antialiasing, needsAntialiasing(spec));
+    for (const arbex::ChartPlan& plan : page_) {
+        auto* view = new QChartView(buildChart(plan), this);
+        view->setRenderHint(QPainter::Antialiasing, needsAntialiasing(plan));
         view->setFocusPolicy(Qt::ClickFocus);
         view->setFocusProxy(this);
         chartLayout_->addWidget(view, 1);

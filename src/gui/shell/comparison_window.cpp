@@ -42,6 +42,10 @@ ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const Q
     copy->setObjectName("copyButton");
     connect(copy, &QPushButton::clicked, this, &ComparisonWindow::copySelection);
     buttons->addWidget(copy);
+    auto* exportCsv = new QPushButton(QStringLiteral("&Export as CSV..."), this);
+    exportCsv->setObjectName("exportCsvButton");
+    connect(exportCsv, &QPushButton::clicked, this, &ComparisonWindow::exportCsvRequested);
+    buttons->addWidget(exportCsv);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 

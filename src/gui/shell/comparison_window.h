@@ -24,6 +24,10 @@ public:
     // Edit > Copy of the window: the selected block, tab-separated.
     void copySelection();
 
+signals:
+    // Export as CSV...: the document that owns the window asks for the file.
+    void exportCsvRequested();
+
 private:
     void fillTable();
 

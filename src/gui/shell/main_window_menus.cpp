@@ -68,8 +68,8 @@ void addRecentFilesMarker(QMenu& menu) {
 }  // namespace
 
 void MainWindow::createMenus() {
-    auto build = [this](const std::vector<MenuSpec>& specs, QList<QMenu*>& menus) {
-        for (const MenuSpec& menuDef : specs) {
+    auto build = [this](const std::vector<MenuSpec>& definitions, QList<QMenu*>& menus) {
+        for (const MenuSpec& menuDef : definitions) {
             auto* menu = new QMenu(QString::fromLatin1(menuDef.title), this);
             for (int id : menuDef.items) {
                 if (id == kSeparator) menu->addSeparator();

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "core/files/csv_export.h"
+#include "core/steps/comparison_csv.h"
 #include "gui/shell/app_services.h"
 #include "gui/shell/comparison_window.h"
 #include "gui/shell/document_window.h"
@@ -36,6 +38,11 @@ QString SessionDocument::standName() const { return QFileInfo(title()).completeB
 void SessionDocument::showComparison(arbex::ThinningComparison comparison, QWidget* parentWindow) {
     dropComparison();
     comparison_ = new ComparisonWindow(std::move(comparison), standName(), parentWindow);
+    connect(comparison_, &ComparisonWindow::exportCsvRequested, this, [this] {
+        const std::string stand = standName().toStdString();
+        arbex::saveCsvText(*document_, stand + "_comparison.csv",
+                           arbex::comparisonCsvText(stand, comparison_->comparison()));
+    });
     comparison_->show();
     comparison_->raise();
 }

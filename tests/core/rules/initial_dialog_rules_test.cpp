@@ -245,6 +245,11 @@ TEST_F(InitialDialogRulesTest, AgeSiteIndexAndDominantHeightChecks) {
         {"abc", "90", "", "Please enter a real number from 19 to 58", C::StandAge},
         {"45", "0", "", "Please enter a real number from 62 to 96", C::SiteIndex},
         {"45", "", "0", "Please enter a real number from 45 to 93", C::DominantHeight},
+        // Below zero the model's equations have no value (the volumes come out
+        // as NaN): refused as zero is, not asked about as out of range.
+        {"-4", "90", "", "Please enter a real number from 19 to 58", C::StandAge},
+        {"45", "-70", "", "Please enter a real number from 62 to 96", C::SiteIndex},
+        {"45", "", "-60", "Please enter a real number from 45 to 93", C::DominantHeight},
         {"45", "", "", "Please enter either Dominant Codominat or Oak Site Index", C::DominantHeight},
         {"45", "70", "60", "Please enter only one of Dominant Codominat or Oak Site Index", C::DominantHeight},
         {"19", "62", "", "", C{}},
@@ -306,7 +311,7 @@ TEST_F(InitialDialogRulesTest, PriorBasalAreaOfAThinnedStand) {
     add(kWhiteOak, "10", "100");
     fillUnthinnedStand();
     rules.click(C::ThinnedStand);
-    for (const std::string text : {"0", "abc"}) {
+    for (const std::string text : {"0", "abc", "-120"}) {
         rules.setText(C::PriorBasalArea, text);
         const InitialOutcome outcome = rules.ok(prompts);
         EXPECT_EQ(outcome.message, "Please enter a real number from 83 to 193");

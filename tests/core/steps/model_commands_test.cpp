@@ -155,6 +155,20 @@ TEST(ModelCommands, SecondInitializeCancelledRestoresTheDocumentFromTheSnapshot)
     EXPECT_EQ(f.stand().step, 2);
 }
 
+// Clear the Output View empties the history but keeps the stand; an
+// Initialize cancelled after it must give the stand back, not erase it.
+TEST(ModelCommands, InitializeCancelledAfterClearingTheViewKeepsTheStand) {
+    CommandFixture f;
+    f.initialize();
+    f.document->history.lastTable = -1;  // what Clear the Output View leaves
+    const auto before = sessionBytes(*f.document);
+    f.prompts.onInitialDialog = [](InitialDialogData&) { return false; };  // Cancel
+    EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
+    EXPECT_EQ(sessionBytes(*f.document), before);
+    EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[1][10], 40.0);
+    EXPECT_TRUE(canThin(*f.document));
+}
+
 TEST(ModelCommands, VisibleRangeFollowsViewAllTables) {
     for (bool allTables : {true, false}) {
         CommandFixture f;

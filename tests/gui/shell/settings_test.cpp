@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -21,6 +23,7 @@
 #include "gui/shell/session_document.h"
 #include "gui/shell/window_placement.h"
 #include "gui/shell/shell_fixture.h"
+#include "gui/view/introduction_painter.h"
 #include "gui/view/output_view.h"
 
 namespace arbex::gui {
@@ -88,17 +91,28 @@ TEST_F(AppSettingsTest, ViewOptionsAreSavedWhenSwitchedAndTakenByTheNextWindow) 
     mainWindow->docs().closeAll();
 }
 
-TEST_F(AppSettingsTest, FirstStartUsesTheDefaults) {
+// The default placement is too narrow for the introduction: a first start
+// widens it as far as the screen allows, keeping its corner and height.
+TEST_F(AppSettingsTest, FirstStartUsesTheDefaultsWidenedForTheIntroduction) {
     auto mainWindow = startUp(services, {}, &prompts);
     ASSERT_NE(mainWindow, nullptr);
-    EXPECT_EQ(mainWindow->geometry(), QRect(10, 10, 490, 390));
+    const QRect placed = mainWindow->geometry();
+    EXPECT_EQ(placed.top(), 10);
+    EXPECT_EQ(placed.height(), 390);
+    EXPECT_GT(placed.width(), 490);
+    const OutputView& view = *mainWindow->activeDocumentWindow()->view();
+    const int needed = introductionWidth(QFontMetrics(view.screenFont(), view.viewport()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(view.viewport()->width() >= needed || mainWindow->frameGeometry().width() == screen.width())
+        << view.viewport()->width() << " of " << needed << " on a screen " << screen.width() << " wide";
     EXPECT_FALSE(mainWindow->isMaximized());
     EXPECT_FALSE(mainWindow->isMinimized());
     EXPECT_EQ(mainWindow->docs().documents().size(), 1);
     EXPECT_TRUE(mainWindow->toolBar().isVisible());
     mainWindow->close();
     QSettings settings;
-    EXPECT_EQ(settings.value("Window size/Rect").toString(), "0010 0010 0500 0400");
+    EXPECT_EQ(settings.value("Window size/Rect").toString(), formatPlacementRect({placed.left(), placed.top(),
+                                                                                  placed.right() + 1, placed.bottom() + 1}));
     EXPECT_EQ(settings.value("Window size/Icon").toInt(), 0);
     EXPECT_EQ(settings.value("Window size/Max").toInt(), 0);
     EXPECT_FALSE(settings.value("ARBEXBarState").toByteArray().isEmpty());
