@@ -74,6 +74,8 @@ const NotAMessage kNotMessages[] = {
     {"src/core/steps/thin_stand.cpp", "Stand volume (cubic feet per acre): %.2f\r\n\r\n", "a footnote of a table"},
     {"src/gui/shell/main_window.cpp", "ARBEX - %1", "the window title"},
     {"src/gui/shell/window_prompts.cpp", "Save As", "a file chooser's title"},
+    {"src/gui/shell/command_line.cpp", "Print this text and exit.", "an option's line in arbex --help"},
+    {"src/gui/shell/command_line.cpp", "Print the version and exit.", "an option's line in arbex --help"},
     {"src/gui/shell/window_prompts.cpp", "Save Chart As", "a file chooser's title"},
     // Faults of a session being read: the reader catches them and shows
     // "The file is damaged or is not an ARBEX session file." instead.
