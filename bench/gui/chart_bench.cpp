@@ -2,9 +2,9 @@
 // each followed by its stock table, 13 species in 31 DBH classes): reading
 // the stand back, building the plans and the Qt charts, and painting them
 // into a picture of a panel's size. Target: under 50 ms for each chart.
+#include <benchmark/benchmark.h>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
 
@@ -18,7 +18,7 @@ namespace {
 
 using namespace arbex;
 
-constexpr int kClasses = 31;  // DBH classes 0..30
+constexpr int kClasses = 31;       // DBH classes 0..30
 const QSize kPanelSize(700, 800);  // px
 
 class NoPrompts : public PromptPort {
@@ -36,7 +36,8 @@ public:
 void fillGrid(OutputTable& table, int step, float scale) {
     table.headings[0] = "\nDBH\nClass";
     for (int s = 1; s <= kSpeciesCount; ++s) {
-        table.headings[static_cast<std::size_t>(s)] = "\n\n" + std::string(SpeciesTable::names[static_cast<std::size_t>(s)]);
+        table.headings[static_cast<std::size_t>(s)] =
+            "\n\n" + std::string(SpeciesTable::names[static_cast<std::size_t>(s)]);
     }
     table.headings[kSpeciesCount + 1] = "\n\nTOTAL";
     std::vector<float> speciesSums(kSpeciesCount + 1, 0.0f);
@@ -67,7 +68,8 @@ std::unique_ptr<TableHistory> fullHistory() {
                                 "Projected stand table after 5 years"};
     for (int step = 0; step < kMaxTables / 2; ++step) {
         history->beginTable(kStandTable, prompts);
-        history->latest().title = std::string(conditions[step % 3]) + "\r\nBA =" + std::to_string(80 + step % 30) +
+        history->latest().title = std::string(conditions[step % 3]) +
+                                  "\r\nBA =" + std::to_string(80 + step % 30) +
                                   ".25, AGE =30, SI =90.00\r\n                   Trees Per Acre By Species";
         fillGrid(history->latest(), step, 1.0f);
         history->beginTable(kStockTable, prompts);

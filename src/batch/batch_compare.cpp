@@ -25,8 +25,8 @@ bool writeComparison(const StandDocument& document, const BatchOptions& options,
     if (!csvToOut) out << comparisonText(stand, comparison);
     bool written = true;
     if (options.compareCsv) {
-        written = writeCsvText(*options.compareCsv, comparisonCsvText(stand, comparison), "comparison file", out,
-                               errors);
+        written = writeCsvText(*options.compareCsv, comparisonCsvText(stand, comparison), "comparison file",
+                               out, errors);
     }
     return written && !comparison.anyRefused();
 }

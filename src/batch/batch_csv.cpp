@@ -22,8 +22,10 @@ bool writeCsvText(const std::string& file, const std::string& text, const char* 
 
 std::string standNameOf(const BatchOptions& options) {
     if (options.standName) return *options.standName;
-    if (options.source == StandSource::StandFile) return std::filesystem::path(options.standFile).stem().string();
-    if (options.source == StandSource::Session) return std::filesystem::path(options.sessionFile).stem().string();
+    if (options.source == StandSource::StandFile)
+        return std::filesystem::path(options.standFile).stem().string();
+    if (options.source == StandSource::Session)
+        return std::filesystem::path(options.sessionFile).stem().string();
     return "stand";
 }
 
@@ -35,7 +37,8 @@ bool writeCsvFiles(const TableHistory& history, const BatchOptions& options, std
         written &= writeCsvText(*options.tableCsv, tableCsvText(name, history), "table file", out, errors);
     }
     if (options.summaryCsv) {
-        written &= writeCsvText(*options.summaryCsv, summaryCsvText(name, history), "summary file", out, errors);
+        written &=
+            writeCsvText(*options.summaryCsv, summaryCsvText(name, history), "summary file", out, errors);
     }
     return written;
 }

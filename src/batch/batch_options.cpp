@@ -11,8 +11,7 @@ namespace arbex::batch {
 
 namespace {
 
-std::vector<std::string> splitThree(const std::string& text, const std::string& option,
-                                    const char* form) {
+std::vector<std::string> splitThree(const std::string& text, const std::string& option, const char* form) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
@@ -56,14 +55,16 @@ void setOnce(std::optional<std::string>& field, const std::string& value, const 
 
 unsigned requireJobs(const std::string& text) {
     const int jobs = text.size() <= 4 && isAllDigits(text) ? readLeadingInteger(text) : 0;
-    if (jobs < 1 || jobs > kMaxJobs) throw UsageError("--jobs needs a number of stands from 1 to 1024, not \"" + text + "\"");
+    if (jobs < 1 || jobs > kMaxJobs)
+        throw UsageError("--jobs needs a number of stands from 1 to 1024, not \"" + text + "\"");
     return static_cast<unsigned>(jobs);
 }
 
 void checkComparison(const BatchOptions& o) {
     if (o.compareCsv && !o.compares()) throw UsageError("--compare-csv needs --compare-thin-to");
     if (!o.compares()) return;
-    if (o.source == StandSource::Inventory) throw UsageError("--compare-thin-to goes with one stand, not with --inventory");
+    if (o.source == StandSource::Inventory)
+        throw UsageError("--compare-thin-to goes with one stand, not with --inventory");
     if (o.thins()) throw UsageError("--compare-thin-to cannot be combined with --thin-to or --thin");
     if (!o.projectYears) throw UsageError("--compare-thin-to needs --project YEARS");
     if (o.tableCsv || o.summaryCsv) {
@@ -75,7 +76,8 @@ void checkComparison(const BatchOptions& o) {
 // An inventory gives each stand's entries; its settings are checked stand
 // by stand, since a stand's own columns may override them.
 void checkInventoryCombinations(const BatchOptions& o) {
-    if (!o.manualThin.empty()) throw UsageError("--thin is not offered for inventories; give --thin-to or a thin_to column");
+    if (!o.manualThin.empty())
+        throw UsageError("--thin is not offered for inventories; give --thin-to or a thin_to column");
     if (o.saveSession || o.saveStand || o.standName) {
         throw UsageError("--save, --save-stand and --name go with one stand, not with --inventory");
     }
@@ -142,9 +144,21 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
     BatchOptions o;
     using Handler = std::function<void(const std::string&)>;
     const std::map<std::string, Handler> withValue = {
-        {"--stand", [&](const std::string& v) { setSource(o, StandSource::StandFile); o.standFile = v; }},
-        {"--open", [&](const std::string& v) { setSource(o, StandSource::Session); o.sessionFile = v; }},
-        {"--inventory", [&](const std::string& v) { setSource(o, StandSource::Inventory); o.inventoryFile = v; }},
+        {"--stand",
+         [&](const std::string& v) {
+             setSource(o, StandSource::StandFile);
+             o.standFile = v;
+         }},
+        {"--open",
+         [&](const std::string& v) {
+             setSource(o, StandSource::Session);
+             o.sessionFile = v;
+         }},
+        {"--inventory",
+         [&](const std::string& v) {
+             setSource(o, StandSource::Inventory);
+             o.inventoryFile = v;
+         }},
         {"--jobs",
          [&](const std::string& v) {
              if (o.jobs != 0) throw UsageError("--jobs is given twice");
@@ -168,7 +182,8 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--prior-ba", [&](const std::string& v) { setOnce(o.priorBasalArea, v, "--prior-ba"); }},
         {"--age", [&](const std::string& v) { setOnce(o.age, v, "--age"); }},
         {"--site-index", [&](const std::string& v) { setOnce(o.siteIndex, v, "--site-index"); }},
-        {"--dominant-height", [&](const std::string& v) { setOnce(o.dominantHeight, v, "--dominant-height"); }},
+        {"--dominant-height",
+         [&](const std::string& v) { setOnce(o.dominantHeight, v, "--dominant-height"); }},
         {"--thin-to", [&](const std::string& v) { setOnce(o.thinTo, v, "--thin-to"); }},
         {"--project", [&](const std::string& v) { setOnce(o.projectYears, v, "--project"); }},
         {"--compare-thin-to",

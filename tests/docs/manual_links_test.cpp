@@ -30,13 +30,18 @@ ChapterAnchors anchorsOf(const fs::path& chapter) {
     const std::string text = withoutCode(withoutComments(readWholeFile(chapter)));
     for (std::sregex_iterator a(text.begin(), text.end(), kAnchor), end; a != end; ++a) {
         const std::string name = (*a)[1];
-        if ((*a)[2] != "&#8203;") anchors.faults.push_back("anchor \"" + name + "\" is not written <a name=\"" + name + "\">&#8203;</a>");
-        if (!anchors.names.insert(name).second) anchors.faults.push_back("anchor \"" + name + "\" is set twice");
+        if ((*a)[2] != "&#8203;")
+            anchors.faults.push_back("anchor \"" + name + "\" is not written <a name=\"" + name +
+                                     "\">&#8203;</a>");
+        if (!anchors.names.insert(name).second)
+            anchors.faults.push_back("anchor \"" + name + "\" is set twice");
     }
     return anchors;
 }
 
-bool isWebAddress(const std::string& target) { return target.find("://") != std::string::npos || target.starts_with("mailto:"); }
+bool isWebAddress(const std::string& target) {
+    return target.find("://") != std::string::npos || target.starts_with("mailto:");
+}
 
 TEST(ManualLinks, EveryLinkAndPictureLeadsToAFileAndAnchorThatExist) {
     const auto chapters = manualChapters();
@@ -48,7 +53,8 @@ TEST(ManualLinks, EveryLinkAndPictureLeadsToAFileAndAnchorThatExist) {
     int links = 0;
     for (const fs::path& chapter : chapters) {
         const std::string where = chapter.filename().string() + ": ";
-        for (const std::string& fault : anchors[fs::weakly_canonical(chapter)].faults) faults.push_back(where + fault);
+        for (const std::string& fault : anchors[fs::weakly_canonical(chapter)].faults)
+            faults.push_back(where + fault);
         const std::string text = withoutCode(withoutComments(readWholeFile(chapter)));
         for (std::sregex_iterator link(text.begin(), text.end(), kLink), end; link != end; ++link) {
             const std::string target = (*link)[1];
@@ -65,7 +71,8 @@ TEST(ManualLinks, EveryLinkAndPictureLeadsToAFileAndAnchorThatExist) {
             const std::string anchor = target.substr(hash + 1);
             const auto found = anchors.find(fs::weakly_canonical(path));
             if (found == anchors.end() || !found->second.names.contains(anchor)) {
-                faults.push_back(where + target + ": " + path.filename().string() + " sets no anchor \"" + anchor + "\"");
+                faults.push_back(where + target + ": " + path.filename().string() + " sets no anchor \"" +
+                                 anchor + "\"");
             }
         }
     }
@@ -76,12 +83,13 @@ TEST(ManualLinks, EveryLinkAndPictureLeadsToAFileAndAnchorThatExist) {
 // The reader of the test itself: a link, a picture and an anchor are found
 // where Markdown has them, and not inside code, where they are shown as text.
 TEST(ManualLinks, LinksInCodeAndCommentsAreNoLinks) {
-    const std::string text = withoutCode(withoutComments(
-        "See [Files](07-files.md#session-files) and ![A picture](../screenshots/x.png).\n"
-        "`[not a link](nowhere.md)` <!-- [nor this](nowhere.md) -->\n"
-        "```\n[nor in a block](nowhere.md)\n```\n"));
+    const std::string text = withoutCode(
+        withoutComments("See [Files](07-files.md#session-files) and ![A picture](../screenshots/x.png).\n"
+                        "`[not a link](nowhere.md)` <!-- [nor this](nowhere.md) -->\n"
+                        "```\n[nor in a block](nowhere.md)\n```\n"));
     std::vector<std::string> targets;
-    for (std::sregex_iterator link(text.begin(), text.end(), kLink), end; link != end; ++link) targets.push_back((*link)[1]);
+    for (std::sregex_iterator link(text.begin(), text.end(), kLink), end; link != end; ++link)
+        targets.push_back((*link)[1]);
     EXPECT_EQ(targets, (std::vector<std::string>{"07-files.md#session-files", "../screenshots/x.png"}));
 }
 

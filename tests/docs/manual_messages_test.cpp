@@ -52,16 +52,35 @@ const std::set<std::string> kFilesWithoutMessages = {
 };
 
 // The calls whose text a person reads as it is given.
-const std::set<std::string> kPromptCalls = {"showMessage", "showNotice", "askYesNo", "askOkCancel", "warning",
-                                            "information", "question",   "critical", "refuse",   "UsageError"};
+const std::set<std::string> kPromptCalls = {"showMessage", "showNotice",  "askYesNo", "askOkCancel",
+                                            "warning",     "information", "question", "critical",
+                                            "refuse",      "UsageError"};
 
 // The calls that name a window or a control: titles, labels, buttons, list
 // items, tips, the options of a command line.
-const std::set<std::string> kLabelCalls = {
-    "setWindowTitle", "setTitle", "setText",  "setPlaceholderText", "setStatusTip", "setToolTip", "addItem",
-    "QLabel",         "QPushButton", "QCheckBox", "QRadioButton", "QAction",  "QMenu", "addAction", "addToolBar",
-    "label",          "button",   "radio",    "checkBox",           "group", "QCommandLineOption",
-    "addPositionalArgument", "setApplicationDescription"};
+const std::set<std::string> kLabelCalls = {"setWindowTitle",
+                                           "setTitle",
+                                           "setText",
+                                           "setPlaceholderText",
+                                           "setStatusTip",
+                                           "setToolTip",
+                                           "addItem",
+                                           "QLabel",
+                                           "QPushButton",
+                                           "QCheckBox",
+                                           "QRadioButton",
+                                           "QAction",
+                                           "QMenu",
+                                           "addAction",
+                                           "addToolBar",
+                                           "label",
+                                           "button",
+                                           "radio",
+                                           "checkBox",
+                                           "group",
+                                           "QCommandLineOption",
+                                           "addPositionalArgument",
+                                           "setApplicationDescription"};
 
 struct NotAMessage {
     const char* file;
@@ -70,8 +89,10 @@ struct NotAMessage {
 };
 
 const NotAMessage kNotMessages[] = {
-    {"src/core/steps/model_commands.cpp", "Stand volume (cubic feet per acre): %.2f\r\n\r\n", "a footnote of a table"},
-    {"src/core/steps/thin_stand.cpp", "Stand volume (cubic feet per acre): %.2f\r\n\r\n", "a footnote of a table"},
+    {"src/core/steps/model_commands.cpp", "Stand volume (cubic feet per acre): %.2f\r\n\r\n",
+     "a footnote of a table"},
+    {"src/core/steps/thin_stand.cpp", "Stand volume (cubic feet per acre): %.2f\r\n\r\n",
+     "a footnote of a table"},
     {"src/gui/shell/main_window.cpp", "ARBEX - %1", "the window title"},
     {"src/gui/shell/window_prompts.cpp", "Save As", "a file chooser's title"},
     {"src/gui/shell/command_line.cpp", "Print this text and exit.", "an option's line in arbex --help"},
@@ -86,14 +107,16 @@ const NotAMessage kNotMessages[] = {
     {"src/core/files/session_checks.cpp", "a real number that is not finite", "caught by the session reader"},
     // Errors of a model step: the step's command catches them and shows
     // "There was an error, unable to ..." instead.
-    {"src/core/forestry/biomass.cpp", "biomass asked for a species number outside 1 to 13", "caught by the step"},
-    {"src/core/forestry/volume.cpp", "tree volume asked for a species number outside 1 to 13", "caught by the step"},
+    {"src/core/forestry/biomass.cpp", "biomass asked for a species number outside 1 to 13",
+     "caught by the step"},
+    {"src/core/forestry/volume.cpp", "tree volume asked for a species number outside 1 to 13",
+     "caught by the step"},
     // Committing a file that was never opened; every caller opens first.
     {"src/core/files/atomic_file.cpp", "No file was opened.", "no caller commits an unopened file"},
 };
 
 bool readsAsText(const SourceLiteral& literal) {
-    if (literal.raw) return false;  // the usage text of arbex-batch --help
+    if (literal.raw) return false;                                    // the usage text of arbex-batch --help
     if (literal.text.find("(*.") != std::string::npos) return false;  // a file chooser's filter
     const auto first = literal.text.find_first_not_of(" \r\n\t");
     const auto last = literal.text.find_last_not_of(" \r\n\t");
@@ -163,9 +186,10 @@ TEST(ManualMessages, EveryMessageOfTheProgramIsInTheMessagesChapter) {
 TEST(ManualMessages, TheScanFindsTheMessagesOfEveryFrontEnd) {
     std::set<std::string> texts;
     for (const Message& message : programMessages()) texts.insert(message.text);
-    for (const char* known : {"Remove the selected entries?", "Save changes to %1?",
-                              "the stand table file holds no stand", "Please enter a real number from 31 to %.2f",
-                              "a quote inside a field that does not start with one"}) {
+    for (const char* known :
+         {"Remove the selected entries?", "Save changes to %1?", "the stand table file holds no stand",
+          "Please enter a real number from 31 to %.2f",
+          "a quote inside a field that does not start with one"}) {
         EXPECT_TRUE(texts.contains(known)) << known;
     }
     EXPECT_FALSE(texts.contains("Stand volume (cubic feet per acre): %.2f\r\n\r\n"));
@@ -176,10 +200,12 @@ TEST(ManualMessages, TheScanFindsTheMessagesOfEveryFrontEnd) {
 // the code it was written for and hides a message added later.
 TEST(ManualMessages, TheFilesAndTextsNamedAsNoMessagesExist) {
     const fs::path source = sourceFolder();
-    for (const std::string& file : kFilesWithoutMessages) EXPECT_TRUE(fs::is_regular_file(source / file)) << file;
+    for (const std::string& file : kFilesWithoutMessages)
+        EXPECT_TRUE(fs::is_regular_file(source / file)) << file;
     for (const NotAMessage& n : kNotMessages) {
         bool found = false;
-        for (const SourceLiteral& literal : sourceLiterals(readWholeFile(source / n.file))) found = found || literal.text == n.text;
+        for (const SourceLiteral& literal : sourceLiterals(readWholeFile(source / n.file)))
+            found = found || literal.text == n.text;
         EXPECT_TRUE(found) << n.file << " no longer holds \"" << n.text << "\" (" << n.why << ")";
     }
 }
@@ -202,9 +228,11 @@ TEST(ManualMessages, SourceLiteralsAreReadAsTheCompilerReadsThem) {
     EXPECT_EQ(literals[1].text, "a \"raw\" text");
     EXPECT_TRUE(literals[1].raw);
 
-    EXPECT_EQ(fixedParts("Basal area before thinning =%.2f\nbasal area after thinning =%.2f.\n\n Canceling operation"),
-              (std::vector<std::string>{"Basal area before thinning =", "basal area after thinning =",
-                                        "Canceling operation"}));
+    EXPECT_EQ(
+        fixedParts(
+            "Basal area before thinning =%.2f\nbasal area after thinning =%.2f.\n\n Canceling operation"),
+        (std::vector<std::string>{
+            "Basal area before thinning =", "basal area after thinning =", "Canceling operation"}));
     EXPECT_EQ(fixedParts("Unable to open %1.\n%2"), (std::vector<std::string>{"Unable to open"}));
 }
 

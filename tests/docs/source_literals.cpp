@@ -84,8 +84,8 @@ private:
         while (i_ < s_.size()) {
             const char c = s_[i_];
             const char before = s_[i_ - 1];
-            const bool exponentSign = (c == '+' || c == '-') && (before == 'e' || before == 'E' ||
-                                                                 before == 'p' || before == 'P');
+            const bool exponentSign =
+                (c == '+' || c == '-') && (before == 'e' || before == 'E' || before == 'p' || before == 'P');
             if (!isIdentifierChar(c) && c != '.' && c != '\'' && !exponentSign) break;
             advance();
         }
@@ -135,31 +135,31 @@ private:
         const char e = s_[i_];
         advance();
         switch (e) {
-            case 'n': return '\n';
-            case 'r': return '\r';
-            case 't': return '\t';
-            case 'a': return '\a';
-            case 'b': return '\b';
-            case 'f': return '\f';
-            case 'v': return '\v';
-            case 'x': {
-                int value = 0;
-                while (i_ < s_.size() && std::isxdigit(static_cast<unsigned char>(s_[i_]))) {
-                    value = value * 16 + std::stoi(std::string(1, s_[i_]), nullptr, 16);
+        case 'n': return '\n';
+        case 'r': return '\r';
+        case 't': return '\t';
+        case 'a': return '\a';
+        case 'b': return '\b';
+        case 'f': return '\f';
+        case 'v': return '\v';
+        case 'x': {
+            int value = 0;
+            while (i_ < s_.size() && std::isxdigit(static_cast<unsigned char>(s_[i_]))) {
+                value = value * 16 + std::stoi(std::string(1, s_[i_]), nullptr, 16);
+                advance();
+            }
+            return static_cast<char>(value);
+        }
+        default:
+            if (e >= '0' && e <= '7') {
+                int value = e - '0';
+                for (int digits = 1; digits < 3 && at(i_) >= '0' && at(i_) <= '7'; ++digits) {
+                    value = value * 8 + (s_[i_] - '0');
                     advance();
                 }
                 return static_cast<char>(value);
             }
-            default:
-                if (e >= '0' && e <= '7') {
-                    int value = e - '0';
-                    for (int digits = 1; digits < 3 && at(i_) >= '0' && at(i_) <= '7'; ++digits) {
-                        value = value * 8 + (s_[i_] - '0');
-                        advance();
-                    }
-                    return static_cast<char>(value);
-                }
-                return e;  // \" \' \\ \?
+            return e;  // \" \' \\ \?
         }
     }
 
@@ -204,7 +204,8 @@ std::string_view trimmed(std::string_view text) {
 
 bool holdsAWord(std::string_view text) {
     for (std::size_t k = 1; k < text.size(); ++k) {
-        if (std::isalpha(static_cast<unsigned char>(text[k - 1])) && std::isalpha(static_cast<unsigned char>(text[k])))
+        if (std::isalpha(static_cast<unsigned char>(text[k - 1])) &&
+            std::isalpha(static_cast<unsigned char>(text[k])))
             return true;
     }
     return false;
@@ -216,13 +217,16 @@ std::vector<SourceLiteral> sourceLiterals(std::string_view source) { return Scan
 
 std::vector<std::string> fixedParts(std::string_view message) {
     // printf conversions (flags, width, precision, length, conversion) and Qt's %1 to %9.
-    static const std::regex kInsertion(R"(%[-+ #0]*(\d+|\*)?(\.(\d+|\*))?(hh|h|ll|l|L|z|j|t)?[diouxXfFeEgGaAcsp%]|%[1-9])");
+    static const std::regex kInsertion(
+        R"(%[-+ #0]*(\d+|\*)?(\.(\d+|\*))?(hh|h|ll|l|L|z|j|t)?[diouxXfFeEgGaAcsp%]|%[1-9])");
     static const std::regex kLineBreak("[\r\n\t]");
     std::vector<std::string> parts;
     const std::string text(message);
-    for (std::sregex_token_iterator piece(text.begin(), text.end(), kInsertion, -1), end; piece != end; ++piece) {
+    for (std::sregex_token_iterator piece(text.begin(), text.end(), kInsertion, -1), end; piece != end;
+         ++piece) {
         const std::string between = *piece;
-        for (std::sregex_token_iterator line(between.begin(), between.end(), kLineBreak, -1); line != end; ++line) {
+        for (std::sregex_token_iterator line(between.begin(), between.end(), kLineBreak, -1); line != end;
+             ++line) {
             const std::string whole = *line;
             const std::string_view part = trimmed(whole);
             if (holdsAWord(part)) parts.emplace_back(part);

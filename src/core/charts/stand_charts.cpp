@@ -50,17 +50,19 @@ std::vector<double> onClasses(const std::vector<int>& classes, const StandStep& 
 
 std::vector<std::string> stepNames(const StandHistory& stand) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < stand.steps.size(); ++i) names.push_back(stepLabel(stand.steps[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < stand.steps.size(); ++i)
+        names.push_back(stepLabel(stand.steps[i], static_cast<int>(i)));
     return names;
 }
 
 bool anyRemoval(const StandHistory& stand) {
-    return std::any_of(stand.steps.begin(), stand.steps.end(), [](const StandStep& s) { return s.removal.has_value(); });
+    return std::any_of(stand.steps.begin(), stand.steps.end(),
+                       [](const StandStep& s) { return s.removal.has_value(); });
 }
 
 template <class Standing, class Removed>
-ChartPlan developmentChart(const StandHistory& stand, const char* title, const char* yTitle, Standing standing,
-                           Removed removed) {
+ChartPlan developmentChart(const StandHistory& stand, const char* title, const char* yTitle,
+                           Standing standing, Removed removed) {
     ChartPlan plan{title, kStepAxis, yTitle, ChartForm::StackedBars, stepNames(stand), {}};
     ChartSeries kept{"Standing", standingStyle(), {}};
     ChartSeries cut{"Removed by thinning", removedStyle(), {}};
@@ -79,7 +81,8 @@ struct SpeciesKey {
     int species;
     std::string name;
     bool operator<(const SpeciesKey& o) const {
-        const int a = species == 0 ? kSpeciesAfterKnown : species, b = o.species == 0 ? kSpeciesAfterKnown : o.species;
+        const int a = species == 0 ? kSpeciesAfterKnown : species,
+                  b = o.species == 0 ? kSpeciesAfterKnown : o.species;
         return a != b ? a < b : name < o.name;
     }
     static constexpr int kSpeciesAfterKnown = 1000;
@@ -92,8 +95,9 @@ ChartPlan diameterChart(const StandHistory& stand) {
     for (const StandStep& step : stand.steps) steps.push_back(&step);
     const std::vector<int> classes = classRange(steps);
     const bool grouped = static_cast<int>(steps.size()) <= kMostGroupedTables;
-    ChartPlan plan{"Diameter distribution", kDbhAxis, kTreesAxis,
-                   grouped ? ChartForm::GroupedBars : ChartForm::Lines, classNames(classes), {}};
+    ChartPlan plan{
+        "Diameter distribution", kDbhAxis, kTreesAxis, grouped ? ChartForm::GroupedBars : ChartForm::Lines,
+        classNames(classes),     {}};
     for (std::size_t i = 0; i < stand.steps.size(); ++i) {
         const StandStep& step = stand.steps[i];
         plan.series.push_back({stepLabel(step, static_cast<int>(i)), stepStyle(static_cast<int>(i)),
@@ -112,29 +116,35 @@ ChartPlan diameterBySpeciesChart(const StandHistory& stand, int stepIndex) {
     for (std::size_t c = 0; c < step.species.size(); ++c) {
         std::vector<double> column;
         for (const std::vector<double>& row : step.trees) column.push_back(row[c]);
-        plan.series.push_back({step.species[c].name, speciesStyle(step.species[c].species),
-                               onClasses(classes, step, column)});
+        plan.series.push_back(
+            {step.species[c].name, speciesStyle(step.species[c].species), onClasses(classes, step, column)});
     }
     return plan;
 }
 
 std::vector<ChartPlan> developmentCharts(const StandHistory& stand) {
     return {
-        developmentChart(stand, "Basal area", kBasalAreaAxis,
-                         [](const StandStep& s) { return s.basalArea.value_or(0.0); },
-                         [](const Removal& r) { return r.basalArea.value_or(0.0); }),
-        developmentChart(stand, "Trees per acre", kTreesAxis, [](const StandStep& s) { return s.standTrees; },
-                         [](const Removal& r) { return r.trees; }),
-        developmentChart(stand, "Cubic-foot volume", kVolumeAxis,
-                         [](const StandStep& s) { return s.volume.value_or(0.0); },
-                         [](const Removal& r) { return r.volume; }),
+        developmentChart(
+            stand, "Basal area", kBasalAreaAxis, [](const StandStep& s) { return s.basalArea.value_or(0.0); },
+            [](const Removal& r) { return r.basalArea.value_or(0.0); }),
+        developmentChart(
+            stand, "Trees per acre", kTreesAxis, [](const StandStep& s) { return s.standTrees; },
+            [](const Removal& r) { return r.trees; }),
+        developmentChart(
+            stand, "Cubic-foot volume", kVolumeAxis,
+            [](const StandStep& s) { return s.volume.value_or(0.0); },
+            [](const Removal& r) { return r.volume; }),
     };
 }
 
 ChartPlan speciesMixChart(const StandHistory& stand, MixMeasure measure) {
     const bool byArea = measure == MixMeasure::BasalArea;
-    ChartPlan plan{byArea ? "Species mix by basal area" : "Species mix by volume", kStepAxis,
-                   byArea ? kBasalAreaAxis : kVolumeAxis, ChartForm::StackedBars, stepNames(stand), {}};
+    ChartPlan plan{byArea ? "Species mix by basal area" : "Species mix by volume",
+                   kStepAxis,
+                   byArea ? kBasalAreaAxis : kVolumeAxis,
+                   ChartForm::StackedBars,
+                   stepNames(stand),
+                   {}};
     std::map<SpeciesKey, std::vector<double>> bySpecies;
     for (std::size_t i = 0; i < stand.steps.size(); ++i) {
         const StandStep& step = stand.steps[i];
@@ -145,7 +155,8 @@ ChartPlan speciesMixChart(const StandHistory& stand, MixMeasure measure) {
             series[i] = values[c];
         }
     }
-    for (auto& [key, values] : bySpecies) plan.series.push_back({key.name, speciesStyle(key.species), std::move(values)});
+    for (auto& [key, values] : bySpecies)
+        plan.series.push_back({key.name, speciesStyle(key.species), std::move(values)});
     return plan;
 }
 

@@ -44,7 +44,8 @@ void appendScenario(std::string& out, std::string_view stand, const ThinningComp
 std::string comparisonCsvText(std::string_view stand, const ThinningComparison& comparison) {
     std::string out(kHeader);
     out += kCsvLineEnd;
-    for (const ThinningScenario& scenario : comparison.scenarios) appendScenario(out, stand, comparison, scenario);
+    for (const ThinningScenario& scenario : comparison.scenarios)
+        appendScenario(out, stand, comparison, scenario);
     return out;
 }
 

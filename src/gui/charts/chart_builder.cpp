@@ -17,9 +17,9 @@ namespace arbex::gui {
 
 namespace {
 
-constexpr int kHatchTile = 8;  // px, one repeat of the hatching
-constexpr double kLightFill = 128.0;  // grey level from which hatching is drawn in black
-constexpr double kGroupWidth = 0.9;   // share of a category's width its group of bars takes
+constexpr int kHatchTile = 8;                 // px, one repeat of the hatching
+constexpr double kLightFill = 128.0;          // grey level from which hatching is drawn in black
+constexpr double kGroupWidth = 0.9;           // share of a category's width its group of bars takes
 constexpr std::size_t kMostLevelLabels = 12;  // categories whose labels are written across
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
@@ -60,7 +60,8 @@ QList<QAbstractSeries*> lineSeries(const arbex::ChartPlan& plan) {
     for (const arbex::ChartSeries& series : plan.series) {
         auto* line = new QLineSeries;
         line->setName(text(series.name));
-        for (std::size_t k = 0; k < series.values.size(); ++k) line->append(static_cast<double>(k), series.values[k]);
+        for (std::size_t k = 0; k < series.values.size(); ++k)
+            line->append(static_cast<double>(k), series.values[k]);
         line->setPen(seriesPen(series.style));
         lines.append(line);
     }
@@ -124,8 +125,10 @@ QChart* buildChart(const arbex::ChartPlan& plan) {
         series->attachAxis(yAxis);
     }
     // An empty chart keeps a readable axis instead of one collapsed to 0.
-    if (plan.categories.empty()) yAxis->setRange(0.0, 1.0);
-    else yAxis->applyNiceNumbers();
+    if (plan.categories.empty())
+        yAxis->setRange(0.0, 1.0);
+    else
+        yAxis->applyNiceNumbers();
     if (yAxis->min() > 0.0) yAxis->setMin(0.0);
     return chart;
 }

@@ -37,9 +37,7 @@ QMessageBox::StandardButton QtPromptPort::ask(const std::string& text, QMessageB
     return execMessageBox(box);
 }
 
-void QtPromptPort::showMessage(const std::string& text) {
-    ask(text, QMessageBox::Warning, QMessageBox::Ok);
-}
+void QtPromptPort::showMessage(const std::string& text) { ask(text, QMessageBox::Warning, QMessageBox::Ok); }
 
 void QtPromptPort::showNotice(const std::string& text) {
     ask(text, QMessageBox::Information, QMessageBox::Ok);

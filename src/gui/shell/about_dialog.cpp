@@ -26,15 +26,18 @@ struct DialogUnits {
 
 AboutDialog::AboutDialog(const QString& documentationFolder, WindowPrompts& prompts, UrlLauncher launcher,
                          QWidget* parent)
-    : QDialog(parent), documentationFolder_(documentationFolder), prompts_(prompts), launcher_(std::move(launcher)) {
+    : QDialog(parent),
+      documentationFolder_(documentationFolder),
+      prompts_(prompts),
+      launcher_(std::move(launcher)) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About ARBEX"));
     const DialogUnits du(fontMetrics());
     setFixedSize(du.rect(0, 0, 235, 55).size());
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QPixmap(QStringLiteral(":/icons/arbex.xpm")).scaled(du.rect(11, 17, 20, 20).size(),
-                                                                        Qt::KeepAspectRatio));
+    icon->setPixmap(QPixmap(QStringLiteral(":/icons/arbex.xpm"))
+                        .scaled(du.rect(11, 17, 20, 20).size(), Qt::KeepAspectRatio));
     icon->setGeometry(du.rect(11, 17, 20, 20));
     auto* version = new QLabel(QStringLiteral("ARBEX Version 4"), this);
     version->setGeometry(du.rect(40, 10, 119, 8));

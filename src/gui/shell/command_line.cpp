@@ -16,9 +16,22 @@ constexpr int kUsage = 2;
 // The options QGuiApplication and QApplication read and remove from the
 // command line themselves; known here only so that they are not refused.
 void addQtOptions(QCommandLineParser& parser) {
-    const char* withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                               "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title",
-                               "icon", "name", "style", "stylesheet", "qmljsdebugger"};
+    const char* withValue[] = {"platform",
+                               "platformpluginpath",
+                               "platformtheme",
+                               "plugin",
+                               "qwindowgeometry",
+                               "qwindowicon",
+                               "qwindowtitle",
+                               "session",
+                               "display",
+                               "geometry",
+                               "title",
+                               "icon",
+                               "name",
+                               "style",
+                               "stylesheet",
+                               "qmljsdebugger"};
     const char* alone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
     for (const char* name : withValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -86,7 +99,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(versionOption())) {
         line.action = CommandLine::Action::PrintVersion;
     }
-    for (const QString& file : parser.positionalArguments()) line.files.append(QFileInfo(file).absoluteFilePath());
+    for (const QString& file : parser.positionalArguments())
+        line.files.append(QFileInfo(file).absoluteFilePath());
     return line;
 }
 
@@ -96,9 +110,7 @@ int answerCommandLine(const CommandLine& commandLine, const QString& documentati
     case CommandLine::Action::PrintHelp:
         out << usageText() << '\n' << manualLine(documentationFolder) << '\n';
         return kPrinted;
-    case CommandLine::Action::PrintVersion:
-        out << "arbex " << ARBEX_VERSION << '\n';
-        return kPrinted;
+    case CommandLine::Action::PrintVersion: out << "arbex " << ARBEX_VERSION << '\n'; return kPrinted;
     case CommandLine::Action::Refuse:
         errors << "arbex: " << commandLine.error << "\n\n" << usageText();
         return kUsage;

@@ -16,7 +16,8 @@ class ComparisonWindow : public QWidget {
     Q_OBJECT
 public:
     // standName names the stand in the title and in exported files.
-    ComparisonWindow(arbex::ThinningComparison comparison, const QString& standName, QWidget* parent = nullptr);
+    ComparisonWindow(arbex::ThinningComparison comparison, const QString& standName,
+                     QWidget* parent = nullptr);
 
     const arbex::ThinningComparison& comparison() const { return comparison_; }
     QTableWidget& table() const { return *table_; }

@@ -50,9 +50,9 @@ public:
 
     bool save(SessionDocument& doc);
     bool saveAs(SessionDocument& doc);
-    bool closeDocument(SessionDocument& doc);  // false when the user kept it
-    bool closeAll();                     // the same for every document (Exit)
-    void discardDocument(SessionDocument& doc); // closes its windows without asking
+    bool closeDocument(SessionDocument& doc);    // false when the user kept it
+    bool closeAll();                             // the same for every document (Exit)
+    void discardDocument(SessionDocument& doc);  // closes its windows without asking
 
     QList<SessionDocument*> documents() const;
     const RecentFileList& recentFiles() const { return recent_; }

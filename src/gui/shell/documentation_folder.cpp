@@ -8,8 +8,6 @@ QString documentationFolder(const QString& programFolder) {
     return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("../share/arbex"))) + '/';
 }
 
-QString missingManualMessage(const QString& folder) {
-    return "Unable to find  " + folder + kManualContents;
-}
+QString missingManualMessage(const QString& folder) { return "Unable to find  " + folder + kManualContents; }
 
 }  // namespace arbex::gui

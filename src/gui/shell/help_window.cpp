@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
@@ -81,7 +81,8 @@ HelpWindow::HelpWindow(const QString& manualFolder, QWidget* parent)
 
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::pageChanged);
     connect(chapterList_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row != contents_.indexOf(browser_->source())) browser_->setSource(contents_.chapterUrl(row));
+        if (row >= 0 && row != contents_.indexOf(browser_->source()))
+            browser_->setSource(contents_.chapterUrl(row));
     });
     browser_->setSource(contents_.chapterUrl(0));
 }
@@ -97,14 +98,14 @@ void HelpWindow::buildToolBar() {
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"),
-                                      browser_, &QTextBrowser::forward);
+    QAction* forward = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+                                      QStringLiteral("Forward"), browser_, &QTextBrowser::forward);
     forward->setObjectName(QStringLiteral("helpForward"));
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    QAction* home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"), this,
-                                   [this] { browser_->setSource(contents_.chapterUrl(0)); });
+    QAction* home = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("Contents"),
+                                   this, [this] { browser_->setSource(contents_.chapterUrl(0)); });
     home->setObjectName(QStringLiteral("helpContents"));
 }
 
@@ -156,7 +157,8 @@ void HelpWindow::showTopic(const QString& topic) {
 
 bool HelpWindow::find(const QString& text, bool backward) {
     if (text.isEmpty()) return false;
-    const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    const QTextDocument::FindFlags flags =
+        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
     if (browser_->find(text, flags)) return true;
     const int count = static_cast<int>(contents_.chapters().size());
     const int current = std::max(contents_.indexOf(browser_->source()), 0);

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     // time to a shown main window and ends.
     if (std::getenv("ARBEX_QUIT_AFTER_SHOW")) {
         QTimer::singleShot(0, &app, [&clock] {
-            std::fprintf(stderr, "main window shown after %lld ms\n", static_cast<long long>(clock.elapsed()));
+            std::fprintf(stderr, "main window shown after %lld ms\n",
+                         static_cast<long long>(clock.elapsed()));
             QApplication::exit(0);
         });
     }

@@ -10,23 +10,23 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "core/steps/thinning_comparison.h"
+#include "gui/dialogs/qt_prompt_port.h"
 #include "gui/shell/about_dialog.h"
 #include "gui/shell/app_services.h"
 #include "gui/shell/bar_state.h"
-#include "gui/shell/document_window.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/command_table.h"
 #include "gui/shell/document_manager.h"
+#include "gui/shell/document_window.h"
 #include "gui/shell/documentation_folder.h"
 #include "gui/shell/help_window.h"
-#include "gui/shell/window_prompts.h"
-#include "gui/shell/status_panes.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/settings.h"
+#include "gui/shell/status_panes.h"
 #include "gui/shell/window_placement.h"
+#include "gui/shell/window_prompts.h"
 #include "gui/view/output_view.h"
-#include "gui/dialogs/qt_prompt_port.h"
-#include "core/steps/thinning_comparison.h"
 
 // The icons live in the static library; its resources must be registered by hand.
 static void initArbexResources() { Q_INIT_RESOURCE(arbex); }
@@ -61,8 +61,8 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
         // The view's selection, options and tables change the commands' states;
         // maximizing or restoring the window changes the main title.
         if (auto* documentWindow = qobject_cast<DocumentWindow*>(window)) {
-            connect(documentWindow->view(), &OutputView::commandStateChanged, this, &MainWindow::refreshCommands,
-                    Qt::UniqueConnection);
+            connect(documentWindow->view(), &OutputView::commandStateChanged, this,
+                    &MainWindow::refreshCommands, Qt::UniqueConnection);
             connect(documentWindow, &QMdiSubWindow::windowStateChanged, this, &MainWindow::refreshCommands,
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         }
@@ -106,7 +106,8 @@ void MainWindow::refreshCommands() {
     panes_->setModified(doc && doc->isModified());
     // A maximized document window adds " - [ARBEX1]" to the main title itself.
     const bool maximized = activeDocumentWindow() && activeDocumentWindow()->isMaximized();
-    setWindowTitle(doc && !maximized ? QStringLiteral("ARBEX - %1").arg(doc->title()) : QStringLiteral("ARBEX"));
+    setWindowTitle(doc && !maximized ? QStringLiteral("ARBEX - %1").arg(doc->title())
+                                     : QStringLiteral("ARBEX"));
 }
 
 QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }

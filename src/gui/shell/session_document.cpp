@@ -11,7 +11,7 @@
 namespace arbex::gui {
 
 SessionDocument::SessionDocument(std::unique_ptr<arbex::PromptPort> prompts, const AppServices& services,
-                     const QString& defaultTitle, QObject* parent)
+                                 const QString& defaultTitle, QObject* parent)
     : QObject(parent),
       ownPrompts_(std::move(prompts)),
       document_(std::make_unique<arbex::StandDocument>(*ownPrompts_)),

@@ -8,8 +8,7 @@
 
 namespace arbex::gui {
 
-ShellOpenResult openWithShell(const QString& folder, const QString& fileName,
-                              const UrlLauncher& launch) {
+ShellOpenResult openWithShell(const QString& folder, const QString& fileName, const UrlLauncher& launch) {
     const QFileInfo file(folder + fileName);
     if (!file.isFile()) return ShellOpenResult::NotFound;
     if (!file.isReadable()) return ShellOpenResult::LaunchFailed;
@@ -28,8 +27,9 @@ QString manualFailureMessage(ShellOpenResult result, const QString& folder) {
     case ShellOpenResult::Opened: return {};
     case ShellOpenResult::NotFound: return "Unable to find  " + folder + kManualPdf;
     case ShellOpenResult::NoAssociation:
-        return QStringLiteral("No program on this computer opens PDF files.  Install a PDF viewer to read "
-                              "arbex-manual.pdf, or read the manual with Help > Help Topics.");
+        return QStringLiteral(
+            "No program on this computer opens PDF files.  Install a PDF viewer to read "
+            "arbex-manual.pdf, or read the manual with Help > Help Topics.");
     case ShellOpenResult::LaunchFailed: break;
     }
     return "Unable to launch " + QString(kManualPdf) + " ";

@@ -19,8 +19,7 @@ enum class ShellOpenResult {
 // Asks the desktop to open folder + fileName; launch stands in for
 // QDesktopServices::openUrl, so that tests need no desktop.
 using UrlLauncher = std::function<bool(const QUrl&)>;
-ShellOpenResult openWithShell(const QString& folder, const QString& fileName,
-                              const UrlLauncher& launch);
+ShellOpenResult openWithShell(const QString& folder, const QString& fileName, const UrlLauncher& launch);
 UrlLauncher desktopLauncher();
 
 // The message for a failed ARBEX Manual; empty after success.

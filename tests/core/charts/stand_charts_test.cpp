@@ -4,7 +4,6 @@
 
 #include <map>
 
-
 #include "core/charts/history_fixture.h"
 #include "core/charts/series_styles.h"
 
@@ -96,7 +95,8 @@ TEST(StandCharts, DevelopmentPointsAreTotalsAndTitleBasalArea) {
     EXPECT_EQ(charts[0].series[1].values, (std::vector<double>{0.0, *removal.basalArea, 0.0}));
     EXPECT_EQ(charts[1].series[1].values, (std::vector<double>{0.0, removal.trees, 0.0}));
     EXPECT_EQ(charts[2].series[1].values, (std::vector<double>{0.0, removal.volume, 0.0}));
-    EXPECT_DOUBLE_EQ(charts[0].series[0].values[1] + charts[0].series[1].values[1], *stand.steps[0].basalArea);
+    EXPECT_DOUBLE_EQ(charts[0].series[0].values[1] + charts[0].series[1].values[1],
+                     *stand.steps[0].basalArea);
 }
 
 TEST(StandCharts, SpeciesMixByVolumeIsTheStockTotalsAndByAreaAddsUpToTheTitle) {
@@ -143,7 +143,8 @@ TEST(StandCharts, OneStepHasNoRemovedPart) {
 TEST(StandCharts, EmptyHistoryGivesEmptyCharts) {
     HistoryFixture f;
     const StandHistory stand = readStandHistory(f.document->history);
-    for (ChartKind kind : {ChartKind::DiameterDistribution, ChartKind::StandDevelopment, ChartKind::SpeciesMix}) {
+    for (ChartKind kind :
+         {ChartKind::DiameterDistribution, ChartKind::StandDevelopment, ChartKind::SpeciesMix}) {
         for (const ChartPlan& chart : chartPage(stand, {kind})) {
             EXPECT_TRUE(chart.categories.empty());
             for (const ChartSeries& series : chart.series) EXPECT_TRUE(series.values.empty());
@@ -158,7 +159,8 @@ TEST(StandCharts, ManyStandTablesAreDrawnAsLines) {
     f.thin(60.0);
     f.project(5);
     f.initialize();
-    ASSERT_EQ(readStandHistory(f.document->history).steps.size(), static_cast<std::size_t>(kMostGroupedTables));
+    ASSERT_EQ(readStandHistory(f.document->history).steps.size(),
+              static_cast<std::size_t>(kMostGroupedTables));
     EXPECT_EQ(diameterChart(readStandHistory(f.document->history)).form, ChartForm::GroupedBars);
     f.thin(50.0);
     EXPECT_EQ(diameterChart(readStandHistory(f.document->history)).form, ChartForm::Lines);
@@ -178,7 +180,8 @@ TEST(StandCharts, FailedStepLeavesTheChartsAsBefore) {
         throw std::runtime_error("dialog gone");
     };
     ASSERT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
-    for (std::size_t c = 0; c < std::size(choices); ++c) EXPECT_EQ(chartPage(f.stand(), choices[c]), before[c]);
+    for (std::size_t c = 0; c < std::size(choices); ++c)
+        EXPECT_EQ(chartPage(f.stand(), choices[c]), before[c]);
 }
 
 TEST(SeriesStyles, SpeciesKeepTheirFillInEveryChart) {

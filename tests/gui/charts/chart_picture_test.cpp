@@ -57,9 +57,9 @@ struct ThreeSteps : arbex::testing::HistoryFixture {
 TEST(ChartBuilder, ChartsHoldTheSpecsNumbersNamesAndAxes) {
     ThreeSteps f;
     const arbex::StandHistory stand = f.stand();
-    for (const arbex::ChartPlan& plan : {arbex::diameterChart(stand), arbex::diameterBySpeciesChart(stand, 1),
-                                         arbex::speciesMixChart(stand, arbex::MixMeasure::Volume),
-                                         arbex::developmentCharts(stand)[2]}) {
+    for (const arbex::ChartPlan& plan :
+         {arbex::diameterChart(stand), arbex::diameterBySpeciesChart(stand, 1),
+          arbex::speciesMixChart(stand, arbex::MixMeasure::Volume), arbex::developmentCharts(stand)[2]}) {
         SCOPED_TRACE(plan.title);
         std::unique_ptr<QChart> chart(buildChart(plan));
         std::vector<std::vector<double>> expected;

@@ -41,7 +41,9 @@ TEST(CommandLineTest, OptionsPrintOrRefuseAndEverythingElseIsASession) {
         // After "--" a name that looks like an option is a session.
         {{"--", "--help.abx", "-v"}, Action::Start, {absolute("--help.abx"), absolute("-v")}},
         // Qt's own options, with their values, are the application's business.
-        {{"-style", "fusion", "-platform", "offscreen", "-reverse", "a.abx"}, Action::Start, {absolute("a.abx")}},
+        {{"-style", "fusion", "-platform", "offscreen", "-reverse", "a.abx"},
+         Action::Start,
+         {absolute("a.abx")}},
         {{"--style=fusion", "-qmljsdebugger=port:5555", "a.abx"}, Action::Start, {absolute("a.abx")}},
     };
     for (const Case& c : cases) {
@@ -68,8 +70,8 @@ Answer answer(const QStringList& arguments, const QString& documentationFolder) 
     QString errors;
     QTextStream outStream(&out);
     QTextStream errorStream(&errors);
-    const int status = answerCommandLine(readCommandLine(QStringList{"arbex"} + arguments), documentationFolder,
-                                         outStream, errorStream);
+    const int status = answerCommandLine(readCommandLine(QStringList{"arbex"} + arguments),
+                                         documentationFolder, outStream, errorStream);
     outStream.flush();
     errorStream.flush();
     return {status, out, errors};
@@ -92,7 +94,8 @@ TEST(CommandLineTest, HelpEndsWithWhereTheManualIsOrWhereItWasLookedFor) {
     QFile contents(documentation + "manual/index.md");
     ASSERT_TRUE(contents.open(QIODevice::WriteOnly));
     contents.close();
-    EXPECT_EQ(lastLine(answer({"--help"}, documentation).out), "Manual: " + documentation + "manual/index.md");
+    EXPECT_EQ(lastLine(answer({"--help"}, documentation).out),
+              "Manual: " + documentation + "manual/index.md");
 
     const Answer version = answer({"--version"}, documentation);
     EXPECT_EQ(version.status, 0);
@@ -102,13 +105,15 @@ TEST(CommandLineTest, HelpEndsWithWhereTheManualIsOrWhereItWasLookedFor) {
     const Answer refused = answer({"stand.abx", "--bogus"}, documentation);
     EXPECT_EQ(refused.status, 2);
     EXPECT_TRUE(refused.out.isEmpty());
-    EXPECT_TRUE(refused.errors.startsWith("arbex: Unknown option 'bogus'.\n\nUsage: ")) << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.startsWith("arbex: Unknown option 'bogus'.\n\nUsage: "))
+        << refused.errors.toStdString();
     EXPECT_FALSE(refused.errors.contains("Manual:"));
 }
 
 TEST(CommandLineTest, TheManualLiesBesideTheProgramsFolder) {
     EXPECT_EQ(documentationFolder("/usr/bin"), "/usr/share/arbex/");
-    EXPECT_EQ(documentationFolder("/home/forester/arbex/build/bin/"), "/home/forester/arbex/build/share/arbex/");
+    EXPECT_EQ(documentationFolder("/home/forester/arbex/build/bin/"),
+              "/home/forester/arbex/build/share/arbex/");
 }
 
 // The program with no window system at all: printing must not need one.
@@ -128,7 +133,8 @@ TEST(CommandLineTest, TheBuiltProgramsPrintTheirHelpAndOneVersion) {
     EXPECT_EQ(help.status, 0) << help.errors.toStdString();
     EXPECT_TRUE(help.out.startsWith("Usage: ")) << help.out.toStdString();
     // The build stages the manual beside its programs, as an install does.
-    const QString staged = QDir::cleanPath(QFileInfo(ARBEX_PROGRAM).absolutePath() + "/../share/arbex/manual/index.md");
+    const QString staged =
+        QDir::cleanPath(QFileInfo(ARBEX_PROGRAM).absolutePath() + "/../share/arbex/manual/index.md");
     EXPECT_EQ(lastLine(help.out), "Manual: " + staged);
     EXPECT_TRUE(QFileInfo(staged).isFile());
 

@@ -5,11 +5,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTableWidget>
-#include <QXYSeries>
 #include <QTest>
+#include <QXYSeries>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,8 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     ASSERT_EQ(window->table().columnCount(), kComparisonColumns);
     for (int r = 0; r < 4; ++r) {
         const auto texts = comparisonRowTexts(expected.scenarios[static_cast<std::size_t>(r)]);
-        for (int c = 0; c < kComparisonColumns; ++c) EXPECT_EQ(cell(r, c).toStdString(), texts[c]) << r << "," << c;
+        for (int c = 0; c < kComparisonColumns; ++c)
+            EXPECT_EQ(cell(r, c).toStdString(), texts[c]) << r << "," << c;
     }
     EXPECT_EQ(cell(0, 2), "59.33");
 
@@ -116,7 +117,8 @@ TEST_F(ComparisonWindowTest, ExportAsCsvWritesTheScenariosToTheChosenFile) {
     button->click();
     QCoreApplication::processEvents();
     ASSERT_EQ(person.saveChoosers.size(), 1);
-    EXPECT_TRUE(person.saveChoosers[0].offeredFile.endsWith("ARBEX1_comparison.csv")) << person.saveChoosers[0].offeredFile.toStdString();
+    EXPECT_TRUE(person.saveChoosers[0].offeredFile.endsWith("ARBEX1_comparison.csv"))
+        << person.saveChoosers[0].offeredFile.toStdString();
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(),

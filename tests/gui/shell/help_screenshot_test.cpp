@@ -22,8 +22,9 @@ void savePicture(HelpWindow& help, const QString& name, const QTemporaryDir& dir
     QCoreApplication::processEvents();
     const QPixmap picture = help.grab();
     ASSERT_EQ(picture.size(), QSize(1000, 680));
-    const QString target = std::getenv("ARBEX_UPDATE_SCREENSHOTS") ? QStringLiteral(ARBEX_SCREENSHOTS "/") + name
-                                                                   : dir.filePath(name);
+    const QString target = std::getenv("ARBEX_UPDATE_SCREENSHOTS")
+                               ? QStringLiteral(ARBEX_SCREENSHOTS "/") + name
+                               : dir.filePath(name);
     QDir().mkpath(QFileInfo(target).absolutePath());
     EXPECT_TRUE(picture.save(target, "PNG"));
 }
@@ -43,7 +44,8 @@ TEST(HelpScreenshots, GrabTheContentsAndAPageWithAPicture) {
     ASSERT_FALSE(picture.isNull());
     browser.setTextCursor(picture);
     QCoreApplication::processEvents();
-    browser.verticalScrollBar()->setValue(browser.cursorRect().top() + browser.verticalScrollBar()->value() - 100);
+    browser.verticalScrollBar()->setValue(browser.cursorRect().top() + browser.verticalScrollBar()->value() -
+                                          100);
     savePicture(help, "manual_page.png", dir);
 }
 

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QPixmap>
-#include <QListWidget>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -248,7 +248,8 @@ TEST_F(HelpWindowTest, PicturesOfAChapterAreFoundAndFitThePage) {
             const QVariant loaded = page.resource(QTextDocument::ImageResource, QUrl(picture.name()));
             const QSize natural = loadedSize(loaded);
             EXPECT_FALSE(natural.isEmpty()) << picture.name().toStdString();
-            const double shown = picture.hasProperty(QTextFormat::ImageWidth) ? picture.width() : natural.width();
+            const double shown =
+                picture.hasProperty(QTextFormat::ImageWidth) ? picture.width() : natural.width();
             EXPECT_LE(shown, 720.0) << picture.name().toStdString();
         }
     }

@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "gui/shell/about_dialog.h"
-#include "gui/shell/document_window.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/document_manager.h"
+#include "gui/shell/document_window.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/shell_fixture.h"
 
@@ -70,12 +70,13 @@ protected:
 };
 
 TEST_F(MainWindowTest, DocumentMenusHoldEveryItemOfTheCommandTable) {
-    EXPECT_EQ(menuTitles(*mainWindow), QStringList({"&File", "&Edit", "&View", "&Stand", "&Window", "&Help"}));
+    EXPECT_EQ(menuTitles(*mainWindow),
+              QStringList({"&File", "&Edit", "&View", "&Stand", "&Window", "&Help"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&File")),
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                           "Save Sta&nd Table", "|", "Export &Tables as CSV...", "Export S&ummary as CSV...", "|",
-                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
-                           "|", "Recent File", "|", "E&xit"}));
+                           "Save Sta&nd Table", "|", "Export &Tables as CSV...", "Export S&ummary as CSV...",
+                           "|", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "Recent File",
+                           "|", "E&xit"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Edit")),
               QStringList({"&Copy\tCtrl+C", "&Select All", "|", "Clear the &Output View"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&View")),
@@ -96,10 +97,11 @@ TEST_F(MainWindowTest, WithoutDocumentTheShortMenusShow) {
     EXPECT_FALSE(mainWindow->showsDocumentMenus());
     EXPECT_EQ(menuTitles(*mainWindow), QStringList({"&File", "&View", "&Help"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&File")),
-              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "Recent File", "|",
-                           "E&xit"}));
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "Recent File",
+                           "|", "E&xit"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&View")), QStringList({"&Toolbar", "&Status Bar"}));
-    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Help")), QStringList({"&Help Topics", "|", "&About ARBEX..."}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Help")),
+              QStringList({"&Help Topics", "|", "&About ARBEX..."}));
     EXPECT_EQ(mainWindow->windowTitle(), "ARBEX");
     // The recent-file placeholder is grayed while the list is empty.
     for (const QAction* action : menuNamed(*mainWindow, "&File").actions()) {
@@ -113,9 +115,9 @@ TEST_F(MainWindowTest, ToolbarButtonsComeInOrderWithSeparators) {
     QStringList buttons;
     for (const QAction* action : mainWindow->toolBar().actions())
         buttons.append(action->isSeparator() ? QStringLiteral("|") : action->toolTip());
-    EXPECT_EQ(buttons, QStringList({"New", "Open", "Save", "|", "Save Stand Table", "|", "Cut", "Copy", "Paste",
-                                    "|", "Print", "|", "Help", "|", "Initialize Ctrl-G", "Thin Ctrl-G",
-                                    "Project Ctrl-G"}));
+    EXPECT_EQ(buttons,
+              QStringList({"New", "Open", "Save", "|", "Save Stand Table", "|", "Cut", "Copy", "Paste", "|",
+                           "Print", "|", "Help", "|", "Initialize Ctrl-G", "Thin Ctrl-G", "Project Ctrl-G"}));
     for (const QAction* action : mainWindow->toolBar().actions()) {
         if (!action->isSeparator()) {
             EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "gui/shell/app_services.h"
-#include "gui/shell/window_prompts.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/start_up.h"
+#include "gui/shell/window_prompts.h"
 
 namespace arbex::gui::testing {
 

@@ -3,9 +3,9 @@
 // With ARBEX_UPDATE_SCREENSHOTS=1 in the environment the pictures are
 // written to docs/screenshots for the documentation; otherwise they are only
 // rendered and checked for content.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 #include "core/rules/initial_dialog_rules.h"
 #include "core/steps/model_commands.h"
