@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "core/document/table_history.h"
 #include "core/files/atomic_file.h"
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
-#include "core/document/table_history.h"
 #include "full_history.h"
 
 namespace {
@@ -49,7 +49,8 @@ BENCHMARK(BM_SummaryFileOfAFullHistory)->Unit(benchmark::kMicrosecond);
 void BM_TableFileWrittenToDisk(benchmark::State& state) {
     const auto history = fullHistory();
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("arbex_csv_bench_" + std::to_string(::getpid()) + ".csv")).string();
+        (std::filesystem::temp_directory_path() / ("arbex_csv_bench_" + std::to_string(::getpid()) + ".csv"))
+            .string();
     for (auto _ : state) {
         std::string error;
         if (!replaceFileAtomically(path, tableCsvText("Oak ridge, lot 4", *history), error)) {

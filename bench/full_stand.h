@@ -34,7 +34,8 @@ public:
 inline std::string fullStandEntries() {
     std::string entries;
     for (int s = 1; s <= arbex::kSpeciesCount; ++s) {
-        for (int d = 1; d <= arbex::kMaxDbhClass; ++d) entries += arbex::formatStandEntryLine(1.0, arbex::speciesName(s), d) + "|";
+        for (int d = 1; d <= arbex::kMaxDbhClass; ++d)
+            entries += arbex::formatStandEntryLine(1.0, arbex::speciesName(s), d) + "|";
     }
     return entries;
 }

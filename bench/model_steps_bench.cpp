@@ -5,16 +5,16 @@
 
 #include <memory>
 
-#include "full_stand.h"
+#include "core/document/stand_document.h"
 #include "core/steps/initialize_stand.h"
 #include "core/steps/project_stand.h"
-#include "core/document/stand_document.h"
 #include "core/steps/thin_stand.h"
+#include "full_stand.h"
 
 namespace {
 
-using arbex::bench::ScriptedPrompts;
 using arbex::bench::answerDialogs;
+using arbex::bench::ScriptedPrompts;
 
 void BM_InitializeThinProjectFullStand(benchmark::State& state) {
     ScriptedPrompts prompts;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/document/prompt_port.h"
-#include "core/forestry/species_table.h"
 #include "core/document/stand_document.h"
 #include "core/files/archive.h"
 #include "core/files/session_file.h"
+#include "core/forestry/species_table.h"
 #include "full_history.h"
 
 namespace {

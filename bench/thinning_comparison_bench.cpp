@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "full_stand.h"
 #include "core/document/stand_document.h"
 #include "core/steps/model_commands.h"
 #include "core/steps/thinning_comparison.h"
+#include "full_stand.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ void BM_CompareTenThinningsOnAFullStand(benchmark::State& state) {
     const arbex::ComparisonRequest request{{"35", "43", "51", "59", "67", "75", "83", "91", "99", "107"}, 10};
     for (auto _ : state) {
         const auto comparison = arbex::compareThinnings(*document, request);
-        if (comparison.scenarios.size() != 10 || comparison.anyRefused()) state.SkipWithError("a scenario failed");
+        if (comparison.scenarios.size() != 10 || comparison.anyRefused())
+            state.SkipWithError("a scenario failed");
         benchmark::DoNotOptimize(comparison.scenarios.back().volume);
     }
 }

@@ -43,9 +43,11 @@ void checkStand(const InventoryStand& stand, const InventoryStandRows& rows, std
 
 const char* const kSeeds[] = {
     "stand,species,dbh,tpa\nA,wo,10,40\nA,no,12,20.5\nB,black cherry,8,60\n",
-    "\xEF\xBB\xBF" "TPA,Stand,DBH,Species,thin_to,project\r\n12,\"North, upper\",14,rm,60,10\r\n3,x,2,xx,,\r\n",
+    "\xEF\xBB\xBF"
+    "TPA,Stand,DBH,Species,thin_to,project\r\n12,\"North, upper\",14,rm,60,10\r\n3,x,2,xx,,\r\n",
     "stand,species,dbh,tpa,volume,top_diameter,top_height,stump,age,site_index,dominant_height,thinned,"
-    "prior_ba,thin_to,project\nA,wo,10,40,ib,,50,1.5,45,,70,yes,unknown,,10\nB,sc.oak,30,1,ob,5,,,,80,,no,,60,5\n",
+    "prior_ba,thin_to,project\nA,wo,10,40,ib,,50,1.5,45,,70,yes,unknown,,10\nB,sc.oak,30,1,ob,5,,,,80,,no,,"
+    "60,5\n",
     "stand,species,dbh,tpa\n\"a\"\"b\",wo,1,1\n\n,,,\nc,\"red maple\",30,1e1\n",
 };
 

@@ -19,13 +19,13 @@
 #include <vector>
 
 #include "core/document/prompt_port.h"
-#include "core/steps/project_stand.h"
 #include "core/document/stand_document.h"
-#include "core/steps/thin_stand.h"
 #include "core/files/archive.h"
 #include "core/files/session_file.h"
 #include "core/steps/model_commands.h"
+#include "core/steps/project_stand.h"
 #include "core/steps/stand_tables.h"
+#include "core/steps/thin_stand.h"
 #include "core/view/output_text.h"
 
 namespace {
@@ -75,8 +75,9 @@ public:
     bool byHeight = false;
 
     bool runInitialDialog(InitialDialogData& d) override {
-        d.entries = "40.00 black cherry 10 in.|60.00 white oak 12 in.|30.00 red maple 8 in.|20.00 other 14 in.|"
-                    "3.50 birch 4 in.|";
+        d.entries =
+            "40.00 black cherry 10 in.|60.00 white oak 12 in.|30.00 red maple 8 in.|20.00 other 14 in.|"
+            "3.50 birch 4 in.|";
         d.entryCount = 5;
         d.tableInput = enteredThinned ? 2 : 1;
         d.priorBasalAreaText = "unknown";
@@ -105,7 +106,8 @@ void writeSeed(const std::string& folder, const std::string& name, StandDocument
 }
 
 // Every step of one stand, each a seed.
-void writeStepSeeds(const std::string& folder, const std::string& name, SeedPrompts& seedPrompts, bool biomass) {
+void writeStepSeeds(const std::string& folder, const std::string& name, SeedPrompts& seedPrompts,
+                    bool biomass) {
     HeadlessView view;
     view.biomass = biomass;
     view.allTables = true;
@@ -165,7 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     crashUnless(readSession(reread, again).status == SessionReadStatus::Ok, "a written session is refused");
     crashUnless(bytesOf(again) == written, "a session does not read back to its bytes");
 
-    const std::string shown = wholeOutputText(document.history, document.firstView().visibleRange().firstShownTable);
+    const std::string shown =
+        wholeOutputText(document.history, document.firstView().visibleRange().firstShownTable);
     summarizeStand(document.stand);
     buildStandTables(document);
     const std::string all = wholeOutputText(document.history, 0);
@@ -185,7 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // they do or roll back, the document stays a session that opens again.
     StandDocument& commanded = freshDocument(2);
     ArchiveReader commandedIn(written);
-    crashUnless(readSession(commandedIn, commanded).status == SessionReadStatus::Ok, "a session reads once only");
+    crashUnless(readSession(commandedIn, commanded).status == SessionReadStatus::Ok,
+                "a session reads once only");
     initializeCommand(commanded);
     for (int step = 0; step < 2; ++step) nextStepCommand(commanded);
     (void)wholeOutputText(commanded.history, 0);

@@ -15,15 +15,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/text/stand_entry_line.h"
-#include "core/rules/initial_dialog_rules.h"
 #include "core/document/prompt_port.h"
-#include "core/forestry/species_table.h"
 #include "core/document/stand_document.h"
-#include "core/files/stand_table_file.h"
 #include "core/files/archive.h"
-#include "core/steps/model_commands.h"
 #include "core/files/session_file.h"
+#include "core/files/stand_table_file.h"
+#include "core/forestry/species_table.h"
+#include "core/rules/initial_dialog_rules.h"
+#include "core/steps/model_commands.h"
+#include "core/text/stand_entry_line.h"
 
 namespace {
 
@@ -114,8 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     crashUnless(contents.minSpecies >= 1 && contents.maxSpecies <= kSpeciesCount);
     crashUnless(contents.minDbh <= contents.maxDbh && contents.minSpecies <= contents.maxSpecies);
     crashUnless(contents.entryCount >= 0);
-    crashUnless(contents.entryCount <= (contents.maxDbh - contents.minDbh + 1) *
-                                           (contents.maxSpecies - contents.minSpecies + 1));
+    crashUnless(contents.entryCount <=
+                (contents.maxDbh - contents.minDbh + 1) * (contents.maxSpecies - contents.minSpecies + 1));
     // Initialize reads the loaded entries back; each one it takes must name a
     // species and a class inside the arrays.
     if (const auto entries = readEntryList(contents.entryList, contents.entryCount)) {

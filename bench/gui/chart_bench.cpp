@@ -1,10 +1,10 @@
 // The chart panel's work on a full history (100 tables: 50 stand tables,
 // each followed by its stock table, 13 species in 31 DBH classes): reading
-// the stand back, building the specs and the Qt charts, and painting them
+// the stand back, building the plans and the Qt charts, and painting them
 // into a picture of a panel's size. Target: under 50 ms for each chart.
+#include <benchmark/benchmark.h>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 #include <memory>
 #include <string>
 
@@ -18,7 +18,7 @@ namespace {
 
 using namespace arbex;
 
-constexpr int kClasses = 31;  // DBH classes 0..30
+constexpr int kClasses = 31;       // DBH classes 0..30
 const QSize kPanelSize(700, 800);  // px
 
 class NoPrompts : public PromptPort {
@@ -36,7 +36,8 @@ public:
 void fillGrid(OutputTable& table, int step, float scale) {
     table.headings[0] = "\nDBH\nClass";
     for (int s = 1; s <= kSpeciesCount; ++s) {
-        table.headings[static_cast<std::size_t>(s)] = "\n\n" + std::string(SpeciesTable::names[static_cast<std::size_t>(s)]);
+        table.headings[static_cast<std::size_t>(s)] =
+            "\n\n" + std::string(SpeciesTable::names[static_cast<std::size_t>(s)]);
     }
     table.headings[kSpeciesCount + 1] = "\n\nTOTAL";
     std::vector<float> speciesSums(kSpeciesCount + 1, 0.0f);
@@ -67,7 +68,8 @@ std::unique_ptr<TableHistory> fullHistory() {
                                 "Projected stand table after 5 years"};
     for (int step = 0; step < kMaxTables / 2; ++step) {
         history->beginTable(kStandTable, prompts);
-        history->latest().title = std::string(conditions[step % 3]) + "\r\nBA =" + std::to_string(80 + step % 30) +
+        history->latest().title = std::string(conditions[step % 3]) +
+                                  "\r\nBA =" + std::to_string(80 + step % 30) +
                                   ".25, AGE =30, SI =90.00\r\n                   Trees Per Acre By Species";
         fillGrid(history->latest(), step, 1.0f);
         history->beginTable(kStockTable, prompts);
@@ -86,7 +88,7 @@ void BM_BuildAndPaintCharts(benchmark::State& state) {
     QImage image(kPanelSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         const StandHistory stand = readStandHistory(*history);
-        const std::vector<ChartSpec> page = chartPage(stand, choice);
+        const std::vector<ChartPlan> page = chartPage(stand, choice);
         QPainter painter(&image);
         painter.fillRect(image.rect(), Qt::white);
         gui::paintChartPage(painter, QRectF(image.rect()), page);
@@ -98,8 +100,8 @@ void BM_BuildAndPaintCharts(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildAndPaintCharts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// Only the core's part: the stand read back and the four specs.
-void BM_ReadStandAndSpecs(benchmark::State& state) {
+// Only the core's part: the stand read back and the four plans.
+void BM_ReadStandAndPlans(benchmark::State& state) {
     auto history = fullHistory();
     for (auto _ : state) {
         const StandHistory stand = readStandHistory(*history);
@@ -108,6 +110,6 @@ void BM_ReadStandAndSpecs(benchmark::State& state) {
         benchmark::DoNotOptimize(speciesMixChart(stand, MixMeasure::BasalArea));
     }
 }
-BENCHMARK(BM_ReadStandAndSpecs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStandAndPlans)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The output view's two costly passes on a full history: LayoutOutput with
 // real font metrics, and one paint of a window's worth of content. Run by
 // hand on the offscreen platform: bin/arbex_gui_bench of a build folder.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 #include <clocale>
 #include <cstdlib>
 #include <memory>
@@ -13,10 +13,10 @@
 #include "core/document/table_history.h"
 #include "core/view/font_description.h"
 #include "core/view/layout.h"
+#include "core/view/selection.h"
 #include "gui/view/font_from_description.h"
 #include "gui/view/output_painter.h"
 #include "gui/view/qt_text_metrics.h"
-#include "core/view/selection.h"
 
 namespace {
 
@@ -45,8 +45,9 @@ std::unique_ptr<TableHistory> fullHistory() {
     for (int t = 0; t < kMaxTables; ++t) {
         history->beginTable(t % 2 == 0 ? kStandTable : kStockTable, prompts);
         OutputTable& table = history->latest();
-        table.title = "Stand table (before thinning)\r\nBA =112.45, AGE =30, SI =90.00\r\n"
-                      "                   Trees Per Acre By Species";
+        table.title =
+            "Stand table (before thinning)\r\nBA =112.45, AGE =30, SI =90.00\r\n"
+            "                   Trees Per Acre By Species";
         table.headings[0] = "\nDBH\nClass";
         for (int c = 1; c < kColumns; ++c) table.headings[static_cast<std::size_t>(c)] = "\n\nyellow poplar";
         for (int r = 0; r < kRows; ++r) {

@@ -17,12 +17,13 @@
 
 namespace {
 
-constexpr const char* kCodes[] = {"bc", "no", "wo", "yp", "bo", "ma", "lo", "bw", "bi", "co", "so", "rm", "xx"};
+constexpr const char* kCodes[] = {"bc", "no", "wo", "yp", "bo", "ma", "lo",
+                                  "bw", "bi", "co", "so", "rm", "xx"};
 constexpr double kBasalAreaPerSquareInch = 0.005454154;  // sq ft of a tree per sq in. of DBH squared
 
 struct Cell {
-    int species;  // index into kCodes
-    int dbh;      // in.
+    int species;   // index into kCodes
+    int dbh;       // in.
     double trees;  // per acre
 };
 
@@ -40,7 +41,8 @@ std::vector<Cell> tryStand(std::mt19937& random) {
     for (int s = 0; s < species; ++s) {
         for (int d = firstClass; d < firstClass + classes; ++d) {
             // Fewer trees in larger classes, as in an uneven-aged stand.
-            if (occupied(random)) cells.push_back({order[static_cast<std::size_t>(s)], d, weight(random) * 40.0 / d});
+            if (occupied(random))
+                cells.push_back({order[static_cast<std::size_t>(s)], d, weight(random) * 40.0 / d});
         }
     }
     if (cells.empty()) cells.push_back({order[0], firstClass, 10.0});

@@ -1,23 +1,13 @@
 #include "batch/batch_compare.h"
 
-#include <filesystem>
-
+#include "batch/batch_csv.h"
 #include "core/document/stand_document.h"
 #include "core/rules/project_dialog_rules.h"
+#include "core/steps/comparison_csv.h"
 #include "core/steps/comparison_report.h"
 #include "core/steps/thinning_comparison.h"
 
 namespace arbex::batch {
-
-namespace {
-
-std::string standName(const BatchOptions& options) {
-    if (options.source == StandSource::StandFile) return std::filesystem::path(options.standFile).stem().string();
-    if (options.source == StandSource::Session) return std::filesystem::path(options.sessionFile).stem().string();
-    return "stand";
-}
-
-}  // namespace
 
 int comparisonYears(const BatchOptions& options) {
     ProjectDialogRules dialog(ProjectDialogData{});
@@ -28,10 +18,17 @@ int comparisonYears(const BatchOptions& options) {
 }
 
 bool writeComparison(const StandDocument& document, const BatchOptions& options, int years, std::ostream& out,
-                     std::ostream&) {
+                     std::ostream& errors) {
     const ThinningComparison comparison = compareThinnings(document, {options.compareTargets, years});
-    out << comparisonText(standName(options), comparison);
-    return !comparison.anyRefused();
+    const std::string stand = standNameOf(options);
+    const bool csvToOut = options.compareCsv == "-";
+    if (!csvToOut) out << comparisonText(stand, comparison);
+    bool written = true;
+    if (options.compareCsv) {
+        written = writeCsvText(*options.compareCsv, comparisonCsvText(stand, comparison), "comparison file",
+                               out, errors);
+    }
+    return written && !comparison.anyRefused();
 }
 
 }  // namespace arbex::batch

@@ -8,10 +8,8 @@
 
 namespace arbex::batch {
 
-namespace {
-
-bool writeCsv(const std::string& file, const std::string& text, const char* what, std::ostream& out,
-              std::ostream& errors) {
+bool writeCsvText(const std::string& file, const std::string& text, const char* what, std::ostream& out,
+                  std::ostream& errors) {
     if (file == "-") {
         out << text;
         return true;
@@ -22,12 +20,12 @@ bool writeCsv(const std::string& file, const std::string& text, const char* what
     return false;
 }
 
-}  // namespace
-
 std::string standNameOf(const BatchOptions& options) {
     if (options.standName) return *options.standName;
-    if (options.source == StandSource::StandFile) return std::filesystem::path(options.standFile).stem().string();
-    if (options.source == StandSource::Session) return std::filesystem::path(options.sessionFile).stem().string();
+    if (options.source == StandSource::StandFile)
+        return std::filesystem::path(options.standFile).stem().string();
+    if (options.source == StandSource::Session)
+        return std::filesystem::path(options.sessionFile).stem().string();
     return "stand";
 }
 
@@ -36,10 +34,11 @@ bool writeCsvFiles(const TableHistory& history, const BatchOptions& options, std
     const std::string name = standNameOf(options);
     bool written = true;
     if (options.tableCsv) {
-        written &= writeCsv(*options.tableCsv, tableCsvText(name, history), "table file", out, errors);
+        written &= writeCsvText(*options.tableCsv, tableCsvText(name, history), "table file", out, errors);
     }
     if (options.summaryCsv) {
-        written &= writeCsv(*options.summaryCsv, summaryCsvText(name, history), "summary file", out, errors);
+        written &=
+            writeCsvText(*options.summaryCsv, summaryCsvText(name, history), "summary file", out, errors);
     }
     return written;
 }

@@ -14,6 +14,12 @@ namespace arbex::batch {
 // extension, else "stand".
 std::string standNameOf(const BatchOptions& options);
 
+// Writes text to file atomically, or to out when file is "-". False, with
+// "arbex-batch: the <what> cannot be written to <file>: <reason>" on errors,
+// when it cannot; the file is then left as it was.
+bool writeCsvText(const std::string& file, const std::string& text, const char* what, std::ostream& out,
+                  std::ostream& errors);
+
 // Writes the files that --csv and --summary-csv ask for ("-" to out). False,
 // with the reason on errors, when one of them cannot be written; a file that
 // fails is left as it was.

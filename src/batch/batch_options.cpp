@@ -11,8 +11,7 @@ namespace arbex::batch {
 
 namespace {
 
-std::vector<std::string> splitThree(const std::string& text, const std::string& option,
-                                    const char* form) {
+std::vector<std::string> splitThree(const std::string& text, const std::string& option, const char* form) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
@@ -56,23 +55,29 @@ void setOnce(std::optional<std::string>& field, const std::string& value, const 
 
 unsigned requireJobs(const std::string& text) {
     const int jobs = text.size() <= 4 && isAllDigits(text) ? readLeadingInteger(text) : 0;
-    if (jobs < 1 || jobs > kMaxJobs) throw UsageError("--jobs needs a number of stands from 1 to 1024, not \"" + text + "\"");
+    if (jobs < 1 || jobs > kMaxJobs)
+        throw UsageError("--jobs needs a number of stands from 1 to 1024, not \"" + text + "\"");
     return static_cast<unsigned>(jobs);
 }
 
 void checkComparison(const BatchOptions& o) {
     if (o.compareCsv && !o.compares()) throw UsageError("--compare-csv needs --compare-thin-to");
     if (!o.compares()) return;
-    if (o.source == StandSource::Inventory) throw UsageError("--compare-thin-to goes with one stand, not with --inventory");
+    if (o.source == StandSource::Inventory)
+        throw UsageError("--compare-thin-to goes with one stand, not with --inventory");
     if (o.thins()) throw UsageError("--compare-thin-to cannot be combined with --thin-to or --thin");
     if (!o.projectYears) throw UsageError("--compare-thin-to needs --project YEARS");
+    if (o.tableCsv || o.summaryCsv) {
+        throw UsageError("--csv and --summary-csv write one run's tables; a comparison writes --compare-csv");
+    }
     if (o.thinned) throw UsageError("a stand entered after thinning cannot be thinned again");
 }
 
 // An inventory gives each stand's entries; its settings are checked stand
 // by stand, since a stand's own columns may override them.
 void checkInventoryCombinations(const BatchOptions& o) {
-    if (!o.manualThin.empty()) throw UsageError("--thin is not offered for inventories; give --thin-to or a thin_to column");
+    if (!o.manualThin.empty())
+        throw UsageError("--thin is not offered for inventories; give --thin-to or a thin_to column");
     if (o.saveSession || o.saveStand || o.standName) {
         throw UsageError("--save, --save-stand and --name go with one stand, not with --inventory");
     }
@@ -139,9 +144,21 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
     BatchOptions o;
     using Handler = std::function<void(const std::string&)>;
     const std::map<std::string, Handler> withValue = {
-        {"--stand", [&](const std::string& v) { setSource(o, StandSource::StandFile); o.standFile = v; }},
-        {"--open", [&](const std::string& v) { setSource(o, StandSource::Session); o.sessionFile = v; }},
-        {"--inventory", [&](const std::string& v) { setSource(o, StandSource::Inventory); o.inventoryFile = v; }},
+        {"--stand",
+         [&](const std::string& v) {
+             setSource(o, StandSource::StandFile);
+             o.standFile = v;
+         }},
+        {"--open",
+         [&](const std::string& v) {
+             setSource(o, StandSource::Session);
+             o.sessionFile = v;
+         }},
+        {"--inventory",
+         [&](const std::string& v) {
+             setSource(o, StandSource::Inventory);
+             o.inventoryFile = v;
+         }},
         {"--jobs",
          [&](const std::string& v) {
              if (o.jobs != 0) throw UsageError("--jobs is given twice");
@@ -165,7 +182,8 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--prior-ba", [&](const std::string& v) { setOnce(o.priorBasalArea, v, "--prior-ba"); }},
         {"--age", [&](const std::string& v) { setOnce(o.age, v, "--age"); }},
         {"--site-index", [&](const std::string& v) { setOnce(o.siteIndex, v, "--site-index"); }},
-        {"--dominant-height", [&](const std::string& v) { setOnce(o.dominantHeight, v, "--dominant-height"); }},
+        {"--dominant-height",
+         [&](const std::string& v) { setOnce(o.dominantHeight, v, "--dominant-height"); }},
         {"--thin-to", [&](const std::string& v) { setOnce(o.thinTo, v, "--thin-to"); }},
         {"--project", [&](const std::string& v) { setOnce(o.projectYears, v, "--project"); }},
         {"--compare-thin-to",
@@ -184,6 +202,10 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[i];
         if (argument == "--help" || argument == "-h") {
             o.help = true;
+            return o;
+        }
+        if (argument == "--version") {
+            o.version = true;
             return o;
         }
         if (argument == "--thinned") {
@@ -244,8 +266,13 @@ Comparison of thinnings (instead of --thin-to and --thin):
                              --project YEARS (needed); the stand must be at its
                              thinning step. Writes a table of the scenarios to
                              standard output in place of the whole output
-  --compare-csv FILE         also write the comparison as CSV (- for standard
-                             output)
+  --compare-csv FILE         also write the comparison as CSV, one record per
+                             target (stand,years,basal_area_before,target,
+                             status,residual_basal_area,trees_removed,
+                             volume_removed,basal_area,trees_per_acre,volume,
+                             volume_growth,basal_area_growth,message); FILE
+                             "-" writes it to standard output in place of
+                             the table
 
 Output, written only when every step succeeded:
   --save FILE.abx            the session
@@ -277,6 +304,10 @@ the order of their first rows, and the summary ends in the columns status
 Standard error gets one line per refused stand and, on a terminal, the
 progress. Exit status: 0 every stand ran; 1 some were refused (the others
 are written); 2 the arguments or the file cannot be used (nothing written).
+
+Information:
+  -h, --help                 print this text and exit
+  --version                  print the version and exit
 
 Messages the windowed program shows in a box go to standard error.
 Exit status: 0 every step succeeded; 1 a check or an operation refused, or

@@ -37,9 +37,10 @@ enum class StandSource { None, StandFile, Entries, Session, Inventory };
 
 struct BatchOptions {
     bool help = false;
+    bool version = false;  // --version
     StandSource source = StandSource::None;
-    std::string standFile;    // --stand
-    std::string sessionFile;  // --open
+    std::string standFile;      // --stand
+    std::string sessionFile;    // --open
     std::string inventoryFile;  // --inventory
     unsigned jobs = 0;          // --jobs: stands run at once; 0 for one per core
     std::vector<EntryOption> entries;

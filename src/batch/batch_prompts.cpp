@@ -1,10 +1,10 @@
 #include "batch/batch_prompts.h"
 
-#include "core/rules/initial_dialog_rules.h"
-#include "core/steps/initialize_stand.h"
-#include "core/rules/project_dialog_rules.h"
 #include "core/forestry/species_table.h"
+#include "core/rules/initial_dialog_rules.h"
+#include "core/rules/project_dialog_rules.h"
 #include "core/rules/thin_dialog_rules.h"
+#include "core/steps/initialize_stand.h"
 
 namespace arbex::batch {
 

@@ -14,8 +14,7 @@ namespace arbex::batch {
 
 class BatchPrompts : public PromptPort {
 public:
-    BatchPrompts(const BatchOptions& options, std::ostream& errors)
-        : options_(options), errors_(errors) {}
+    BatchPrompts(const BatchOptions& options, std::ostream& errors) : options_(options), errors_(errors) {}
 
     void showMessage(const std::string& text) override;
     bool askYesNo(const std::string& text) override;

@@ -38,6 +38,10 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         out << usageText();
         return kSucceeded;
     }
+    if (options.version) {
+        out << "arbex-batch " << ARBEX_VERSION << '\n';
+        return kSucceeded;
+    }
     if (options.source == StandSource::Inventory) return runInventory(options, out, errors, errorsIsTerminal);
 
     BatchPrompts prompts(options, errors);

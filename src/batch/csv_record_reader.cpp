@@ -22,7 +22,11 @@ void dropTrailingBlanks(std::string& text) {
 }  // namespace
 
 CsvRecordReader::CsvRecordReader(std::streambuf& bytes, std::size_t maxFields, CsvPosition start)
-    : bytes_(bytes), maxFields_(maxFields), offset_(start.offset), line_(start.line), lineStart_(start.offset) {
+    : bytes_(bytes),
+      maxFields_(maxFields),
+      offset_(start.offset),
+      line_(start.line),
+      lineStart_(start.offset) {
     // A byte order mark opens many UTF-8 files written on Windows; it is not
     // part of the first field.
     if (offset_ == 0) {
@@ -100,7 +104,8 @@ bool CsvRecordReader::skipBlankLines() {
 bool CsvRecordReader::readUnquoted(std::string& field) {
     while (!endsField(peek())) {
         const int c = take();
-        if (c == '"') return fail("a quote inside a field that does not start with one", line_, offset_ - lineStart_);
+        if (c == '"')
+            return fail("a quote inside a field that does not start with one", line_, offset_ - lineStart_);
         if (!append(field, c)) return false;
     }
     dropTrailingBlanks(field);
@@ -135,7 +140,8 @@ bool CsvRecordReader::readQuoted(std::string& field) {
 
 bool CsvRecordReader::append(std::string& field, int c) {
     if (field.size() >= kMaxFieldBytes) {
-        return fail("a field longer than " + std::to_string(kMaxFieldBytes) + " bytes", line_, offset_ - lineStart_);
+        return fail("a field longer than " + std::to_string(kMaxFieldBytes) + " bytes", line_,
+                    offset_ - lineStart_);
     }
     field.push_back(static_cast<char>(c));
     return true;
@@ -154,7 +160,8 @@ CsvRecordReader::Status CsvRecordReader::next(std::vector<std::string>& fields) 
     recordStart_ = position();
     while (true) {
         if (fields.size() == maxFields_) {
-            fail("more than " + std::to_string(maxFields_) + " fields in a record", line_, offset_ - lineStart_);
+            fail("more than " + std::to_string(maxFields_) + " fields in a record", line_,
+                 offset_ - lineStart_);
             return Status::NotCsv;
         }
         fields.emplace_back();

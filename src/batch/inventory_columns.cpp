@@ -42,7 +42,8 @@ std::optional<InventoryHeader> readInventoryHeader(const std::vector<std::string
         // stands run on the command line's settings, so every name must be known.
         const int column = columnOfName(names[i]);
         if (column < 0) {
-            error = where(line, i) + "no column is called \"" + names[i] + "\"; the columns are " + knownNames();
+            error =
+                where(line, i) + "no column is called \"" + names[i] + "\"; the columns are " + knownNames();
             return std::nullopt;
         }
         int& field = header.field[static_cast<std::size_t>(column)];

@@ -13,17 +13,31 @@ namespace arbex::batch {
 
 enum class InventoryColumn : int {
     // Required, on every row.
-    Stand, Species, Dbh, Tpa,
+    Stand,
+    Species,
+    Dbh,
+    Tpa,
     // Optional, the stand's own settings.
-    Volume, TopDiameter, TopHeight, Stump, Age, SiteIndex, DominantHeight, Thinned, PriorBa, ThinTo, Project,
+    Volume,
+    TopDiameter,
+    TopHeight,
+    Stump,
+    Age,
+    SiteIndex,
+    DominantHeight,
+    Thinned,
+    PriorBa,
+    ThinTo,
+    Project,
 };
 inline constexpr int kInventoryColumnCount = 15;
 inline constexpr int kRequiredColumnCount = 4;
 
 // Names as the header line gives them (case does not count).
 inline constexpr std::array<std::string_view, kInventoryColumnCount> kInventoryColumnNames{
-    "stand", "species", "dbh",             "tpa",     "volume",   "top_diameter", "top_height", "stump",
-    "age",   "site_index", "dominant_height", "thinned", "prior_ba", "thin_to",      "project"};
+    "stand",           "species",    "dbh",      "tpa",     "volume",
+    "top_diameter",    "top_height", "stump",    "age",     "site_index",
+    "dominant_height", "thinned",    "prior_ba", "thin_to", "project"};
 
 constexpr std::string_view columnName(InventoryColumn column) {
     return kInventoryColumnNames[static_cast<std::size_t>(column)];
@@ -32,7 +46,7 @@ constexpr std::string_view columnName(InventoryColumn column) {
 // Where each column lies in a row.
 struct InventoryHeader {
     std::array<int, kInventoryColumnCount> field;  // index in the row, -1 when the file lacks the column
-    std::size_t fieldCount = 0;                   // fields of every row
+    std::size_t fieldCount = 0;                    // fields of every row
 
     bool has(InventoryColumn column) const { return field[static_cast<std::size_t>(column)] >= 0; }
     const std::string& value(const std::vector<std::string>& row, InventoryColumn column) const {

@@ -16,7 +16,8 @@ std::optional<InventoryHeader> readHeader(CsvRecordReader& reader, std::string& 
         return std::nullopt;
     }
     if (status == CsvRecordReader::Status::End) {
-        error = lineText(reader.position().line) + ": the file is empty; it needs a header line with the columns " +
+        error = lineText(reader.position().line) +
+                ": the file is empty; it needs a header line with the columns " +
                 "stand, species, dbh and tpa";
         return std::nullopt;
     }
@@ -35,8 +36,9 @@ bool isEmptyRow(const std::vector<std::string>& fields) {
 std::string fieldCountError(const std::vector<std::string>& fields, const InventoryHeader& header,
                             std::int64_t line) {
     if (fields.size() == header.fieldCount) return {};
-    return lineText(line) + ": " + std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-           " where the header has " + std::to_string(header.fieldCount);
+    return lineText(line) + ": " + std::to_string(fields.size()) +
+           (fields.size() == 1 ? " field" : " fields") + " where the header has " +
+           std::to_string(header.fieldCount);
 }
 
 std::optional<InventoryIndex> indexInventory(std::streambuf& file, std::string& error) {

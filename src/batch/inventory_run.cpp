@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -85,7 +85,8 @@ bool openInventory(const std::string& path, std::filebuf& file, std::string& err
         return false;
     }
     if (!S_ISREG(status.st_mode)) {
-        error = "The inventory \"" + path + "\" is not a file: it is read twice, so it cannot come from a pipe";
+        error =
+            "The inventory \"" + path + "\" is not a file: it is read twice, so it cannot come from a pipe";
         return false;
     }
     return true;
@@ -144,7 +145,8 @@ int nothingWritten(std::ostream& errors, const std::string& why) {
 
 }  // namespace
 
-int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& errors, bool errorsIsTerminal) {
+int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& errors,
+                 bool errorsIsTerminal) {
     std::string why;
     const std::optional<InventoryIndex> index = readIndex(options.inventoryFile, why);
     if (!index) return nothingWritten(errors, why);

@@ -31,11 +31,12 @@ public:
         if (!setting) {
             setting = value;
             lines_[c] = line;
-            return excludes(column, C::TopDiameter, C::TopHeight) && excludes(column, C::SiteIndex, C::DominantHeight);
+            return excludes(column, C::TopDiameter, C::TopHeight) &&
+                   excludes(column, C::SiteIndex, C::DominantHeight);
         }
         if (sameInventoryValue(*setting, value)) return true;
-        stand_.refusal = at(line, column) + "\"" + value + "\" where line " + std::to_string(lines_[c]) + " gives \"" +
-                         *setting + "\" for the stand";
+        stand_.refusal = at(line, column) + "\"" + value + "\" where line " + std::to_string(lines_[c]) +
+                         " gives \"" + *setting + "\" for the stand";
         return false;
     }
 

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "batch/batch_options.h"
-#include "core/text/lenient_number.h"
 #include "core/forestry/species_table.h"
+#include "core/text/lenient_number.h"
 #include "core/text/stand_entry_line.h"
 
 namespace arbex::batch {
@@ -33,7 +33,8 @@ CheckedValue checkSpecies(const std::string& text) {
 
 // The Initialize dialog takes a class of plain digits only.
 CheckedValue checkDbhClass(const std::string& text) {
-    const bool digits = !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
+    const bool digits =
+        !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
     const int dbh = digits ? std::stoi(text) : 0;
     if (dbh >= 1 && dbh <= kMaxDbhClass) return good(text);
     return bad("a DBH class is a whole number from 1 to 30, not " + quoted(text));
@@ -44,7 +45,8 @@ CheckedValue checkDbhClass(const std::string& text) {
 CheckedValue checkTrees(const std::string& text) {
     const auto trees = readWholeNumber(text);
     if (!trees) return bad(quoted(text) + " is not a number");
-    if (!(toSinglePrecision(*trees) > 0.0f)) return bad("trees per acre must be above 0, not " + quoted(text));
+    if (!(toSinglePrecision(*trees) > 0.0f))
+        return bad("trees per acre must be above 0, not " + quoted(text));
     return good(text);
 }
 
@@ -76,14 +78,14 @@ CheckedValue checkPriorBasalArea(const std::string& text) {
 
 CheckedValue checkInventoryValue(InventoryColumn column, const std::string& text) {
     switch (column) {
-        case C::Stand: return good(text);
-        case C::Species: return checkSpecies(text);
-        case C::Dbh: return checkDbhClass(text);
-        case C::Tpa: return checkTrees(text);
-        case C::Volume: return checkVolume(text);
-        case C::Thinned: return checkThinned(text);
-        case C::PriorBa: return checkPriorBasalArea(text);
-        default: return checkNumber(text);
+    case C::Stand: return good(text);
+    case C::Species: return checkSpecies(text);
+    case C::Dbh: return checkDbhClass(text);
+    case C::Tpa: return checkTrees(text);
+    case C::Volume: return checkVolume(text);
+    case C::Thinned: return checkThinned(text);
+    case C::PriorBa: return checkPriorBasalArea(text);
+    default: return checkNumber(text);
     }
 }
 

@@ -31,7 +31,8 @@ bool runInOrder(std::size_t count, unsigned threads, std::size_t window, Work wo
             std::size_t item = 0;
             {
                 std::unique_lock lock(mutex);
-                roomAhead.wait(lock, [&] { return stopped || started >= count || started < delivered + window; });
+                roomAhead.wait(lock,
+                               [&] { return stopped || started >= count || started < delivered + window; });
                 if (stopped || started >= count) return;
                 item = started++;
             }

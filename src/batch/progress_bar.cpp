@@ -8,7 +8,7 @@ namespace arbex::batch {
 
 namespace {
 
-constexpr int kBarWidth = 30;                           // characters
+constexpr int kBarWidth = 30;  // characters
 constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
 constexpr const char* kClearLine = "\r\x1b[K";
 
@@ -31,7 +31,8 @@ std::string ProgressBar::text(std::size_t done, std::size_t total, double second
     bar += std::to_string(done) + "/" + std::to_string(total) + " stands";
     if (seconds > 0.0 && done > 0) {
         const double rate = static_cast<double>(done) / seconds;
-        bar += printfString(", %.0f stands/s, %s left", rate, clockText(static_cast<double>(total - done) / rate).c_str());
+        bar += printfString(", %.0f stands/s, %s left", rate,
+                            clockText(static_cast<double>(total - done) / rate).c_str());
     }
     return bar;
 }

@@ -4,9 +4,9 @@
 
 #include "batch/step_check.h"
 #include "core/document/stand_document.h"
+#include "core/files/session_file.h"
 #include "core/files/stand_table_file.h"
 #include "core/steps/model_commands.h"
-#include "core/files/session_file.h"
 
 namespace arbex::batch {
 
@@ -39,7 +39,8 @@ bool runSteps(StandDocument& document, const BatchOptions& o, BatchPrompts& prom
     if (o.saveSession) {
         std::string why;
         if (!writeSessionFile(*o.saveSession, document, false, &why)) {
-            errors << "arbex-batch: the session cannot be written to " << *o.saveSession << ": " << why << '\n';
+            errors << "arbex-batch: the session cannot be written to " << *o.saveSession << ": " << why
+                   << '\n';
             return false;
         }
     }
@@ -48,7 +49,8 @@ bool runSteps(StandDocument& document, const BatchOptions& o, BatchPrompts& prom
 
 // The stand the steps will meet; nothing when its source cannot be read,
 // which is refused with its own message.
-std::optional<ExpectedStand> expectedStand(const StandDocument& document, const BatchOptions& o, bool opened) {
+std::optional<ExpectedStand> expectedStand(const StandDocument& document, const BatchOptions& o,
+                                           bool opened) {
     if (o.source != StandSource::Session) return expectInitializedStand(o);
     if (!opened) return std::nullopt;
     return expectOpenedStand(document);
@@ -56,7 +58,8 @@ std::optional<ExpectedStand> expectedStand(const StandDocument& document, const 
 
 }  // namespace
 
-bool runStand(StandDocument& document, const BatchOptions& options, BatchPrompts& prompts, std::ostream& errors) {
+bool runStand(StandDocument& document, const BatchOptions& options, BatchPrompts& prompts,
+              std::ostream& errors) {
     // A session is read first, silently unless it cannot be: the steps it
     // can take are written in it. A stand table file is only looked at
     // here; Initialize loads it once the steps are known to fit.

@@ -18,6 +18,7 @@ namespace arbex::batch {
 // a step was refused (after its message), or the session cannot be read.
 // Throws UsageError, before any step has run or said a word, when the steps
 // asked for do not fit the stand they will meet.
-bool runStand(StandDocument& document, const BatchOptions& options, BatchPrompts& prompts, std::ostream& errors);
+bool runStand(StandDocument& document, const BatchOptions& options, BatchPrompts& prompts,
+              std::ostream& errors);
 
 }  // namespace arbex::batch

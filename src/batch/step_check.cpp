@@ -18,7 +18,8 @@ ExpectedStand fromEntries(const BatchOptions& o) {
     ExpectedStand stand;
     stand.thinned = o.thinned;
     for (const EntryOption& entry : o.entries) {
-        if (isAllDigits(entry.dbhText)) stand.cells.insert({entry.species, readLeadingInteger(entry.dbhText)});
+        if (isAllDigits(entry.dbhText))
+            stand.cells.insert({entry.species, readLeadingInteger(entry.dbhText)});
     }
     return stand;
 }
@@ -68,8 +69,9 @@ void checkStepsFit(const ExpectedStand& stand, const BatchOptions& o) {
         }
         for (const ManualThinOption& item : o.manualThin) {
             if (!stand.cells.contains({item.species, item.dbhClass})) {
-                throw UsageError("--thin names a class the stand does not hold: " + std::to_string(item.dbhClass) +
-                                 " in. " + std::string(speciesName(item.species)));
+                throw UsageError(
+                    "--thin names a class the stand does not hold: " + std::to_string(item.dbhClass) +
+                    " in. " + std::string(speciesName(item.species)));
             }
         }
     }

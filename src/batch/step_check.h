@@ -19,8 +19,8 @@ namespace arbex::batch {
 // What the stand will be when the first step after Initialize (or after the
 // session is read) runs.
 struct ExpectedStand {
-    int step = 2;          // as StandState::step
-    bool thinned = false;  // entered or loaded as thinned, or thinned before
+    int step = 2;                         // as StandState::step
+    bool thinned = false;                 // entered or loaded as thinned, or thinned before
     std::set<std::pair<int, int>> cells;  // species and DBH class holding trees
 };
 

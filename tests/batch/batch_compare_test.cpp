@@ -7,6 +7,7 @@
 #include "core/document/table_readings.h"
 #include "core/files/session_file.h"
 #include "core/forestry/species_table.h"
+#include "core/steps/comparison_csv.h"
 #include "core/steps/comparison_report.h"
 #include "core/steps/operation_fixture.h"
 #include "core/steps/thinning_comparison.h"
@@ -53,8 +54,10 @@ std::vector<CompareCase> compareCases() {
     std::vector<CompareCase> cases = {
         {"mixed oak", {"--stand", example("mixed_oak_before_thinning.stb")}, {"60", "70", "80", "90"}, "5"},
         {"cove hardwood", {"--stand", example("cove_hardwood_before_thinning.stb")}, manyTargets, "10"},
-        {"mixed oak, biomass", {"--stand", example("mixed_oak_before_thinning.stb"), "--biomass"},
-         {"500", "65", "0", "28"}, "1"},
+        {"mixed oak, biomass",
+         {"--stand", example("mixed_oak_before_thinning.stb"), "--biomass"},
+         {"500", "65", "0", "28"},
+         "1"},
     };
     for (unsigned seed : {7u, 19u, 2024u}) {
         cases.push_back({"generated " + std::to_string(seed), generatedStand(seed), manyTargets, "7"});
@@ -74,7 +77,8 @@ void expectSameNumbers(const ThinningScenario& s, const TableHistory& one, int b
         if (table.kind == kStockTable) stock = &table;
     }
     ASSERT_TRUE(removed && stand && stock);
-    EXPECT_TRUE(removed->title.starts_with("Basal area reduced to " + s.residualBasalArea + " square feet per acre:"));
+    EXPECT_TRUE(removed->title.starts_with("Basal area reduced to " + s.residualBasalArea +
+                                           " square feet per acre:"));
     const float* removedTotals = removed->cells[removed->lastRow];
     EXPECT_EQ(s.treesRemoved, removedTotals[2]);
     EXPECT_EQ(s.volumeRemoved, removedTotals[3]);
@@ -83,7 +87,8 @@ void expectSameNumbers(const ThinningScenario& s, const TableHistory& one, int b
     EXPECT_EQ(s.volume, stock->cells[stock->lastRow][stock->lastColumn]);
     const std::string& footnote = one.latest().footnote;
     EXPECT_NE(footnote.find(std::string(kVolumeGrowthLine) + s.volumeGrowth + "\r\n"), std::string::npos);
-    EXPECT_NE(footnote.find(std::string(kBasalAreaGrowthLine) + s.basalAreaGrowth + "\r\n"), std::string::npos);
+    EXPECT_NE(footnote.find(std::string(kBasalAreaGrowthLine) + s.basalAreaGrowth + "\r\n"),
+              std::string::npos);
 }
 
 struct OpenedSession : operation_testing::DocumentFixture {
@@ -104,12 +109,14 @@ TEST_F(BatchFixture, EveryScenarioEqualsTheOneDocumentRunOfItsTarget) {
         ASSERT_EQ(run(arguments).status, 0);
 
         OpenedSession start(initialized, biomass);
-        const ThinningComparison comparison = compareThinnings(*start.document, {c.targets, std::stoi(c.years)});
+        const ThinningComparison comparison =
+            compareThinnings(*start.document, {c.targets, std::stoi(c.years)});
         ASSERT_EQ(comparison.scenarios.size(), c.targets.size());
 
         const std::string after = folder.file("after.abx");
-        std::vector<std::string> compare = {"--open", initialized, "--compare-thin-to", joined(c.targets),
-                                            "--project", c.years, "--save", after};
+        std::vector<std::string> compare = {"--open",          initialized, "--compare-thin-to",
+                                            joined(c.targets), "--project", c.years,
+                                            "--save",          after};
         if (biomass) compare.push_back("--biomass");
         const BatchRun compared = run(compare);
         EXPECT_EQ(compared.status, comparison.anyRefused() ? 1 : 0) << compared.err;
@@ -119,8 +126,8 @@ TEST_F(BatchFixture, EveryScenarioEqualsTheOneDocumentRunOfItsTarget) {
         for (const ThinningScenario& s : comparison.scenarios) {
             SCOPED_TRACE(s.target);
             const std::string thinned = folder.file("one.abx");
-            std::vector<std::string> one = {"--open", initialized, "--thin-to", s.target, "--project", c.years,
-                                            "--save", thinned};
+            std::vector<std::string> one = {"--open",    initialized, "--thin-to", s.target,
+                                            "--project", c.years,     "--save",    thinned};
             if (biomass) one.push_back("--biomass");
             const BatchRun single = run(one);
             if (s.refused) {
@@ -147,6 +154,50 @@ TEST_F(BatchFixture, ComparisonWritesTheGoodScenariosAndExitsWithOneWhenATargetI
     EXPECT_NE(at("\n1000: Please enter a real number from 31 to 122.80\n"), std::string::npos);
 }
 
+// The file holds the same scenarios as the table, the cells at float
+// precision; "-" puts it in the table's place; a file that cannot be written
+// fails the run but not the table.
+TEST_F(BatchFixture, ComparisonCsvHoldsEveryScenarioOfTheRun) {
+    const std::string stand = example("mixed_oak_before_thinning.stb");
+    const std::string initialized = folder.file("initialized.abx");
+    ASSERT_EQ(run({"--stand", stand, "--save", initialized}).status, 0);
+    OpenedSession start(initialized);
+    const ThinningComparison comparison = compareThinnings(*start.document, {{"60", "1000", "70"}, 5});
+
+    const std::string csv = folder.file("compared.csv");
+    const std::vector<std::string> arguments = {
+        "--open", initialized, "--compare-thin-to", "60,1000,70", "--project", "5", "--name", "north 40"};
+    std::vector<std::string> toFile = arguments;
+    toFile.insert(toFile.end(), {"--compare-csv", csv});
+    const BatchRun written = run(toFile);
+    EXPECT_EQ(written.status, 1);
+    EXPECT_EQ(written.out, comparisonText("north 40", comparison));
+    const std::string expected = comparisonCsvText("north 40", comparison);
+    EXPECT_EQ(readFile(csv), expected);
+    EXPECT_NE(expected.find("\r\nnorth 40,5,122.80,60,ok,59.33,"), std::string::npos) << expected;
+    EXPECT_NE(
+        expected.find(
+            "\r\nnorth 40,5,122.80,1000,refused,,,,,,,,,Please enter a real number from 31 to 122.80\r\n"),
+        std::string::npos)
+        << expected;
+
+    std::vector<std::string> toOut = arguments;
+    toOut.insert(toOut.end(), {"--compare-csv", "-"});
+    const BatchRun printed = run(toOut);
+    EXPECT_EQ(printed.status, 1);
+    EXPECT_EQ(printed.out, expected);
+
+    std::vector<std::string> nowhere = arguments;
+    nowhere.insert(nowhere.end(), {"--compare-csv", folder.file("missing/compared.csv")});
+    const BatchRun failed = run(nowhere);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, comparisonText("north 40", comparison));
+    EXPECT_NE(failed.err.find("arbex-batch: the comparison file cannot be written to " +
+                              folder.file("missing/compared.csv")),
+              std::string::npos)
+        << failed.err;
+}
+
 TEST_F(BatchFixture, ComparisonArgumentsThatCannotBeUnderstood) {
     const std::string stand = example("mixed_oak_before_thinning.stb");
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
@@ -159,8 +210,11 @@ TEST_F(BatchFixture, ComparisonArgumentsThatCannotBeUnderstood) {
          "--compare-thin-to \"60,,70\" has an empty target"},
         {{"--stand", stand, "--compare-thin-to", "60", "--project", "11"},
          "--project \"11\": Enter an integer between 1 and 10."},
-        {{"--stand", stand, "--compare-thin-to", "60", "--project", "five"}, "--project \"five\": Enter an integer."},
+        {{"--stand", stand, "--compare-thin-to", "60", "--project", "five"},
+         "--project \"five\": Enter an integer."},
         {{"--stand", stand, "--compare-csv", "x.csv"}, "--compare-csv needs --compare-thin-to"},
+        {{"--stand", stand, "--compare-thin-to", "60", "--project", "5", "--csv", "x.csv"},
+         "--csv and --summary-csv write one run's tables; a comparison writes --compare-csv"},
         {{"--stand", example("oak_stand_after_thinning.stb"), "--compare-thin-to", "60", "--project", "5"},
          "the stand is already thinned and cannot be thinned again"},
     };

@@ -44,7 +44,8 @@ struct BatchFixture : ::testing::Test {
 
     // Every run shares one per-user data folder, as a person's runs do.
     StartedRun start(const std::vector<std::string>& arguments, const std::string& errName = "stderr.txt") {
-        std::string command = "XDG_DATA_HOME=" + shellQuoted(folder.file("data")) + " " + shellQuoted(ARBEX_BATCH);
+        std::string command =
+            "XDG_DATA_HOME=" + shellQuoted(folder.file("data")) + " " + shellQuoted(ARBEX_BATCH);
         for (const auto& a : arguments) command += " " + shellQuoted(a);
         StartedRun started{nullptr, folder.file(errName)};
         command += " 2>" + shellQuoted(started.errFile);

@@ -2,15 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "batch/batch_fixture.h"
-#include "core/steps/operation_fixture.h"
-#include "core/text/printf_string.h"
-#include "core/files/stand_table_file.h"
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
 #include "core/files/session_file.h"
+#include "core/files/stand_table_file.h"
 #include "core/steps/initialize_stand.h"
 #include "core/steps/model_commands.h"
-#include "core/files/session_file.h"
+#include "core/steps/operation_fixture.h"
+#include "core/text/printf_string.h"
 #include "core/view/output_text.h"
 
 namespace arbex {
@@ -23,9 +22,8 @@ using batch_testing::readFile;
 using batch_testing::StartedRun;
 
 const std::vector<std::string> kMixedEntries = {
-    "--entry", "40:black cherry:10", "--entry", "60:white oak:12", "--entry", "30:rm:8",
-    "--entry", "20:other:14",        "--volume", "ob",             "--top-diameter", "4",
-    "--stump", "1"};
+    "--entry",     "40:black cherry:10", "--entry", "60:white oak:12", "--entry", "30:rm:8", "--entry",
+    "20:other:14", "--volume",           "ob",      "--top-diameter",  "4",       "--stump", "1"};
 
 std::vector<std::string> withMixed(std::vector<std::string> more) {
     std::vector<std::string> all = kMixedEntries;
@@ -57,14 +55,22 @@ TEST_F(BatchFixture, RunsEveryExampleStandTableThroughItsSteps) {
         const char* firstTitle;
     };
     const std::vector<Case> cases = {
-        {"mixed_oak_before_thinning.stb", {"--thin-to", "80", "--project", "10"},
-         "Stand table (before thinning) has been loaded.", "Stand table (before thinning)"},
-        {"cove_hardwood_before_thinning.stb", {"--thin-to", "75", "--project", "5", "--biomass"},
-         "Stand table (before thinning) has been loaded.", "Stand table (before thinning)"},
-        {"oak_stand_after_thinning.stb", {"--project", "10"},
-         "Stand table (after thinning) has been loaded.", "Stand table (after thinning)"},
-        {"oak_stand_after_thinning_unknown_before.stb", {"--project", "10"},
-         "Stand table (after thinning) has been loaded.", "Stand table (after thinning)"},
+        {"mixed_oak_before_thinning.stb",
+         {"--thin-to", "80", "--project", "10"},
+         "Stand table (before thinning) has been loaded.",
+         "Stand table (before thinning)"},
+        {"cove_hardwood_before_thinning.stb",
+         {"--thin-to", "75", "--project", "5", "--biomass"},
+         "Stand table (before thinning) has been loaded.",
+         "Stand table (before thinning)"},
+        {"oak_stand_after_thinning.stb",
+         {"--project", "10"},
+         "Stand table (after thinning) has been loaded.",
+         "Stand table (after thinning)"},
+        {"oak_stand_after_thinning_unknown_before.stb",
+         {"--project", "10"},
+         "Stand table (after thinning) has been loaded.",
+         "Stand table (after thinning)"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = {"--stand", example(c.file)};
@@ -156,7 +162,8 @@ TEST_F(BatchFixture, SavedSessionContinuesFromItsStep) {
 }
 
 TEST_F(BatchFixture, ADamagedSessionIsRefusedWithTheReadersMessage) {
-    const BatchRun r = run({"--open", std::string(ARBEX_TEST_DATA) + "/projection_crash.abx", "--project", "5"});
+    const BatchRun r =
+        run({"--open", std::string(ARBEX_TEST_DATA) + "/projection_crash.abx", "--project", "5"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "The file is damaged or is not an ARBEX session file.\n");
@@ -169,7 +176,7 @@ TEST_F(BatchFixture, RangeQuestionsAreAnsweredSoTheRunGoesOn) {
               "This model was based on residual basal areas of 31 to 107 square feet.\n\nDo you wish to "
               "reenter?\n[answered No]\n");
     const BatchRun small = run({"--entry", "40:bc:4", "--entry", "30:bc:10", "--volume", "ob", "--top-height",
-                           "30", "--biomass", "--age", "60"});
+                                "30", "--biomass", "--age", "60"});
     EXPECT_EQ(small.status, 0) << small.err;
     EXPECT_NE(small.err.find("Do you wish to reenter?\n[answered No]\n"), std::string::npos);
     EXPECT_NE(small.err.find("Do you want to continue?\n[answered Yes]\n"), std::string::npos);
@@ -179,14 +186,16 @@ TEST_F(BatchFixture, RangeQuestionsAreAnsweredSoTheRunGoesOn) {
 TEST_F(BatchFixture, RefusalsExitWithOneAndTheDocumentAsRolledBack) {
     struct Case {
         std::vector<std::string> arguments;
-        std::string error;   // start of standard error
-        int tablesLeft;      // stand and stock tables of Initialize, or none
+        std::string error;  // start of standard error
+        int tablesLeft;     // stand and stock tables of Initialize, or none
     };
     const std::vector<Case> cases = {
         {{"--entry", "10:bc:10", "--volume", "ob", "--top-diameter", "4"},
-         "The total Trees per acre must be in the range of 30 to 1800\n", 0},
+         "The total Trees per acre must be in the range of 30 to 1800\n",
+         0},
         {{"--entry", "40:bc:31", "--volume", "ob", "--top-diameter", "4"},
-         "Please enter an integer from 1 to 30\n", 0},
+         "Please enter an integer from 1 to 30\n",
+         0},
         {{"--entry", "40:bc:10", "--top-diameter", "4"}, "Please select a Cubic Foot Volume type\n", 0},
         {withMixed({"--thin-to", "500"}), "Please enter a real number from 31 to 100.79\n", 2},
         {withMixed({"--thin", "10:bc:39.5"}),
@@ -201,7 +210,8 @@ TEST_F(BatchFixture, RefusalsExitWithOneAndTheDocumentAsRolledBack) {
         EXPECT_EQ(r.err.rfind(c.error, 0), 0u) << r.err;
         const std::size_t titles = [&] {
             std::size_t count = 0;
-            for (std::size_t at = r.out.find("BA ="); at != std::string::npos; at = r.out.find("BA =", at + 1)) {
+            for (std::size_t at = r.out.find("BA ="); at != std::string::npos;
+                 at = r.out.find("BA =", at + 1)) {
                 ++count;
             }
             return count;
@@ -223,8 +233,8 @@ TEST_F(BatchFixture, ManualThinningTypesIntoTheTreesEdit) {
 // its footnote as after an automatic thinning of the same stand.
 TEST_F(BatchFixture, ManualThinningOutputAndSessionByteForByte) {
     const std::string manualSession = folder.file("manual.abx");
-    const BatchRun manual = run(withMixed({"--thin", "10:black cherry:37.5", "--thin", "8:red maple:20", "--save",
-                                           manualSession}));
+    const BatchRun manual = run(
+        withMixed({"--thin", "10:black cherry:37.5", "--thin", "8:red maple:20", "--save", manualSession}));
     ASSERT_EQ(manual.status, 0) << manual.err;
     EXPECT_EQ(manual.out, readFile(std::string(ARBEX_TEST_DATA) + "/manual_thinning.txt"));
     EXPECT_EQ(readFile(manualSession), readFile(std::string(ARBEX_TEST_DATA) + "/manual_thinning.abx"));
@@ -232,7 +242,9 @@ TEST_F(BatchFixture, ManualThinningOutputAndSessionByteForByte) {
     const std::string automaticSession = folder.file("automatic.abx");
     const BatchRun automatic = run(withMixed({"--thin-to", "60", "--save", automaticSession}));
     ASSERT_EQ(automatic.status, 0) << automatic.err;
-    const auto beforeThinning = [](const std::string& out) { return out.substr(0, out.find("Basal area reduced to")); };
+    const auto beforeThinning = [](const std::string& out) {
+        return out.substr(0, out.find("Basal area reduced to"));
+    };
     EXPECT_EQ(beforeThinning(manual.out), beforeThinning(automatic.out));
 
     // The three pieces: a line break, the volume of the stand as initialized,
@@ -285,6 +297,10 @@ TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
     const BatchRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: arbex-batch", 0), 0u);
+    const BatchRun version = run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "arbex-batch " ARBEX_VERSION "\n");
+    EXPECT_EQ(version.err, "");
     for (const auto& arguments : cases) {
         const BatchRun r = run(arguments);
         std::string line;
@@ -307,8 +323,10 @@ TEST_F(BatchFixture, RunsSideBySideEachReturnToTheirOwnStand) {
     const auto entries = [](int run) {
         // Half a tree in each cell, more basal area than the target of 0.5:
         // whole trees can never bring the stand down to it.
-        return std::vector<std::string>{"--entry", std::to_string(40 + 7 * run) + ".5:bc:10", "--entry",
-                                        "60.5:wo:12", "--volume", "ob", "--top-diameter", "4"};
+        return std::vector<std::string>{"--entry",        std::to_string(40 + 7 * run) + ".5:bc:10",
+                                        "--entry",        "60.5:wo:12",
+                                        "--volume",       "ob",
+                                        "--top-diameter", "4"};
     };
     std::vector<std::string> alone;
     for (int i = 0; i < kRuns; ++i) {
@@ -348,8 +366,9 @@ TEST_F(BatchFixture, WritesTheCsvFilesOfTheRunBesideItsOutput) {
     const std::string session = folder.file("run.abx");
     const std::string tables = folder.file("tables.csv");
     const std::string summary = folder.file("summary.csv");
-    const BatchRun r = run({"--stand", example("mixed_oak_before_thinning.stb"), "--thin-to", "70", "--project", "5",
-                            "--biomass", "--save", session, "--csv", tables, "--summary-csv", summary});
+    const BatchRun r =
+        run({"--stand", example("mixed_oak_before_thinning.stb"), "--thin-to", "70", "--project", "5",
+             "--biomass", "--save", session, "--csv", tables, "--summary-csv", summary});
     ASSERT_EQ(r.status, 0) << r.err;
     const Reopened saved(session);
     EXPECT_EQ(r.out, wholeOutputText(saved.history(), 0));
@@ -367,10 +386,12 @@ TEST_F(BatchFixture, WritesTheCsvFilesOfTheRunBesideItsOutput) {
 }
 
 TEST_F(BatchFixture, ADashWritesACsvFileToStandardOutputInPlaceOfTheTables) {
-    const BatchRun summary = run(withMixed({"--thin-to", "60", "--summary-csv", "-", "--name", "Lot 4, \"north\""}));
+    const BatchRun summary =
+        run(withMixed({"--thin-to", "60", "--summary-csv", "-", "--name", "Lot 4, \"north\""}));
     ASSERT_EQ(summary.status, 0) << summary.err;
     EXPECT_EQ(summary.out.rfind("stand,step,operation,years,basal_area,", 0), 0u) << summary.out;
-    EXPECT_NE(summary.out.find("\r\n\"Lot 4, \"\"north\"\"\",1,initialize,,"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find("\r\n\"Lot 4, \"\"north\"\"\",1,initialize,,"), std::string::npos)
+        << summary.out;
     EXPECT_NE(summary.out.find("\r\n\"Lot 4, \"\"north\"\"\",2,thin,,"), std::string::npos) << summary.out;
 
     const BatchRun tables = run(withMixed({"--csv", "-"}));
@@ -399,7 +420,8 @@ TEST_F(BatchFixture, ACsvFileThatCannotBeWrittenFailsTheRunAndLeavesNothing) {
     const std::string summary = folder.file("summary.csv");
     const BatchRun r = run(withMixed({"--csv", tables, "--summary-csv", summary}));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err.rfind("arbex-batch: the table file cannot be written to " + tables + ": ", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind("arbex-batch: the table file cannot be written to " + tables + ": ", 0), 0u)
+        << r.err;
     EXPECT_NE(r.out.find("Stand table (before thinning)"), std::string::npos);
     EXPECT_EQ(readFile(summary).rfind("stand,step,", 0), 0u);  // the other file is written all the same
     EXPECT_EQ(readFile(folder.file("not_a_folder")), "x");

@@ -32,16 +32,16 @@ using namespace std::string_literals;
 
 TEST(CsvRecordReader, ReadsQuotedFieldsAndEveryLineEnd) {
     const Read read = readAll(
-        "\xEF\xBB\xBF" "a,\"b,c\",\"say \"\"hi\"\"\"\r\n"
+        "\xEF\xBB\xBF"
+        "a,\"b,c\",\"say \"\"hi\"\"\"\r\n"
         "\"two\r\nlines\",x\n"
         "\n"
         "  padded  , \"kept \" ,\r"
         "last");
     EXPECT_EQ(read.error, "");
-    EXPECT_EQ(read.records, (Records{{"a", "b,c", "say \"hi\""},
-                                     {"two\r\nlines", "x"},
-                                     {"padded", "kept ", ""},
-                                     {"last"}}));
+    EXPECT_EQ(
+        read.records,
+        (Records{{"a", "b,c", "say \"hi\""}, {"two\r\nlines", "x"}, {"padded", "kept ", ""}, {"last"}}));
     // The quoted line break counts as a line; the blank line is skipped.
     EXPECT_EQ(read.lines, (std::vector<std::int64_t>{1, 2, 5, 6}));
 }
@@ -76,7 +76,8 @@ TEST(CsvRecordReader, RefusesWhatIsNotCsvWithItsLineAndCharacter) {
         {"a,\"b\"c\n", "line 1, character 6: text after the closing quote of a field"},
         {"a\n\"open,\nb\n", "line 2, character 1: a quoted field is not closed"},
         {"a,b\nc,\0d\n"s, "line 2, character 3: a zero byte, so the file is not text"},
-        {"a\nstand \xE9t\xE9\n", "line 2, character 7: text that is not UTF-8 (save the file as CSV in UTF-8)"},
+        {"a\nstand \xE9t\xE9\n",
+         "line 2, character 7: text that is not UTF-8 (save the file as CSV in UTF-8)"},
         {"a\n\xED\xA0\x80\n", "line 2, character 1: text that is not UTF-8 (save the file as CSV in UTF-8)"},
         {"a\n\xC3", "line 2, character 1: the file ends inside a UTF-8 character"},
         {"a,b,c,d,e,f,g,h,i\n", "line 1, character 16: more than 8 fields in a record"},
@@ -86,7 +87,8 @@ TEST(CsvRecordReader, RefusesWhatIsNotCsvWithItsLineAndCharacter) {
         EXPECT_EQ(readAll(c.text).error, c.error) << c.text.substr(0, 40);
     }
     // UTF-8 names read as they are.
-    EXPECT_EQ(readAll("\xC3\xA9t\xC3\xA9,\xF0\x9F\x8C\xB2\n").records, (Records{{"\xC3\xA9t\xC3\xA9", "\xF0\x9F\x8C\xB2"}}));
+    EXPECT_EQ(readAll("\xC3\xA9t\xC3\xA9,\xF0\x9F\x8C\xB2\n").records,
+              (Records{{"\xC3\xA9t\xC3\xA9", "\xF0\x9F\x8C\xB2"}}));
 }
 
 }  // namespace

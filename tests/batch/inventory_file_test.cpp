@@ -34,7 +34,8 @@ std::optional<std::string> setting(const InventoryStand& stand, InventoryColumn 
 
 TEST(InventoryFile, GroupsRowsByStandInTheOrderOfTheirFirstRow) {
     const ReadInventory read = readInventory(
-        "\xEF\xBB\xBF" "TPA,Species,thin_to,DBH,Stand\r\n"
+        "\xEF\xBB\xBF"
+        "TPA,Species,thin_to,DBH,Stand\r\n"
         "40,black cherry,60,10,North\r\n"
         "60,wo,,12,\"South, lower\"\r\n"
         "\r\n"
@@ -69,7 +70,8 @@ TEST(InventoryFile, GroupsRowsByStandInTheOrderOfTheirFirstRow) {
 TEST(InventoryFile, KeepsOneByteRangePerStandOfASortedFile) {
     std::string text = "stand,species,dbh,tpa\n";
     for (int stand = 0; stand < 3; ++stand) {
-        for (int dbh = 1; dbh <= 30; ++dbh) text += "s" + std::to_string(stand) + ",wo," + std::to_string(dbh) + ",1\n";
+        for (int dbh = 1; dbh <= 30; ++dbh)
+            text += "s" + std::to_string(stand) + ",wo," + std::to_string(dbh) + ",1\n";
         text += "\n";
     }
     const ReadInventory read = readInventory(text);
@@ -111,9 +113,10 @@ TEST(InventoryFile, RefusesAStandWithABadRow) {
         const char* row;
         const char* refusal;
     } cases[] = {
-        {"B,white ash,10,40,,,", "line 3, column species: no species of the table is called \"white ash\"; give a "
-                                 "name as the tables write it (\"n.red oak\"), a dialog label (\"northern red "
-                                 "oak\") or a two-letter code (\"no\")"},
+        {"B,white ash,10,40,,,",
+         "line 3, column species: no species of the table is called \"white ash\"; give a "
+         "name as the tables write it (\"n.red oak\"), a dialog label (\"northern red "
+         "oak\") or a two-letter code (\"no\")"},
         {"B,wo,31,40,,,", "line 3, column dbh: a DBH class is a whole number from 1 to 30, not \"31\""},
         {"B,wo,0,40,,,", "line 3, column dbh: a DBH class is a whole number from 1 to 30, not \"0\""},
         {"B,wo,12.0,40,,,", "line 3, column dbh: a DBH class is a whole number from 1 to 30, not \"12.0\""},
@@ -123,7 +126,8 @@ TEST(InventoryFile, RefusesAStandWithABadRow) {
         {"B,wo,10,nan,,,", "line 3, column tpa: \"nan\" is not a number"},
         {"B,wo,10,,,,", "line 3, column tpa: the row gives no value"},
         {"B,wo,10,40,sixty,,", "line 3, column thin_to: \"sixty\" is not a number"},
-        {"B,wo,10,40,,4,60", "line 3, column top_height: give top_diameter or top_height for a stand, not both"},
+        {"B,wo,10,40,,4,60",
+         "line 3, column top_height: give top_diameter or top_height for a stand, not both"},
     };
     for (const auto& c : cases) {
         const ReadInventory read = readInventory(header + good + c.row + "\nB,wo,12,30,,,\n" + good);
@@ -144,7 +148,8 @@ TEST(InventoryFile, RefusesAStandWhoseRowsDisagree) {
         "A,wo,14,40,70,,\n"
         "B,wo,10,40,,4,\n"
         "B,wo,12,40,,,50\n");
-    EXPECT_EQ(read.stands[0].refusal, "line 4, column thin_to: \"70\" where line 2 gives \"60\" for the stand");
+    EXPECT_EQ(read.stands[0].refusal,
+              "line 4, column thin_to: \"70\" where line 2 gives \"60\" for the stand");
     EXPECT_EQ(read.stands[1].refusal,
               "line 6, column top_height: give top_diameter or top_height for a stand, not both");
 }
@@ -155,12 +160,16 @@ TEST(InventoryFile, RefusesAFileThatNamesNoStandOrIsNotAnInventory) {
         std::string text;
         const char* error;
     } cases[] = {
-        {"", "line 1: the file is empty; it needs a header line with the columns stand, species, dbh and tpa"},
-        {"\r\n\r\n", "line 3: the file is empty; it needs a header line with the columns stand, species, dbh and tpa"},
+        {"",
+         "line 1: the file is empty; it needs a header line with the columns stand, species, dbh and tpa"},
+        {"\r\n\r\n",
+         "line 3: the file is empty; it needs a header line with the columns stand, species, dbh and tpa"},
         {"stand,species,dbh\nA,wo,10\n", "line 1: the header has no column \"tpa\""},
         {"stand,species,dbh,tpa,thin-to\n",
-         "line 1, column 5: no column is called \"thin-to\"; the columns are stand, species, dbh, tpa, volume, "
-         "top_diameter, top_height, stump, age, site_index, dominant_height, thinned, prior_ba, thin_to, project"},
+         "line 1, column 5: no column is called \"thin-to\"; the columns are stand, species, dbh, tpa, "
+         "volume, "
+         "top_diameter, top_height, stump, age, site_index, dominant_height, thinned, prior_ba, thin_to, "
+         "project"},
         {"stand,species,DBH,dbh,tpa\n", "line 1, column 4: the column \"dbh\" is given twice"},
         {"stand,species,dbh,tpa\n", "line 2: the file names no stand; it holds a header line only"},
         {"stand,species,dbh,tpa\n,,,\n\n", "line 4: the file names no stand; it holds a header line only"},

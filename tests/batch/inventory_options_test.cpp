@@ -18,8 +18,8 @@ InventoryStand standWith(std::vector<std::pair<C, std::string>> settings) {
 }
 
 BatchOptions commandLine() {
-    return parseOptions({"--inventory", "i.csv", "--summary-csv", "s.csv", "--volume", "ob", "--top-diameter", "4",
-                         "--site-index", "80", "--thin-to", "60", "--project", "10", "--biomass"});
+    return parseOptions({"--inventory", "i.csv", "--summary-csv", "s.csv", "--volume", "ob", "--top-diameter",
+                         "4", "--site-index", "80", "--thin-to", "60", "--project", "10", "--biomass"});
 }
 
 TEST(InventoryOptions, TheStandsColumnsOverrideTheCommandLine) {
@@ -31,9 +31,13 @@ TEST(InventoryOptions, TheStandsColumnsOverrideTheCommandLine) {
     EXPECT_EQ(plain.thinTo, "60");
     EXPECT_TRUE(plain.biomass);
 
-    const BatchOptions own = standOptions(
-        commandLine(), standWith({{C::Volume, "ib"}, {C::TopHeight, "40"}, {C::DominantHeight, "70"},
-                                  {C::ThinTo, "75"}, {C::Project, "5"}, {C::Stump, "1.5"}, {C::Age, "45"}}));
+    const BatchOptions own = standOptions(commandLine(), standWith({{C::Volume, "ib"},
+                                                                    {C::TopHeight, "40"},
+                                                                    {C::DominantHeight, "70"},
+                                                                    {C::ThinTo, "75"},
+                                                                    {C::Project, "5"},
+                                                                    {C::Stump, "1.5"},
+                                                                    {C::Age, "45"}}));
     EXPECT_EQ(own.volume, "ib");
     // A top height takes the place of the command line's top diameter, a
     // dominant height that of its site index, as in the dialog.
@@ -48,8 +52,9 @@ TEST(InventoryOptions, TheStandsColumnsOverrideTheCommandLine) {
 }
 
 TEST(InventoryOptions, ThinnedAndPriorBasalAreaFollowTheStand) {
-    BatchOptions thinnedLine = parseOptions({"--inventory", "i.csv", "--csv", "t.csv", "--volume", "ob",
-                                             "--top-diameter", "4", "--thinned", "--prior-ba", "90", "--project", "10"});
+    BatchOptions thinnedLine =
+        parseOptions({"--inventory", "i.csv", "--csv", "t.csv", "--volume", "ob", "--top-diameter", "4",
+                      "--thinned", "--prior-ba", "90", "--project", "10"});
     const BatchOptions known = standOptions(thinnedLine, standWith({}));
     EXPECT_TRUE(known.thinned);
     EXPECT_EQ(known.priorBasalArea, "90");

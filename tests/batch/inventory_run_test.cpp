@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -34,7 +34,8 @@ std::string withoutHeader(const std::string& text) { return text.substr(text.fin
 
 // Summary records of a one-stand run as an inventory writes them.
 std::string withStatus(std::string records, const std::string& fields) {
-    for (auto end = records.find("\r\n"); end != std::string::npos; end = records.find("\r\n", end + fields.size() + 2)) {
+    for (auto end = records.find("\r\n"); end != std::string::npos;
+         end = records.find("\r\n", end + fields.size() + 2)) {
         records.insert(end, fields);
     }
     return records;
@@ -77,7 +78,8 @@ struct InventoryFixture : BatchFixture {
         BatchRun run;
     };
     StandRecords runOneStand(const std::vector<std::string>& arguments) {
-        const std::string oneTables = folder.file("one-tables.csv"), oneSummary = folder.file("one-summary.csv");
+        const std::string oneTables = folder.file("one-tables.csv"),
+                          oneSummary = folder.file("one-summary.csv");
         StandRecords records;
         records.run = run(with(arguments, {"--csv", oneTables, "--summary-csv", oneSummary}));
         records.tables = withoutHeader(readFile(oneTables));
@@ -88,9 +90,9 @@ struct InventoryFixture : BatchFixture {
 
 TEST_F(InventoryFixture, FilesEqualTheOneStandRunsOfItsStandsInInputOrder) {
     const std::vector<std::string> commandLine = {"--volume", "ob", "--top-diameter", "4", "--project", "10"};
-    const BatchRun inventory = run(with({"--inventory", example("small_inventory.csv"), "--csv", tables,
-                                         "--summary-csv", summary},
-                                        commandLine));
+    const BatchRun inventory =
+        run(with({"--inventory", example("small_inventory.csv"), "--csv", tables, "--summary-csv", summary},
+                 commandLine));
     ASSERT_EQ(inventory.status, 0) << inventory.err;
     EXPECT_EQ(inventory.err, "");
     EXPECT_EQ(inventory.out, "");
@@ -99,13 +101,15 @@ TEST_F(InventoryFixture, FilesEqualTheOneStandRunsOfItsStandsInInputOrder) {
     // which override the command line's (Lot 7: inside bark, a top height
     // in place of the top diameter, a 5-year projection).
     const std::vector<std::vector<std::string>> stands = {
-        with(entries({"45:white oak:6", "30:white oak:10", "18:white oak:14", "40:n.red oak:8", "22:n.red oak:12",
-                      "25:chestnut oak:10", "60:red maple:4", "30:red maple:8", "8:black oak:16"}),
+        with(entries({"45:white oak:6", "30:white oak:10", "18:white oak:14", "40:n.red oak:8",
+                      "22:n.red oak:12", "25:chestnut oak:10", "60:red maple:4", "30:red maple:8",
+                      "8:black oak:16"}),
              {"--name", "Ridge 12", "--thin-to", "70"}),
         with(entries({"35:yellow poplar:12", "12:yp:18", "20:basswood:10", "40:rm:6", "30:other:8"}),
-             {"--name", "Lot 7, north", "--thin-to", "60", "--project", "5", "--volume", "ib", "--top-height", "40"}),
-        with(entries({"50:black cherry:8", "28:black cherry:12", "20:northern red oak:14", "24:yellow poplar:16",
-                      "40:magnolia:6", "6:basswood:20"}),
+             {"--name", "Lot 7, north", "--thin-to", "60", "--project", "5", "--volume", "ib", "--top-height",
+              "40"}),
+        with(entries({"50:black cherry:8", "28:black cherry:12", "20:northern red oak:14",
+                      "24:yellow poplar:16", "40:magnolia:6", "6:basswood:20"}),
              {"--name", "Cove 3", "--thin-to", "80"}),
         with(entries({"30:white oak:10", "24:chestnut oak:12", "12:sc.oak:14", "20:red maple:8"}),
              {"--name", "Bench 2", "--thinned", "--prior-ba", "95"}),
@@ -156,10 +160,13 @@ TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
     // The thinning of High is refused after its Initialize, whose tables it
     // keeps as the one-stand run does; Typo is refused before it has any,
     // and so is Crowded, whose second entry the dialog refuses.
-    const StandRecords a = runOneStand(with(entries({"60:wo:12", "40:rm:8"}), with(commandLine, {"--name", "A"})));
-    const StandRecords high = runOneStand(
-        with(entries({"60:wo:12", "40:rm:8"}), {"--name", "High", "--volume", "ob", "--top-diameter", "4", "--thin-to", "200"}));
-    const StandRecords b = runOneStand(with(entries({"80:bc:10", "30:wo:14"}), with(commandLine, {"--name", "B"})));
+    const StandRecords a =
+        runOneStand(with(entries({"60:wo:12", "40:rm:8"}), with(commandLine, {"--name", "A"})));
+    const StandRecords high =
+        runOneStand(with(entries({"60:wo:12", "40:rm:8"}),
+                         {"--name", "High", "--volume", "ob", "--top-diameter", "4", "--thin-to", "200"}));
+    const StandRecords b =
+        runOneStand(with(entries({"80:bc:10", "30:wo:14"}), with(commandLine, {"--name", "B"})));
     ASSERT_EQ(a.run.status, 0);
     ASSERT_EQ(high.run.status, 1);
     ASSERT_EQ(b.run.status, 0);
@@ -185,7 +192,8 @@ TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
 // An inventory of stands of 5 to 24 classes of 100 square feet per acre,
 // so that threads finish them out of order.
 std::string generatedInventory(int stands) {
-    static const char* const codes[] = {"bc", "no", "wo", "yp", "bo", "ma", "lo", "bw", "bi", "co", "so", "rm", "xx"};
+    static const char* const codes[] = {"bc", "no", "wo", "yp", "bo", "ma", "lo",
+                                        "bw", "bi", "co", "so", "rm", "xx"};
     std::string text = "stand,species,dbh,tpa,thin_to\n";
     for (int s = 0; s < stands; ++s) {
         const int classes = s * 7 % 20 + 5;
@@ -193,8 +201,8 @@ std::string generatedInventory(int stands) {
         for (int d = 5; d < 5 + classes; ++d) squaredDiameters += d * d;
         const std::string trees = std::to_string(100.0 / (0.005454154 * squaredDiameters));
         for (int d = 5; d < 5 + classes; ++d) {
-            text += "s" + std::to_string(s) + "," + codes[(s + d) % 13] + "," + std::to_string(d) + "," + trees +
-                    ",60\n";
+            text += "s" + std::to_string(s) + "," + codes[(s + d) % 13] + "," + std::to_string(d) + "," +
+                    trees + ",60\n";
         }
     }
     return text;
@@ -204,8 +212,9 @@ TEST_F(InventoryFixture, WritesTheSameFilesWithOneThreadOrMore) {
     const std::string file = write("inventory.csv", generatedInventory(120));
     std::vector<std::pair<std::string, std::string>> outputs;
     for (const char* jobs : {"1", "2", "3"}) {
-        const BatchRun r = run({"--inventory", file, "--volume", "ob", "--top-diameter", "4", "--project", "10",
-                                "--biomass", "--jobs", jobs, "--csv", tables, "--summary-csv", summary});
+        const BatchRun r =
+            run({"--inventory", file, "--volume", "ob", "--top-diameter", "4", "--project", "10", "--biomass",
+                 "--jobs", jobs, "--csv", tables, "--summary-csv", summary});
         EXPECT_EQ(r.status, 0) << r.err;
         outputs.emplace_back(readFile(tables), readFile(summary));
     }
@@ -214,8 +223,8 @@ TEST_F(InventoryFixture, WritesTheSameFilesWithOneThreadOrMore) {
 }
 
 TEST_F(InventoryFixture, AFileThatCannotBeUsedWritesNothing) {
-    const std::vector<std::string> csv = {"--volume", "ob", "--top-diameter", "4", "--csv", tables,
-                                          "--summary-csv", summary};
+    const std::vector<std::string> csv = {"--volume", "ob",   "--top-diameter", "4",
+                                          "--csv",    tables, "--summary-csv",  summary};
     const struct {
         const char* text;
         const char* error;
@@ -272,16 +281,16 @@ TEST_F(InventoryFixture, PartsOfASplitInventoryJoinToTheFilesOfOneRun) {
     const std::vector<std::string> settings = {"--volume", "ob", "--top-diameter", "4", "--project", "10"};
     std::string joinedTables = kTableHeader, joinedSummary = kSummaryHeader;
     for (const char* part : {"001", "002", "003", "004"}) {
-        const BatchRun r = run(with({"--inventory", parts + "/" + part + ".csv", "--csv", tables, "--summary-csv",
-                                     summary},
-                                    settings));
+        const BatchRun r =
+            run(with({"--inventory", parts + "/" + part + ".csv", "--csv", tables, "--summary-csv", summary},
+                     settings));
         ASSERT_EQ(r.status, 0) << part << r.err;
         joinedTables += withoutHeader(readFile(tables));
         joinedSummary += withoutHeader(readFile(summary));
     }
-    const BatchRun whole = run(with({"--inventory", example("small_inventory.csv"), "--csv", tables,
-                                     "--summary-csv", summary},
-                                    settings));
+    const BatchRun whole =
+        run(with({"--inventory", example("small_inventory.csv"), "--csv", tables, "--summary-csv", summary},
+                 settings));
     ASSERT_EQ(whole.status, 0);
     EXPECT_EQ(joinedTables, readFile(tables));
     EXPECT_EQ(joinedSummary, readFile(summary));
@@ -292,13 +301,14 @@ TEST_F(InventoryFixture, PartsOfASplitInventoryJoinToTheFilesOfOneRun) {
 TEST_F(InventoryFixture, AFileThatCannotBeWrittenLeavesNothing) {
     const std::string file = write("inventory.csv", generatedInventory(50));
     const std::string errors = folder.file("errors.txt");
-    const std::string command = "trap '' XFSZ; ulimit -f 64; exec " + batch_testing::shellQuoted(ARBEX_BATCH) +
-                                " --inventory " + batch_testing::shellQuoted(file) +
-                                " --volume ob --top-diameter 4 --project 10 --csv " +
-                                batch_testing::shellQuoted(tables) + " 2>" + batch_testing::shellQuoted(errors);
+    const std::string command =
+        "trap '' XFSZ; ulimit -f 64; exec " + batch_testing::shellQuoted(ARBEX_BATCH) + " --inventory " +
+        batch_testing::shellQuoted(file) + " --volume ob --top-diameter 4 --project 10 --csv " +
+        batch_testing::shellQuoted(tables) + " 2>" + batch_testing::shellQuoted(errors);
     const int status = std::system(("sh -c " + batch_testing::shellQuoted(command)).c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
-    EXPECT_EQ(readFile(errors).rfind("arbex-batch: Cannot write \"" + tables + ".", 0), 0u) << readFile(errors);
+    EXPECT_EQ(readFile(errors).rfind("arbex-batch: Cannot write \"" + tables + ".", 0), 0u)
+        << readFile(errors);
     EXPECT_NE(readFile(errors).find(": File too large\n"), std::string::npos) << readFile(errors);
     EXPECT_EQ(filesIn(folder.path.string()), 2u);  // the inventory and the errors
 }
@@ -307,8 +317,9 @@ TEST_F(InventoryFixture, AFileThatCannotBeWrittenLeavesNothing) {
 TEST_F(InventoryFixture, AnInterruptedRunLeavesNoFile) {
     const std::string file = write("inventory.csv", generatedInventory(20000));
     const std::string errors = folder.file("errors.txt");
-    std::vector<std::string> arguments = {ARBEX_BATCH, "--inventory", file, "--volume", "ob", "--top-diameter", "4",
-                                          "--project", "10", "--csv", tables, "--summary-csv", summary};
+    std::vector<std::string> arguments = {
+        ARBEX_BATCH, "--inventory", file,   "--volume",      "ob",   "--top-diameter", "4", "--project",
+        "10",        "--csv",       tables, "--summary-csv", summary};
     std::vector<char*> argv;
     for (auto& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -324,13 +335,15 @@ TEST_F(InventoryFixture, AnInterruptedRunLeavesNoFile) {
         std::size_t started = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
             const std::string name = entry.path().filename().string();
-            if ((name.rfind("tables.csv.", 0) == 0 || name.rfind("summary.csv.", 0) == 0) && entry.file_size() > 1000) {
+            if ((name.rfind("tables.csv.", 0) == 0 || name.rfind("summary.csv.", 0) == 0) &&
+                entry.file_size() > 1000) {
                 ++started;
             }
         }
         return started == 2;
     };
-    for (int wait = 0; wait < 2000 && !writing(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int wait = 0; wait < 2000 && !writing(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(writing());
     ::kill(child, SIGINT);
     int status = 0;

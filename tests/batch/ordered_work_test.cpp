@@ -24,8 +24,7 @@ TEST(OrderedWork, DeliversInItemOrderWithinTheWindow) {
                 EXPECT_LT(worker, threads);
                 const std::size_t ahead = item - delivered.load();
                 std::size_t seen = mostAhead.load();
-                while (ahead > seen && !mostAhead.compare_exchange_weak(seen, ahead)) {
-                }
+                while (ahead > seen && !mostAhead.compare_exchange_weak(seen, ahead)) {}
                 std::this_thread::sleep_for(std::chrono::microseconds(50 * ((kCount - item) % 7)));
                 return item * 10;
             },

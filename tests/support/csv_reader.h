@@ -45,7 +45,8 @@ inline CsvReadResult readCsv(std::string_view text) {
                 }
             } else {
                 while (i < text.size() && text[i] != ',' && text[i] != '\r') {
-                    if (text[i] == '"' || text[i] == '\n') return fail("quote or line break in a plain field");
+                    if (text[i] == '"' || text[i] == '\n')
+                        return fail("quote or line break in a plain field");
                     field += text[i++];
                 }
             }

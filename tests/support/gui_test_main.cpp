@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Kestran");
     QApplication::setApplicationName("ARBEX-tests");
     // Settings go to a throw-away folder, never to the user's own.
-    const QString settingsFolder = QDir::tempPath() + "/arbex-test-settings-" + QString::number(QCoreApplication::applicationPid());
+    const QString settingsFolder =
+        QDir::tempPath() + "/arbex-test-settings-" + QString::number(QCoreApplication::applicationPid());
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
     ::testing::InitGoogleTest(&argc, argv);

@@ -62,8 +62,8 @@ public:
     }
 
     std::vector<Prompt> prompts;
-    std::deque<bool> answers;                     // Yes/OK = true, No/Cancel = false
-    std::deque<std::optional<std::string>> files; // file chooser results; nullopt = cancel
+    std::deque<bool> answers;                      // Yes/OK = true, No/Cancel = false
+    std::deque<std::optional<std::string>> files;  // file chooser results; nullopt = cancel
     std::function<bool(InitialDialogData&)> onInitialDialog;
     std::function<bool(ThinDialogData&)> onThinDialog;
     std::function<bool(ProjectDialogData&)> onProjectDialog;

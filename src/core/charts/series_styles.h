@@ -4,7 +4,7 @@
 // scale, so that a grey printout still tells them apart.
 #pragma once
 
-#include "core/charts/chart_spec.h"
+#include "core/charts/chart_plan.h"
 
 namespace arbex {
 

@@ -50,27 +50,29 @@ std::vector<double> onClasses(const std::vector<int>& classes, const StandStep& 
 
 std::vector<std::string> stepNames(const StandHistory& stand) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < stand.steps.size(); ++i) names.push_back(stepLabel(stand.steps[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < stand.steps.size(); ++i)
+        names.push_back(stepLabel(stand.steps[i], static_cast<int>(i)));
     return names;
 }
 
 bool anyRemoval(const StandHistory& stand) {
-    return std::any_of(stand.steps.begin(), stand.steps.end(), [](const StandStep& s) { return s.removal.has_value(); });
+    return std::any_of(stand.steps.begin(), stand.steps.end(),
+                       [](const StandStep& s) { return s.removal.has_value(); });
 }
 
 template <class Standing, class Removed>
-ChartSpec developmentChart(const StandHistory& stand, const char* title, const char* yTitle, Standing standing,
-                           Removed removed) {
-    ChartSpec spec{title, kStepAxis, yTitle, ChartForm::StackedBars, stepNames(stand), {}};
+ChartPlan developmentChart(const StandHistory& stand, const char* title, const char* yTitle,
+                           Standing standing, Removed removed) {
+    ChartPlan plan{title, kStepAxis, yTitle, ChartForm::StackedBars, stepNames(stand), {}};
     ChartSeries kept{"Standing", standingStyle(), {}};
     ChartSeries cut{"Removed by thinning", removedStyle(), {}};
     for (const StandStep& step : stand.steps) {
         kept.values.push_back(standing(step));
         cut.values.push_back(step.removal ? removed(*step.removal) : 0.0);
     }
-    spec.series.push_back(std::move(kept));
-    if (anyRemoval(stand)) spec.series.push_back(std::move(cut));
-    return spec;
+    plan.series.push_back(std::move(kept));
+    if (anyRemoval(stand)) plan.series.push_back(std::move(cut));
+    return plan;
 }
 
 // Species in species-number order; headings that name no known species after
@@ -79,7 +81,8 @@ struct SpeciesKey {
     int species;
     std::string name;
     bool operator<(const SpeciesKey& o) const {
-        const int a = species == 0 ? kSpeciesAfterKnown : species, b = o.species == 0 ? kSpeciesAfterKnown : o.species;
+        const int a = species == 0 ? kSpeciesAfterKnown : species,
+                  b = o.species == 0 ? kSpeciesAfterKnown : o.species;
         return a != b ? a < b : name < o.name;
     }
     static constexpr int kSpeciesAfterKnown = 1000;
@@ -87,54 +90,61 @@ struct SpeciesKey {
 
 }  // namespace
 
-ChartSpec diameterChart(const StandHistory& stand) {
+ChartPlan diameterChart(const StandHistory& stand) {
     std::vector<const StandStep*> steps;
     for (const StandStep& step : stand.steps) steps.push_back(&step);
     const std::vector<int> classes = classRange(steps);
     const bool grouped = static_cast<int>(steps.size()) <= kMostGroupedTables;
-    ChartSpec spec{"Diameter distribution", kDbhAxis, kTreesAxis,
-                   grouped ? ChartForm::GroupedBars : ChartForm::Lines, classNames(classes), {}};
+    ChartPlan plan{
+        "Diameter distribution", kDbhAxis, kTreesAxis, grouped ? ChartForm::GroupedBars : ChartForm::Lines,
+        classNames(classes),     {}};
     for (std::size_t i = 0; i < stand.steps.size(); ++i) {
         const StandStep& step = stand.steps[i];
-        spec.series.push_back({stepLabel(step, static_cast<int>(i)), stepStyle(static_cast<int>(i)),
+        plan.series.push_back({stepLabel(step, static_cast<int>(i)), stepStyle(static_cast<int>(i)),
                                onClasses(classes, step, step.classTrees)});
     }
-    return spec;
+    return plan;
 }
 
-ChartSpec diameterBySpeciesChart(const StandHistory& stand, int stepIndex) {
-    ChartSpec spec{"Diameter distribution by species", kDbhAxis, kTreesAxis, ChartForm::StackedBars, {}, {}};
-    if (stepIndex < 0 || stepIndex >= static_cast<int>(stand.steps.size())) return spec;
+ChartPlan diameterBySpeciesChart(const StandHistory& stand, int stepIndex) {
+    ChartPlan plan{"Diameter distribution by species", kDbhAxis, kTreesAxis, ChartForm::StackedBars, {}, {}};
+    if (stepIndex < 0 || stepIndex >= static_cast<int>(stand.steps.size())) return plan;
     const StandStep& step = stand.steps[static_cast<std::size_t>(stepIndex)];
-    spec.title += ", " + stepLabel(step, stepIndex);
+    plan.title += ", " + stepLabel(step, stepIndex);
     const std::vector<int> classes = classRange({&step});
-    spec.categories = classNames(classes);
+    plan.categories = classNames(classes);
     for (std::size_t c = 0; c < step.species.size(); ++c) {
         std::vector<double> column;
         for (const std::vector<double>& row : step.trees) column.push_back(row[c]);
-        spec.series.push_back({step.species[c].name, speciesStyle(step.species[c].species),
-                               onClasses(classes, step, column)});
+        plan.series.push_back(
+            {step.species[c].name, speciesStyle(step.species[c].species), onClasses(classes, step, column)});
     }
-    return spec;
+    return plan;
 }
 
-std::vector<ChartSpec> developmentCharts(const StandHistory& stand) {
+std::vector<ChartPlan> developmentCharts(const StandHistory& stand) {
     return {
-        developmentChart(stand, "Basal area", kBasalAreaAxis,
-                         [](const StandStep& s) { return s.basalArea.value_or(0.0); },
-                         [](const Removal& r) { return r.basalArea.value_or(0.0); }),
-        developmentChart(stand, "Trees per acre", kTreesAxis, [](const StandStep& s) { return s.standTrees; },
-                         [](const Removal& r) { return r.trees; }),
-        developmentChart(stand, "Cubic-foot volume", kVolumeAxis,
-                         [](const StandStep& s) { return s.volume.value_or(0.0); },
-                         [](const Removal& r) { return r.volume; }),
+        developmentChart(
+            stand, "Basal area", kBasalAreaAxis, [](const StandStep& s) { return s.basalArea.value_or(0.0); },
+            [](const Removal& r) { return r.basalArea.value_or(0.0); }),
+        developmentChart(
+            stand, "Trees per acre", kTreesAxis, [](const StandStep& s) { return s.standTrees; },
+            [](const Removal& r) { return r.trees; }),
+        developmentChart(
+            stand, "Cubic-foot volume", kVolumeAxis,
+            [](const StandStep& s) { return s.volume.value_or(0.0); },
+            [](const Removal& r) { return r.volume; }),
     };
 }
 
-ChartSpec speciesMixChart(const StandHistory& stand, MixMeasure measure) {
+ChartPlan speciesMixChart(const StandHistory& stand, MixMeasure measure) {
     const bool byArea = measure == MixMeasure::BasalArea;
-    ChartSpec spec{byArea ? "Species mix by basal area" : "Species mix by volume", kStepAxis,
-                   byArea ? kBasalAreaAxis : kVolumeAxis, ChartForm::StackedBars, stepNames(stand), {}};
+    ChartPlan plan{byArea ? "Species mix by basal area" : "Species mix by volume",
+                   kStepAxis,
+                   byArea ? kBasalAreaAxis : kVolumeAxis,
+                   ChartForm::StackedBars,
+                   stepNames(stand),
+                   {}};
     std::map<SpeciesKey, std::vector<double>> bySpecies;
     for (std::size_t i = 0; i < stand.steps.size(); ++i) {
         const StandStep& step = stand.steps[i];
@@ -145,11 +155,12 @@ ChartSpec speciesMixChart(const StandHistory& stand, MixMeasure measure) {
             series[i] = values[c];
         }
     }
-    for (auto& [key, values] : bySpecies) spec.series.push_back({key.name, speciesStyle(key.species), std::move(values)});
-    return spec;
+    for (auto& [key, values] : bySpecies)
+        plan.series.push_back({key.name, speciesStyle(key.species), std::move(values)});
+    return plan;
 }
 
-std::vector<ChartSpec> chartPage(const StandHistory& stand, const ChartChoice& choice) {
+std::vector<ChartPlan> chartPage(const StandHistory& stand, const ChartChoice& choice) {
     switch (choice.kind) {
     case ChartKind::DiameterDistribution:
         return {choice.step < 0 ? diameterChart(stand) : diameterBySpeciesChart(stand, choice.step)};

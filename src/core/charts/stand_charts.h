@@ -1,4 +1,4 @@
-// The three charts of a document's history as plain specs: the diameter
+// The three charts of a document's history as plain plans: the diameter
 // distribution (all stand tables, or one stacked by species), the stand's
 // development (basal area, trees and volume per step, with what a thinning
 // removed) and the species mix (basal area or volume by species per step).
@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/charts/chart_spec.h"
+#include "core/charts/chart_plan.h"
 #include "core/charts/stand_history.h"
 
 namespace arbex {
@@ -28,15 +28,15 @@ struct ChartChoice {
 inline constexpr int kMostGroupedTables = 4;
 
 // Trees per acre by DBH class, one series per stand table, from the class totals.
-ChartSpec diameterChart(const StandHistory& stand);
+ChartPlan diameterChart(const StandHistory& stand);
 // Trees per acre by DBH class of one step (from 0), stacked by species.
-ChartSpec diameterBySpeciesChart(const StandHistory& stand, int step);
+ChartPlan diameterBySpeciesChart(const StandHistory& stand, int step);
 // Basal area, trees per acre and volume per step, each its own chart; a
 // thinning's removed part stacks on the step after it.
-std::vector<ChartSpec> developmentCharts(const StandHistory& stand);
-ChartSpec speciesMixChart(const StandHistory& stand, MixMeasure measure);
+std::vector<ChartPlan> developmentCharts(const StandHistory& stand);
+ChartPlan speciesMixChart(const StandHistory& stand, MixMeasure measure);
 
 // The charts of one choice, top to bottom: one, or three for the development.
-std::vector<ChartSpec> chartPage(const StandHistory& stand, const ChartChoice& choice);
+std::vector<ChartPlan> chartPage(const StandHistory& stand, const ChartChoice& choice);
 
 }  // namespace arbex

@@ -176,7 +176,8 @@ std::string stepLabel(const StandStep& step, int i) {
     case StandCondition::BeforeThinning: return label + "before thinning";
     case StandCondition::AfterThinning: return label + "after thinning";
     case StandCondition::Projected:
-        return label + "after " + std::to_string(step.projectionYears) + (step.projectionYears == 1 ? " year" : " years");
+        return label + "after " + std::to_string(step.projectionYears) +
+               (step.projectionYears == 1 ? " year" : " years");
     case StandCondition::Unstated: break;
     }
     return label + "stand";
@@ -187,7 +188,8 @@ double classBasalArea(int dbhClass) { return dbhClass * dbhClass * kBasalAreaFac
 std::vector<double> speciesBasalArea(const StandStep& step) {
     std::vector<double> area(step.species.size(), 0.0);
     for (std::size_t r = 0; r < step.dbhClasses.size(); ++r) {
-        for (std::size_t c = 0; c < area.size(); ++c) area[c] += step.trees[r][c] * classBasalArea(step.dbhClasses[r]);
+        for (std::size_t c = 0; c < area.size(); ++c)
+            area[c] += step.trees[r][c] * classBasalArea(step.dbhClasses[r]);
     }
     double classTotal = 0.0;
     for (double a : area) classTotal += a;

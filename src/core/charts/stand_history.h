@@ -35,11 +35,11 @@ struct StandStep {
     int projectionYears = 0;
     std::optional<double> basalArea;  // sq ft per acre, as printed in the title
 
-    std::vector<SpeciesColumn> species;   // in column order
-    std::vector<int> dbhClasses;          // in. (1-inch classes), in row order
+    std::vector<SpeciesColumn> species;      // in column order
+    std::vector<int> dbhClasses;             // in. (1-inch classes), in row order
     std::vector<std::vector<double>> trees;  // [row][species column], trees per acre
-    std::vector<double> classTrees;       // the TOTAL column per row
-    std::vector<double> speciesTrees;     // the Total row per species column
+    std::vector<double> classTrees;          // the TOTAL column per row
+    std::vector<double> speciesTrees;        // the Total row per species column
     double standTrees = 0.0;
 
     // From the stock table right after the stand table, when there is one.

@@ -19,19 +19,19 @@ struct InitialDialogData {
     bool ageDeclined = false;
     bool siteIndexDeclined = false;
     bool heightDeclined = false;
-    std::string entries;                // "%.2f %s %d in." lines, each followed by "|"
+    std::string entries;  // "%.2f %s %d in." lines, each followed by "|"
     int32_t entryCount = 0;
-    int32_t tableInput = 0;             // 1 unthinned, 2 thinned, 3 existing file
-    double topHeight = 0.0;             // ft; -1 when not given
-    double topDiameter = 0.0;           // in.; -1 when not given
-    double stumpHeight = 0.0;           // ft
-    double priorBasalArea = 0.0;        // sq ft per acre before thinning
-    double standAge = 0.0;              // years
-    double siteIndex = 0.0;             // ft; -1 when not given
-    double dominantHeight = 0.0;        // ft; -1 when not given
-    std::string merchLimitType;         // "h" or "d"
-    std::string volumeType;             // "ib" or "ob"
-    std::string priorBasalAreaText;     // the field's text, or "unknown"
+    int32_t tableInput = 0;          // 1 unthinned, 2 thinned, 3 existing file
+    double topHeight = 0.0;          // ft; -1 when not given
+    double topDiameter = 0.0;        // in.; -1 when not given
+    double stumpHeight = 0.0;        // ft
+    double priorBasalArea = 0.0;     // sq ft per acre before thinning
+    double standAge = 0.0;           // years
+    double siteIndex = 0.0;          // ft; -1 when not given
+    double dominantHeight = 0.0;     // ft; -1 when not given
+    std::string merchLimitType;      // "h" or "d"
+    std::string volumeType;          // "ib" or "ob"
+    std::string priorBasalAreaText;  // the field's text, or "unknown"
     // A stand table file has just been loaded into the members: the age and
     // site index edits show its values instead of 30 and 90.
     bool ageAndSiteFromFile = false;
@@ -42,7 +42,7 @@ struct ThinDialogData {
     const StandState* stand = nullptr;  // the stand being thinned (read only)
     double targetBasalArea = 0.0;       // sq ft per acre, automatic thinning
     bool automatic = false;
-    std::string manualItems;            // "%d in. %s  TREES/ACRE: %.2f" items, each followed by "|"
+    std::string manualItems;  // "%d in. %s  TREES/ACRE: %.2f" items, each followed by "|"
     int32_t manualItemCount = 0;
     std::vector<double> originalTrees;  // trees per acre of list line i when the dialog opened
     double currentBasalArea = 0.0;      // sq ft per acre after the manual changes

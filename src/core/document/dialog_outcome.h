@@ -12,10 +12,10 @@ namespace arbex {
 
 template <typename Control>
 struct DialogOutcome {
-    std::string message;            // shown with an OK button; empty: none
-    std::optional<Control> focus;   // the control that takes the focus
-    bool selectAll = false;         // its whole text is selected
-    bool accepted = false;          // the dialog closes with OK
+    std::string message;           // shown with an OK button; empty: none
+    std::optional<Control> focus;  // the control that takes the focus
+    bool selectAll = false;        // its whole text is selected
+    bool accepted = false;         // the dialog closes with OK
 };
 
 }  // namespace arbex

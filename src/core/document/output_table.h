@@ -37,8 +37,8 @@ enum TableKind : int32_t {
 constexpr bool isBiomassKind(int32_t kind) { return kind >= 5 && kind <= 8; }
 
 struct OutputTable {
-    std::string title;     // lines separated by "\r\n"
-    std::string footnote;  // lines separated by "\r\n"
+    std::string title;                              // lines separated by "\r\n"
+    std::string footnote;                           // lines separated by "\r\n"
     std::array<std::string, kMaxColumns> headings;  // three lines separated by "\n"
     int32_t kind = kEmptySlot;
     int32_t lastRow = -1;

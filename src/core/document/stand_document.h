@@ -7,8 +7,8 @@
 
 #include "core/document/document_view.h"
 #include "core/document/prompt_port.h"
-#include "core/forestry/stand_state.h"
 #include "core/document/table_history.h"
+#include "core/forestry/stand_state.h"
 
 namespace arbex {
 

@@ -17,12 +17,15 @@ std::string csvExportFailedMessage(const std::string& path, const std::string& r
 }
 
 bool exportCsv(StandDocument& document, CsvExport which, std::string_view standName) {
-    PromptPort& prompts = document.prompts();
-    const auto path =
-        prompts.chooseSaveFile({kCsvFilter, ".csv", document.lastFolder, csvDefaultFileName(which, standName)});
-    if (!path) return false;
     const std::string text = which == CsvExport::Tables ? tableCsvText(standName, document.history)
                                                         : summaryCsvText(standName, document.history);
+    return saveCsvText(document, csvDefaultFileName(which, standName), text);
+}
+
+bool saveCsvText(StandDocument& document, const std::string& defaultFileName, const std::string& text) {
+    PromptPort& prompts = document.prompts();
+    const auto path = prompts.chooseSaveFile({kCsvFilter, ".csv", document.lastFolder, defaultFileName});
+    if (!path) return false;
     std::string reason;
     if (replaceFileAtomically(*path, text, reason)) return true;
     prompts.showMessage(csvExportFailedMessage(*path, reason));

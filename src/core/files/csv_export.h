@@ -23,6 +23,10 @@ std::string csvDefaultFileName(CsvExport which, std::string_view standName);
 // file and why, and no part of it is left behind. True when written.
 bool exportCsv(StandDocument& document, CsvExport which, std::string_view standName);
 
+// Asks for the file, starting in the remembered folder with defaultFileName,
+// and writes text to it atomically, as the exports above do. True when written.
+bool saveCsvText(StandDocument& document, const std::string& defaultFileName, const std::string& text);
+
 // The message of a failed export.
 std::string csvExportFailedMessage(const std::string& path, const std::string& reason);
 

@@ -50,7 +50,8 @@ std::optional<ModelStep> stepStartingAt(const TableHistory& history, int t) {
     if (table.kind == kTreesRemovedTable) return ModelStep{"thin", {}, t, t};
     if (table.kind != kStandTable) return std::nullopt;
     if (const auto years = projectionYears(table); !years.empty()) return ModelStep{"project", years, t, t};
-    const bool afterRemoval = t > 0 && history.tables[static_cast<std::size_t>(t - 1)].kind == kTreesRemovedTable;
+    const bool afterRemoval =
+        t > 0 && history.tables[static_cast<std::size_t>(t - 1)].kind == kTreesRemovedTable;
     if (afterRemoval) return std::nullopt;
     return ModelStep{"initialize", {}, t, t};
 }

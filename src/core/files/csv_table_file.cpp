@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/forestry/species_table.h"
 #include "core/files/csv_fields.h"
 #include "core/files/csv_table_reading.h"
+#include "core/forestry/species_table.h"
 
 namespace arbex {
 
@@ -21,14 +21,14 @@ constexpr std::string_view kTonsPerAcre = "tons_per_acre";
 // The name of a kind in the file; empty for a slot that holds no table.
 std::string_view kindName(int32_t kind) {
     switch (kind) {
-        case kStandTable: return "stand";
-        case kStockTable: return "stock";
-        case kTreesRemovedTable: return "trees_removed";
-        case kTotalBiomassTable: return "biomass_total";
-        case kFoliageBiomassTable: return "biomass_foliage";
-        case kBranchBiomassTable: return "biomass_tops_branches";
-        case kStemBiomassTable: return "biomass_stem";
-        default: return {};
+    case kStandTable: return "stand";
+    case kStockTable: return "stock";
+    case kTreesRemovedTable: return "trees_removed";
+    case kTotalBiomassTable: return "biomass_total";
+    case kFoliageBiomassTable: return "biomass_foliage";
+    case kBranchBiomassTable: return "biomass_tops_branches";
+    case kStemBiomassTable: return "biomass_stem";
+    default: return {};
     }
 }
 
@@ -83,7 +83,8 @@ public:
     }
 
     // An empty cell, or one holding a code, gives no record.
-    void add(std::string_view classField, std::string_view speciesField, std::string_view quantity, float value) {
+    void add(std::string_view classField, std::string_view speciesField, std::string_view quantity,
+             float value) {
         if (!holdsNumber(value)) return;
         out_ += prefix_;
         out_ += classField;

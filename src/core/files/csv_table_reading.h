@@ -16,14 +16,10 @@ inline int tableCount(const TableHistory& history) {
 
 inline int rowCount(const OutputTable& table) { return std::clamp(table.lastRow + 1, 0, kMaxRows); }
 
-inline int columnCount(const OutputTable& table) {
-    return std::clamp(table.lastColumn + 1, 0, kMaxColumns);
-}
+inline int columnCount(const OutputTable& table) { return std::clamp(table.lastColumn + 1, 0, kMaxColumns); }
 
 // A cell that holds none of the three codes.
-inline bool holdsNumber(float v) {
-    return v != kBlankCell && v != kTotalLabelCell && !isSpeciesNameCell(v);
-}
+inline bool holdsNumber(float v) { return v != kBlankCell && v != kTotalLabelCell && !isSpeciesNameCell(v); }
 
 // The title's first line without the blanks around it.
 inline std::string_view firstTitleLine(const OutputTable& table) {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/forestry/stand_state.h"
 #include "core/document/output_table.h"
 #include "core/document/table_history.h"
 #include "core/files/session_fields.h"
+#include "core/forestry/stand_state.h"
 #include "core/text/list_items.h"
 #include "core/text/stand_entry_line.h"
 
@@ -179,9 +179,9 @@ const char* findTreeCountFault(const StandState& s) {
         if (!isTreeCount(trees)) return "treesByDbh";
     for (float trees : s.treesBySpecies)
         if (!isTreeCount(trees)) return "treesBySpecies";
-    for (double trees : {static_cast<double>(s.standTrees), static_cast<double>(s.treesTally), s.curTrees,
-                         s.secondTrees, static_cast<double>(s.totalTreesRemoved),
-                         static_cast<double>(s.treesToRemove)}) {
+    for (double trees :
+         {static_cast<double>(s.standTrees), static_cast<double>(s.treesTally), s.curTrees, s.secondTrees,
+          static_cast<double>(s.totalTreesRemoved), static_cast<double>(s.treesToRemove)}) {
         if (!isTreeCount(trees)) return "a tree count";
     }
     return nullptr;
@@ -194,7 +194,8 @@ const char* findSettingsFault(const StandState& s) {
     if (!initialized(s)) {
         // A new document holds 0; Initialize writes the factor before it can
         // still be cancelled.
-        return s.basalAreaFactor == 0.0 || s.basalAreaFactor == kBasalAreaFactor ? nullptr : "basalAreaFactor";
+        return s.basalAreaFactor == 0.0 || s.basalAreaFactor == kBasalAreaFactor ? nullptr
+                                                                                 : "basalAreaFactor";
     }
     if (s.basalAreaFactor != kBasalAreaFactor) return "basalAreaFactor";
     if (s.barkType != "ob" && s.barkType != "ib") return "barkType";
@@ -228,7 +229,8 @@ bool tableCountsAreValid(int32_t kind, int32_t lastRow, int32_t lastColumn) {
 const char* findStandFault(const StandState& stand) {
     // Every real the model reads, and every one it only shows, is a number.
     if (!allRealsFinite(stand)) return "a real number that is not finite";
-    for (auto find : {findRangeFault, findControlFault, findPresenceFault, findTreeCountFault, findSettingsFault}) {
+    for (auto find :
+         {findRangeFault, findControlFault, findPresenceFault, findTreeCountFault, findSettingsFault}) {
         if (const char* fault = find(stand)) return fault;
     }
     if (!entriesAreUsable(stand.entryList, stand.entryCount)) return "entryList";

@@ -3,8 +3,8 @@
 // reader (each call reads into the field); see session_file.cpp.
 #pragma once
 
-#include "core/forestry/stand_state.h"
 #include "core/document/output_table.h"
+#include "core/forestry/stand_state.h"
 
 namespace arbex::session {
 
@@ -67,21 +67,20 @@ void transferStandScalars(Io& io, StandState& s) {
     io.text(s.limitType);
     io.text(s.initializedMark);
     io.text(s.baBeforeThinningText);
-    for (double* v : {&s.topDiameter, &s.topHeight, &s.stumpHeight, &s.basalAreaFactor,
-                      &s.standVolume, &s.volumeBeforeProjection, &s.totalVolumeRemoved,
-                      &s.projectedBasalArea})
+    for (double* v : {&s.topDiameter, &s.topHeight, &s.stumpHeight, &s.basalAreaFactor, &s.standVolume,
+                      &s.volumeBeforeProjection, &s.totalVolumeRemoved, &s.projectedBasalArea})
         io.f64(*v);
     io.int32(s.autoThinFromSpecies);
     io.f32(s.standTrees);
     for (int32_t* v : {&s.totalTreesRemoved, &s.projected, &s.standType}) io.int32(*v);
     for (double* v : {&s.dominantHeight, &s.siteIndex, &s.standAge, &s.initialBasalArea}) io.f64(*v);
     for (int32_t* v : {&s.thinned, &s.reservedFlagA, &s.tableResume, &s.reservedFlagB}) io.int32(*v);
-    for (int32_t* v : {&s.minDbh, &s.maxDbh, &s.projectedMaxDbh, &s.minSpecies, &s.maxSpecies,
-                       &s.speciesCount})
+    for (int32_t* v :
+         {&s.minDbh, &s.maxDbh, &s.projectedMaxDbh, &s.minSpecies, &s.maxSpecies, &s.speciesCount})
         io.int32(*v);
-    for (double* v : {&s.ratioA, &s.ratioB, &s.barkFactor, &s.treeHeight, &s.treeDbh,
-                      &s.stemVolume, &s.merchVolume, &s.searchLow, &s.searchHigh,
-                      &s.searchDiameter, &s.cellVolume, &s.secondCellVolume, &s.secondTrees})
+    for (double* v :
+         {&s.ratioA, &s.ratioB, &s.barkFactor, &s.treeHeight, &s.treeDbh, &s.stemVolume, &s.merchVolume,
+          &s.searchLow, &s.searchHigh, &s.searchDiameter, &s.cellVolume, &s.secondCellVolume, &s.secondTrees})
         io.f64(*v);
     io.int32(s.curSpecies);
     io.int32(s.curDbh);
@@ -90,8 +89,7 @@ void transferStandScalars(Io& io, StandState& s) {
     io.f64(s.residualBasalArea);
     io.int32(s.projectionYears);
     io.int32(s.grownDbhClass);
-    for (double* v : {&s.treeBaSqIn, &s.grownBaSqIn, &s.annualBaGrowth, &s.grownDbh,
-                      &s.basalAreaToRemove})
+    for (double* v : {&s.treeBaSqIn, &s.grownBaSqIn, &s.annualBaGrowth, &s.grownDbh, &s.basalAreaToRemove})
         io.f64(*v);
     io.int32(s.treesToRemove);
     io.int32(s.step);
@@ -99,8 +97,8 @@ void transferStandScalars(Io& io, StandState& s) {
     io.text(s.entryList);
     io.int32(s.entryCount);
     io.int32(s.tableInputType);
-    for (double* v : {&s.lastTopHeight, &s.lastTopDiameter, &s.lastStumpHeight,
-                      &s.lastBasalAreaBefore, &s.lastAge, &s.lastSiteIndex, &s.lastDominantHeight})
+    for (double* v : {&s.lastTopHeight, &s.lastTopDiameter, &s.lastStumpHeight, &s.lastBasalAreaBefore,
+                      &s.lastAge, &s.lastSiteIndex, &s.lastDominantHeight})
         io.f64(*v);
     io.text(s.lastLimitType);
     io.text(s.lastBarkType);

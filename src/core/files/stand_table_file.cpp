@@ -3,10 +3,10 @@
 #include <fstream>
 #include <vector>
 
-#include "core/text/lenient_number.h"
-#include "core/text/printf_string.h"
 #include "core/document/prompt_port.h"
 #include "core/document/stand_document.h"
+#include "core/text/lenient_number.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
@@ -64,8 +64,8 @@ bool readHeader(std::string_view line, StandTableFileContents& c) {
     c.topDiameter = readLeadingNumber(f[11]);
     c.topHeight = readLeadingNumber(f[12]);
     c.stumpHeight = readLeadingNumber(f[13]);
-    return c.minDbh >= 0 && c.maxDbh <= kMaxDbhClass && c.minDbh <= c.maxDbh &&
-           c.minSpecies >= 1 && c.maxSpecies <= kSpeciesCount && c.minSpecies <= c.maxSpecies;
+    return c.minDbh >= 0 && c.maxDbh <= kMaxDbhClass && c.minDbh <= c.maxDbh && c.minSpecies >= 1 &&
+           c.maxSpecies <= kSpeciesCount && c.minSpecies <= c.maxSpecies;
 }
 
 }  // namespace
@@ -118,16 +118,16 @@ StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog
     }
     StandTableFileContents c;
     switch (parseStandTableText(text, c)) {
-        case StandTableParse::Ok: break;
-        case StandTableParse::ShortBody:
-            prompts.showMessage("Error reading file.");
-            return StandTableLoad::Canceled;
-        // A file without a single line holds no stand; opening the dialog
-        // again without a word would leave the person guessing why.
-        case StandTableParse::NoLine:
-        case StandTableParse::Unreadable:
-            prompts.showMessage(kStandTableReadError);
-            return StandTableLoad::Canceled;
+    case StandTableParse::Ok: break;
+    case StandTableParse::ShortBody:
+        prompts.showMessage("Error reading file.");
+        return StandTableLoad::Canceled;
+    // A file without a single line holds no stand; opening the dialog
+    // again without a word would leave the person guessing why.
+    case StandTableParse::NoLine:
+    case StandTableParse::Unreadable:
+        prompts.showMessage(kStandTableReadError);
+        return StandTableLoad::Canceled;
     }
 
     StandState& s = document.stand;

@@ -14,8 +14,7 @@ namespace arbex {
 
 class StandDocument;
 
-inline constexpr const char* kStandTableFilter =
-    "Stand Table Files (*.stb)|*.stb|All Files (*.*)|*.*||";
+inline constexpr const char* kStandTableFilter = "Stand Table Files (*.stb)|*.stb|All Files (*.*)|*.*||";
 inline constexpr const char* kStandTableReadError =
     "There was an error reading the stand table file.  Canceling Initialize.";
 

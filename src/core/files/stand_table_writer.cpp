@@ -4,20 +4,19 @@
 #include <fstream>
 #include <system_error>
 
-#include "core/text/printf_string.h"
 #include "core/document/prompt_port.h"
 #include "core/document/stand_document.h"
 #include "core/files/stand_table_file.h"
 #include "core/forestry/real_conversion.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
 std::string standTableFileText(StandState& s) {
     std::string text = printfString(
-        "%d,%f,%f,%d,%d,%d,%d,%d,%d,%s,%s,%f,%f,%f\r\n", s.thinned, s.initialBasalArea,
-        s.residualBasalArea, wholePartInt(s.standAge), wholePartInt(s.siteIndex), s.minDbh,
-        s.maxDbh, s.minSpecies, s.maxSpecies, s.barkType.c_str(), s.limitType.c_str(), s.topDiameter,
-        s.topHeight, s.stumpHeight);
+        "%d,%f,%f,%d,%d,%d,%d,%d,%d,%s,%s,%f,%f,%f\r\n", s.thinned, s.initialBasalArea, s.residualBasalArea,
+        wholePartInt(s.standAge), wholePartInt(s.siteIndex), s.minDbh, s.maxDbh, s.minSpecies, s.maxSpecies,
+        s.barkType.c_str(), s.limitType.c_str(), s.topDiameter, s.topHeight, s.stumpHeight);
     // The ranges come from the stand; a damaged session could hold any value.
     for (s.curDbh = s.minDbh; s.curDbh <= s.maxDbh; ++s.curDbh) {
         for (s.curSpecies = s.minSpecies; s.curSpecies <= s.maxSpecies; ++s.curSpecies) {

@@ -38,8 +38,8 @@ void addToGrid(BiomassGrid& grid, int species, int dbhClass, float tonsPerAcre) 
 }  // namespace
 
 void clearBiomass(StandState& stand) {
-    for (BiomassGrid* grid : {&stand.totalBiomass, &stand.foliageBiomass, &stand.branchBiomass,
-                              &stand.stemBiomass}) {
+    for (BiomassGrid* grid :
+         {&stand.totalBiomass, &stand.foliageBiomass, &stand.branchBiomass, &stand.stemBiomass}) {
         *grid = BiomassGrid{};
     }
 }
@@ -64,7 +64,8 @@ void addTreeBiomass(StandState& s, double merchVolume) {
     // Tons per tree, each kept in single precision.
     const float stem = toSinglePrecision(merchVolume * density / kPoundsPerTon);
     const float total = toSinglePrecision(woody * foliageMultiplier / kPoundsPerTon);
-    const float foliage = toSinglePrecision(woody * foliageMultiplier / kPoundsPerTon - woody / kPoundsPerTon);
+    const float foliage =
+        toSinglePrecision(woody * foliageMultiplier / kPoundsPerTon - woody / kPoundsPerTon);
     float branches = toSinglePrecision(woody / kPoundsPerTon - stem);
     if (branches < 0.0f) branches = 0.0f;
 

@@ -11,9 +11,9 @@
 
 namespace arbex {
 
-inline constexpr int kSpeciesCount = 13;   // species 1..13
-inline constexpr int kSpeciesSlots = 14;   // index 0 stays empty
-inline constexpr int kMaxDbhClass = 30;    // 1-inch DBH classes 0..30
+inline constexpr int kSpeciesCount = 13;  // species 1..13
+inline constexpr int kSpeciesSlots = 14;  // index 0 stays empty
+inline constexpr int kMaxDbhClass = 30;   // 1-inch DBH classes 0..30
 inline constexpr int kDbhSlots = 31;
 
 // Total height model H = 4.5 + HD (1 + c0 e^(c1 HD)) (1 - e^(c2 D / HD)).
@@ -45,17 +45,16 @@ struct BiomassCoef {
 
 struct SpeciesTable {
     static constexpr std::array<std::string_view, kSpeciesSlots> names{
-        "",          "black cherry", "n.red oak", "white oak",    "yellow poplar",
-        "black oak", "magnolia",     "black locust", "basswood",  "birch",
-        "chestnut oak", "sc.oak",    "red maple",   "other"};
+        "",          "black cherry", "n.red oak", "white oak", "yellow poplar", "black oak",
+        "magnolia",  "black locust", "basswood",  "birch",     "chestnut oak",  "sc.oak",
+        "red maple", "other"};
 
     static constexpr std::array<std::string_view, kSpeciesSlots> codes{
         "", "bc", "no", "wo", "yp", "bo", "ma", "lo", "bw", "bi", "co", "so", "rm", "xx"};
 
     // Inside-bark diameter over outside-bark diameter.
     static constexpr std::array<double, kSpeciesSlots> barkRatio{
-        0.0,   0.939, 0.929, 0.937, 0.902, 0.925, 0.902,
-        0.902, 0.902, 0.934, 0.909, 0.939, 0.934, 0.927};
+        0.0, 0.939, 0.929, 0.937, 0.902, 0.925, 0.902, 0.902, 0.902, 0.934, 0.909, 0.939, 0.934, 0.927};
 
     static constexpr std::array<HeightCoef, kSpeciesSlots> heightCoef{{
         {0.0f, 0.0f, 0.0f},
@@ -128,12 +127,12 @@ struct SpeciesTable {
     }};
 
     // Pounds per cubic foot of merchantable volume.
-    static constexpr std::array<float, kSpeciesSlots> ibDensity{
-        0.0f,    29.328f, 34.944f, 37.44f,  29.96f,  34.944f, 26.832f,
-        41.184f, 19.968f, 31.824f, 35.568f, 37.44f,  30.576f, 29.952f};
-    static constexpr std::array<float, kSpeciesSlots> obDensity{
-        0.0f,    30.509f, 35.97f,  37.135f, 24.727f, 35.304f, 26.948f,
-        36.881f, 21.829f, 32.382f, 35.243f, 38.252f, 31.452f, 30.391f};
+    static constexpr std::array<float, kSpeciesSlots> ibDensity{0.0f,    29.328f, 34.944f, 37.44f,  29.96f,
+                                                                34.944f, 26.832f, 41.184f, 19.968f, 31.824f,
+                                                                35.568f, 37.44f,  30.576f, 29.952f};
+    static constexpr std::array<float, kSpeciesSlots> obDensity{0.0f,    30.509f, 35.97f,  37.135f, 24.727f,
+                                                                35.304f, 26.948f, 36.881f, 21.829f, 32.382f,
+                                                                35.243f, 38.252f, 31.452f, 30.391f};
 
     // Woody weight coefficients below 11 in. DBH and from 11 in. up.
     static constexpr std::array<BiomassCoef, kSpeciesSlots> smallTreeBiomassCoef{{

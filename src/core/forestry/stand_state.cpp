@@ -68,7 +68,8 @@ void summarizeStand(StandState& s) {
     }
     for (int c = minDbh; c <= maxDbh; ++c) {
         bool holdsTrees = false;
-        for (int sp = minSpecies; sp <= maxSpecies; ++sp) holdsTrees = holdsTrees || s.treesPerAcre[sp][c] > 0.0;
+        for (int sp = minSpecies; sp <= maxSpecies; ++sp)
+            holdsTrees = holdsTrees || s.treesPerAcre[sp][c] > 0.0;
         s.dbhPresent[c] = holdsTrees ? 1 : 0;
     }
 

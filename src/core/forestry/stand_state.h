@@ -41,23 +41,23 @@ struct StandState {
     std::string lastBaBeforeText;
 
     // 2. Volume and input settings of the current stand.
-    int32_t standType = 0;              // 1 entered before thinning, 2 after thinning
-    std::string barkType;               // "ob" or "ib"
-    std::string limitType;              // "d" top diameter, "h" top height
-    std::string initializedMark;        // "y" after Initialize
-    std::string baBeforeThinningText;   // basal area before thinning, or "unknown"
-    double topDiameter = 0.0;           // in., outside bark
-    double topHeight = 0.0;             // ft
-    double stumpHeight = 0.0;           // ft
-    double basalAreaFactor = 0.0;       // set to kBasalAreaFactor by Initialize
+    int32_t standType = 0;             // 1 entered before thinning, 2 after thinning
+    std::string barkType;              // "ob" or "ib"
+    std::string limitType;             // "d" top diameter, "h" top height
+    std::string initializedMark;       // "y" after Initialize
+    std::string baBeforeThinningText;  // basal area before thinning, or "unknown"
+    double topDiameter = 0.0;          // in., outside bark
+    double topHeight = 0.0;            // ft
+    double stumpHeight = 0.0;          // ft
+    double basalAreaFactor = 0.0;      // set to kBasalAreaFactor by Initialize
 
     // 3. Stand attributes.
-    double standAge = 0.0;              // years
-    double siteIndex = 0.0;             // oak site index, ft at base age 50
-    double dominantHeight = 0.0;        // ft
-    double initialBasalArea = 0.0;      // sq ft per acre before thinning
-    double basalArea = 0.0;             // sq ft per acre from the stand table
-    double residualBasalArea = 0.0;     // sq ft per acre as the stand now stands
+    double standAge = 0.0;           // years
+    double siteIndex = 0.0;          // oak site index, ft at base age 50
+    double dominantHeight = 0.0;     // ft
+    double initialBasalArea = 0.0;   // sq ft per acre before thinning
+    double basalArea = 0.0;          // sq ft per acre from the stand table
+    double residualBasalArea = 0.0;  // sq ft per acre as the stand now stands
 
     // 4. Stand table and its sums.
     double treesPerAcre[15][kDbhSlots] = {};            // rows 1..13 used
@@ -127,7 +127,7 @@ struct StandState {
     double grownDbh = 0.0;
 
     // 9. Control.
-    int32_t step = 1;         // 1 new, 2 initialized, 3 thinned, 4 projected
+    int32_t step = 1;  // 1 new, 2 initialized, 3 thinned, 4 projected
     int32_t tableResume = 0;
     int32_t reservedFlagA = 0;
     int32_t reservedFlagB = 0;

@@ -55,24 +55,24 @@ std::vector<std::string> targetRange(double start, double end, double step) {
 
 void CompareDialogRules::setText(CompareControl edit, std::string text) {
     switch (edit) {
-        case C::TargetList: list_ = std::move(text); break;
-        case C::Start: start_ = std::move(text); break;
-        case C::End: end_ = std::move(text); break;
-        case C::Step: step_ = std::move(text); break;
-        case C::Years: years_text_ = std::move(text); break;
-        default: break;
+    case C::TargetList: list_ = std::move(text); break;
+    case C::Start: start_ = std::move(text); break;
+    case C::End: end_ = std::move(text); break;
+    case C::Step: step_ = std::move(text); break;
+    case C::Years: years_text_ = std::move(text); break;
+    default: break;
     }
 }
 
 const std::string& CompareDialogRules::text(CompareControl edit) const {
     static const std::string empty;
     switch (edit) {
-        case C::TargetList: return list_;
-        case C::Start: return start_;
-        case C::End: return end_;
-        case C::Step: return step_;
-        case C::Years: return years_text_;
-        default: return empty;
+    case C::TargetList: return list_;
+    case C::Start: return start_;
+    case C::End: return end_;
+    case C::Step: return step_;
+    case C::Years: return years_text_;
+    default: return empty;
     }
 }
 
@@ -95,7 +95,8 @@ CompareOutcome CompareDialogRules::collectTargets() {
 CompareControl CompareDialogRules::fieldOf(const std::string& target) const {
     if (!useRange_) return C::TargetList;
     const double value = readLeadingNumber(target);
-    const bool nearerEnd = std::fabs(value - readLeadingNumber(end_)) < std::fabs(value - readLeadingNumber(start_));
+    const bool nearerEnd =
+        std::fabs(value - readLeadingNumber(end_)) < std::fabs(value - readLeadingNumber(start_));
     return nearerEnd ? C::End : C::Start;
 }
 

@@ -2,9 +2,9 @@
 // meets them; the first one that fails keeps the dialog open.
 #include <cstdio>
 
+#include "core/document/prompt_port.h"
 #include "core/rules/initial_dialog_rules.h"
 #include "core/text/lenient_number.h"
-#include "core/document/prompt_port.h"
 #include "core/text/stand_entry_line.h"
 
 namespace arbex {
@@ -70,7 +70,8 @@ InitialOutcome InitialDialogRules::checkEntries() {
         }
         trees += entry.dialogTrees();
     }
-    if (shownTotal(trees) < 30.0 || shownTotal(trees) > 1800.0) return refuse("The total Trees per acre must be in the range of 30 to 1800", C::EntryTrees);
+    if (shownTotal(trees) < 30.0 || shownTotal(trees) > 1800.0)
+        return refuse("The total Trees per acre must be in the range of 30 to 1800", C::EntryTrees);
     return {};
 }
 
@@ -79,7 +80,8 @@ InitialOutcome InitialDialogRules::checkMerchLimit() {
     if (!heightText.empty()) {
         members_.merchLimitType = "h";
         members_.topHeight = readLeadingNumber(heightText);
-        if (!(members_.topHeight > 0.0)) return refuse("Please enter a real number greater than 0", C::TopHeight);
+        if (!(members_.topHeight > 0.0))
+            return refuse("Please enter a real number greater than 0", C::TopHeight);
     } else {
         members_.topHeight = -1.0;
     }
@@ -87,12 +89,15 @@ InitialOutcome InitialDialogRules::checkMerchLimit() {
     if (!diameterText.empty()) {
         members_.merchLimitType = "d";
         members_.topDiameter = readLeadingNumber(diameterText);
-        if (members_.topDiameter < 0.0) return refuse("Please enter a real number greater than or equal to 0", C::TopDiameter);
+        if (members_.topDiameter < 0.0)
+            return refuse("Please enter a real number greater than or equal to 0", C::TopDiameter);
     } else {
         members_.topDiameter = -1.0;
     }
-    if (heightText.empty() && diameterText.empty()) return refuse("Please enter either Top Diameter or Top Height", C::TopDiameter);
-    if (!heightText.empty() && !diameterText.empty()) return refuse("Please enter only one of Top Diameter or Top Height", C::TopDiameter);
+    if (heightText.empty() && diameterText.empty())
+        return refuse("Please enter either Top Diameter or Top Height", C::TopDiameter);
+    if (!heightText.empty() && !diameterText.empty())
+        return refuse("Please enter only one of Top Diameter or Top Height", C::TopDiameter);
     return {};
 }
 
@@ -105,7 +110,8 @@ InitialOutcome InitialDialogRules::checkStumpAndVolume() {
                       wholePart(members_.topHeight));
         return refuse(message, C::StumpHeight);
     }
-    if (members_.stumpHeight < 0.0) return refuse("Please enter a real number greater than or equal to 0", C::StumpHeight);
+    if (members_.stumpHeight < 0.0)
+        return refuse("Please enter a real number greater than or equal to 0", C::StumpHeight);
     if (isChecked(C::InsideBark)) {
         members_.volumeType = "ib";
     } else if (isChecked(C::OutsideBark)) {
@@ -131,10 +137,11 @@ InitialOutcome InitialDialogRules::checkTableInput(PromptPort& prompts) {
     members_.priorBasalArea = readLeadingNumber(priorText);
     members_.priorBasalAreaText = priorText;
     const double prior = members_.priorBasalArea;
-    if (prior == 0.0) return refuse("Please enter a real number from 83 to 193", C::PriorBasalArea);
+    if (prior <= 0.0) return refuse("Please enter a real number from 83 to 193", C::PriorBasalArea);
     if ((prior < 83.0 || prior > 193.0) &&
         !acceptOutOfRange(prompts, members_.basalAreaDeclined,
-                          "This model was based on initial basal areas of 83 to 193 square feet.\n\nDo you wish to reenter?")) {
+                          "This model was based on initial basal areas of 83 to 193 square feet.\n\nDo you "
+                          "wish to reenter?")) {
         return reenter(C::PriorBasalArea);
     }
     return {};
@@ -142,34 +149,41 @@ InitialOutcome InitialDialogRules::checkTableInput(PromptPort& prompts) {
 
 InitialOutcome InitialDialogRules::checkSiteAndAge(PromptPort& prompts) {
     members_.standAge = readLeadingNumber(text(C::StandAge));
-    if (members_.standAge == 0.0) return refuse("Please enter a real number from 19 to 58", C::StandAge);
+    if (members_.standAge <= 0.0) return refuse("Please enter a real number from 19 to 58", C::StandAge);
     if ((members_.standAge < 19.0 || members_.standAge > 58.0) &&
-        !acceptOutOfRange(prompts, members_.ageDeclined,
-                          "This model was based on stands of ages 19 to 58 years.\n\nDo you wish to reenter?")) {
+        !acceptOutOfRange(
+            prompts, members_.ageDeclined,
+            "This model was based on stands of ages 19 to 58 years.\n\nDo you wish to reenter?")) {
         return reenter(C::StandAge);
     }
     const bool siteGiven = !text(C::SiteIndex).empty();
     members_.siteIndex = siteGiven ? readLeadingNumber(text(C::SiteIndex)) : -1.0;
     if (siteGiven) {
-        if (members_.siteIndex == 0.0) return refuse("Please enter a real number from 62 to 96", C::SiteIndex);
+        if (members_.siteIndex <= 0.0)
+            return refuse("Please enter a real number from 62 to 96", C::SiteIndex);
         if ((members_.siteIndex < 62.0 || members_.siteIndex > 96.0) &&
-            !acceptOutOfRange(prompts, members_.siteIndexDeclined,
-                              "This model was based on stands of site index 62 to 96.\n\nDo you wish to reenter?")) {
+            !acceptOutOfRange(
+                prompts, members_.siteIndexDeclined,
+                "This model was based on stands of site index 62 to 96.\n\nDo you wish to reenter?")) {
             return reenter(C::SiteIndex);
         }
     }
     const bool heightGiven = !text(C::DominantHeight).empty();
     members_.dominantHeight = heightGiven ? readLeadingNumber(text(C::DominantHeight)) : -1.0;
     if (heightGiven) {
-        if (members_.dominantHeight == 0.0) return refuse("Please enter a real number from 45 to 93", C::DominantHeight);
+        if (members_.dominantHeight <= 0.0)
+            return refuse("Please enter a real number from 45 to 93", C::DominantHeight);
         if ((members_.dominantHeight < 45.0 || members_.dominantHeight > 93.0) &&
-            !acceptOutOfRange(prompts, members_.heightDeclined,
-                              "This model was based on stands of height 45 to 93.\n\nDo you wish to reenter?")) {
+            !acceptOutOfRange(
+                prompts, members_.heightDeclined,
+                "This model was based on stands of height 45 to 93.\n\nDo you wish to reenter?")) {
             return reenter(C::DominantHeight);
         }
     }
-    if (!siteGiven && !heightGiven) return refuse("Please enter either Dominant Codominat or Oak Site Index", C::DominantHeight);
-    if (siteGiven && heightGiven) return refuse("Please enter only one of Dominant Codominat or Oak Site Index", C::DominantHeight);
+    if (!siteGiven && !heightGiven)
+        return refuse("Please enter either Dominant Codominat or Oak Site Index", C::DominantHeight);
+    if (siteGiven && heightGiven)
+        return refuse("Please enter only one of Dominant Codominat or Oak Site Index", C::DominantHeight);
     return {{}, {}, false, true};
 }
 

@@ -1,9 +1,9 @@
 // The stand table list of the Initialize dialog: adding, removing and
 // clearing entries, and the totals shown above the list.
-#include "core/rules/initial_dialog_rules.h"
-#include "core/text/lenient_number.h"
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
+#include "core/rules/initial_dialog_rules.h"
+#include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
 
@@ -41,7 +41,8 @@ void InitialDialogRules::showTotals(const Totals& totals) {
 
 InitialOutcome InitialDialogRules::addEntry() {
     if (!isEnabled(C::AddEntry)) return {};
-    if (lines_.size() >= kMaxEntryLines) return {"Please limit the number of table entries to 2000", {}, false, false};
+    if (lines_.size() >= kMaxEntryLines)
+        return {"Please limit the number of table entries to 2000", {}, false, false};
     const std::string& dbhText = text(C::EntryDbh);
     // An empty class is no integer either; it is refused as out of range.
     if (!dbhText.empty() && !isAllDigits(dbhText)) return refuse("Please specify an Integer", C::EntryDbh);
@@ -72,7 +73,8 @@ InitialOutcome InitialDialogRules::addEntry() {
         totals.basalArea += entryBasalArea(dbh, trees);
         totals.trees += trees;
     }
-    if (shownTotal(totals.trees) > kMaxStandTrees) return refuse("The total Trees/acre is limited to 1800.", C::EntryTrees);
+    if (shownTotal(totals.trees) > kMaxStandTrees)
+        return refuse("The total Trees/acre is limited to 1800.", C::EntryTrees);
 
     if (merged >= 0) {
         lines_.erase(lines_.begin() + merged);

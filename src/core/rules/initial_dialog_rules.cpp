@@ -1,10 +1,10 @@
 #include "core/rules/initial_dialog_rules.h"
 
 #include "core/forestry/species_table.h"
+#include "core/forestry/stand_state.h"
 #include "core/text/list_items.h"
 #include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
-#include "core/forestry/stand_state.h"
 
 namespace arbex {
 
@@ -14,12 +14,18 @@ using C = InitialControl;
 
 bool isEdit(C control) {
     switch (control) {
-        case C::TopDiameter: case C::TopHeight: case C::StumpHeight: case C::PriorBasalArea:
-        case C::StandAge: case C::SiteIndex: case C::DominantHeight: case C::EntryDbh:
-        case C::EntryTrees: case C::BasalAreaTotal: case C::TreesTotal:
-            return true;
-        default:
-            return false;
+    case C::TopDiameter:
+    case C::TopHeight:
+    case C::StumpHeight:
+    case C::PriorBasalArea:
+    case C::StandAge:
+    case C::SiteIndex:
+    case C::DominantHeight:
+    case C::EntryDbh:
+    case C::EntryTrees:
+    case C::BasalAreaTotal:
+    case C::TreesTotal: return true;
+    default: return false;
     }
 }
 
@@ -31,10 +37,18 @@ bool isSpeciesRadio(C control) {
 }  // namespace
 
 const std::array<SpeciesRadio, 13> kSpeciesRadios{{
-    {C{1016}, "black cherry", 1},  {C{1017}, "birch", 9},         {C{1018}, "black oak", 5},
-    {C{1019}, "basswood", 8},      {C{1020}, "chestnut oak", 10}, {C{1021}, "black locust", 7},
-    {C{1022}, "magnolia", 6},      {C{1023}, "northern red oak", 2}, {C{1024}, "red maple", 12},
-    {C{1025}, "sc.oak", 11},       {C{1026}, "white oak", 3},     {C{1027}, "yellow poplar", 4},
+    {C{1016}, "black cherry", 1},
+    {C{1017}, "birch", 9},
+    {C{1018}, "black oak", 5},
+    {C{1019}, "basswood", 8},
+    {C{1020}, "chestnut oak", 10},
+    {C{1021}, "black locust", 7},
+    {C{1022}, "magnolia", 6},
+    {C{1023}, "northern red oak", 2},
+    {C{1024}, "red maple", 12},
+    {C{1025}, "sc.oak", 11},
+    {C{1026}, "white oak", 3},
+    {C{1027}, "yellow poplar", 4},
     {C{1028}, "other", 13},
 }};
 
@@ -75,7 +89,8 @@ void InitialDialogRules::prefill(const StandState& stand) {
                                                   : C::StandTableFile;
     texts_[C::StumpHeight] = printfString("%.2f", members_.stumpHeight);
     volumeRadio_ = members_.volumeType == "ob" ? C::OutsideBark : C::InsideBark;
-    if (members_.dominantHeight != -1.0) texts_[C::DominantHeight] = printfString("%.2f", members_.dominantHeight);
+    if (members_.dominantHeight != -1.0)
+        texts_[C::DominantHeight] = printfString("%.2f", members_.dominantHeight);
 
     // An entry that lost its "|" at the end of the list is still shown.
     const ListItems entries = readListItems(stand.entryList, stand.entryCount);
@@ -98,13 +113,16 @@ const std::string& InitialDialogRules::text(InitialControl edit) const {
 
 bool InitialDialogRules::isEnabled(InitialControl control) const {
     switch (control) {
-        case C::Ok: case C::Cancel: case C::ClearAll: case C::BasalAreaTotal: case C::TreesTotal:
-        case C::ThinnedStand: case C::UnthinnedStand: case C::StandTableFile:
-            return true;
-        case C::PriorBasalArea:
-            return priorBasalAreaEnabled_;
-        default:
-            return entryControlsEnabled_;
+    case C::Ok:
+    case C::Cancel:
+    case C::ClearAll:
+    case C::BasalAreaTotal:
+    case C::TreesTotal:
+    case C::ThinnedStand:
+    case C::UnthinnedStand:
+    case C::StandTableFile: return true;
+    case C::PriorBasalArea: return priorBasalAreaEnabled_;
+    default: return entryControlsEnabled_;
     }
 }
 

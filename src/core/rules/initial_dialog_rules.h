@@ -78,7 +78,7 @@ public:
     bool click(InitialControl radio);
     void setSelected(int line, bool selected);
     InitialOutcome addEntry();
-    InitialOutcome removeEntry(PromptPort& prompts);      // also F3 and a typed "r"
+    InitialOutcome removeEntry(PromptPort& prompts);  // also F3 and a typed "r"
     InitialOutcome clearAllInputs(PromptPort& prompts);
     InitialOutcome ok(PromptPort& prompts);
     // The members: the pre-fill until OK succeeds, then the new inputs.
@@ -103,7 +103,7 @@ private:
 
     InitialDialogData members_;
     std::map<InitialControl, std::string> texts_;
-    InitialControl volumeRadio_{};     // 0, InsideBark or OutsideBark
+    InitialControl volumeRadio_{};      // 0, InsideBark or OutsideBark
     InitialControl tableInputRadio_{};  // 0 or 1005..1007
     InitialControl speciesRadio_{};     // 0 or 1016..1028
     bool entryControlsEnabled_ = true;

@@ -8,7 +8,7 @@ namespace arbex {
 
 namespace {
 
-constexpr int kMinPeriod = 1;   // years
+constexpr int kMinPeriod = 1;  // years
 constexpr int kMaxPeriod = 10;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/text/lenient_number.h"
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
+#include "core/forestry/stand_state.h"
+#include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
-#include "core/forestry/stand_state.h"
 
 namespace arbex {
 
@@ -16,7 +16,7 @@ namespace {
 
 using C = ThinControl;
 
-constexpr double kMinResidual = 31.0;   // sq ft per acre, range of the fitted model
+constexpr double kMinResidual = 31.0;  // sq ft per acre, range of the fitted model
 constexpr double kMaxResidual = 107.0;
 
 // The trees per acre a line shows: the number after its last blank.
@@ -30,7 +30,8 @@ bool onlyDigitsAndPoint(const std::string& text) {
 
 std::string classLine(int dbhClass, int species, double trees) {
     char line[400];
-    std::snprintf(line, sizeof line, "%d in. %s  TREES/ACRE: %.2f", dbhClass, speciesName(species).data(), trees);
+    std::snprintf(line, sizeof line, "%d in. %s  TREES/ACRE: %.2f", dbhClass, speciesName(species).data(),
+                  trees);
     return line;
 }
 
@@ -60,19 +61,20 @@ ThinDialogRules::ThinDialogRules(const ThinDialogData& members) : members_(membe
 const std::string& ThinDialogRules::text(ThinControl edit) const {
     static const std::string empty;
     switch (edit) {
-        case C::InitialBasalArea: return initialText_;
-        case C::CurrentBasalArea: return currentText_;
-        case C::TreesPerAcre: return treesText_;
-        case C::TargetBasalArea: return targetText_;
-        default: return empty;
+    case C::InitialBasalArea: return initialText_;
+    case C::CurrentBasalArea: return currentText_;
+    case C::TreesPerAcre: return treesText_;
+    case C::TargetBasalArea: return targetText_;
+    default: return empty;
     }
 }
 
 bool ThinDialogRules::isEnabled(ThinControl control) const {
     switch (control) {
-        case C::TreesPerAcre: case C::ClassList: return !automatic_;
-        case C::TargetBasalArea: return automatic_;
-        default: return true;
+    case C::TreesPerAcre:
+    case C::ClassList: return !automatic_;
+    case C::TargetBasalArea: return automatic_;
+    default: return true;
     }
 }
 
@@ -133,7 +135,8 @@ ThinOutcome ThinDialogRules::ok(PromptPort& prompts) {
     members_.manualItemCount = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const std::string& line = lines_[i];
-        if (readLeadingInteger(std::string_view(line).substr(line.rfind(' ') + 1)) < members_.originalTrees[i]) {
+        if (readLeadingInteger(std::string_view(line).substr(line.rfind(' ') + 1)) <
+            members_.originalTrees[i]) {
             members_.manualItems += line + "|";
             ++members_.manualItemCount;
         }
@@ -150,7 +153,8 @@ ThinOutcome ThinDialogRules::ok(PromptPort& prompts) {
         return {message, C::TargetBasalArea, true, false};
     }
     if (!members_.reenterDeclined && (target < kMinResidual || target > kMaxResidual)) {
-        if (prompts.askYesNo("This model was based on residual basal areas of 31 to 107 square feet.\n\nDo you wish to reenter?")) {
+        if (prompts.askYesNo("This model was based on residual basal areas of 31 to 107 square feet.\n\nDo "
+                             "you wish to reenter?")) {
             members_.reenterDeclined = false;
             return {{}, C::TargetBasalArea, true, false};
         }

@@ -47,8 +47,8 @@ std::string unitsText(TableKind kind, const StandState& stand) {
 
 GridSource biomassSource(const BiomassGrid& grid) {
     return {[&grid](int s, int d) { return grid.byCell[s][d]; },
-            [&grid](int d) { return grid.byCell[14][d]; },
-            [&grid](int s) { return grid.bySpecies[s]; }, grid.total};
+            [&grid](int d) { return grid.byCell[14][d]; }, [&grid](int s) { return grid.bySpecies[s]; },
+            grid.total};
 }
 
 bool buildBiomassTable(StandDocument& document, const BiomassTableSpec& recipe) {

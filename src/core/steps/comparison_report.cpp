@@ -44,9 +44,8 @@ std::string rowLine(const ThinningScenario& scenario) {
 
 const std::array<const char*, kComparisonColumns>& comparisonHeadings() {
     static const std::array<const char*, kComparisonColumns> headings = {
-        "Target\nBA",        "\nStatus",          "Residual\nBA",      "Trees\nremoved",
-        "Volume\nremoved",   "Projected\nBA",     "Trees\nper acre",   "\nVolume",
-        "Volume\ngrowth",    "BA\ngrowth",        "\nMessage"};
+        "Target\nBA",      "\nStatus", "Residual\nBA",   "Trees\nremoved", "Volume\nremoved", "Projected\nBA",
+        "Trees\nper acre", "\nVolume", "Volume\ngrowth", "BA\ngrowth",     "\nMessage"};
     return headings;
 }
 
@@ -65,7 +64,8 @@ std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningSce
             s.message};
 }
 
-std::string comparisonBlockText(const ThinningComparison& comparison, int row1, int column1, int row2, int column2) {
+std::string comparisonBlockText(const ThinningComparison& comparison, int row1, int column1, int row2,
+                                int column2) {
     const int rows = static_cast<int>(comparison.scenarios.size());
     const int firstRow = std::clamp(std::min(row1, row2), 0, rows);
     const int lastRow = std::clamp(std::max(row1, row2), -1, rows - 1);

@@ -26,7 +26,8 @@ std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningSce
 // Rows and columns between two corners of the table (either order), cells
 // joined by tabs, rows by "\r\n", no break after the last row: what the
 // output view's block copy gives a spreadsheet.
-std::string comparisonBlockText(const ThinningComparison& comparison, int row1, int column1, int row2, int column2);
+std::string comparisonBlockText(const ThinningComparison& comparison, int row1, int column1, int row2,
+                                int column2);
 
 // The fixed-width table for a terminal: a line naming the stand and the
 // period, the headings, one line per scenario, then the refusals' messages

@@ -16,8 +16,8 @@ struct LoopBounds {
 };
 
 LoopBounds loopBounds(const StandState& stand) {
-    return {std::max(stand.minDbh, 0), std::min(stand.maxDbh, kMaxDbhClass),
-            std::max(stand.minSpecies, 1), std::min(stand.maxSpecies, kSpeciesCount)};
+    return {std::max(stand.minDbh, 0), std::min(stand.maxDbh, kMaxDbhClass), std::max(stand.minSpecies, 1),
+            std::min(stand.maxSpecies, kSpeciesCount)};
 }
 
 void writeHeadings(OutputTable& table, const StandState& stand) {
@@ -41,8 +41,7 @@ int firstRowClass(StandState& stand, const LoopBounds& bounds) {
 
 void writeClassRows(OutputTable& table, StandState& stand, const GridSource& source,
                     const LoopBounds& bounds) {
-    for (stand.curDbh = firstRowClass(stand, bounds); stand.curDbh <= bounds.maxDbh;
-         ++stand.curDbh) {
+    for (stand.curDbh = firstRowClass(stand, bounds); stand.curDbh <= bounds.maxDbh; ++stand.curDbh) {
         const int d = stand.curDbh;
         if (stand.dbhPresent[d] == 0) continue;
         RowWriter row(table, static_cast<float>(d));
@@ -58,8 +57,7 @@ void writeClassRows(OutputTable& table, StandState& stand, const GridSource& sou
 void writeTotalRow(OutputTable& table, StandState& stand, const GridSource& source,
                    const LoopBounds& bounds) {
     RowWriter row(table, kTotalLabelCell);
-    for (stand.curSpecies = bounds.minSpecies; stand.curSpecies <= bounds.maxSpecies;
-         ++stand.curSpecies) {
+    for (stand.curSpecies = bounds.minSpecies; stand.curSpecies <= bounds.maxSpecies; ++stand.curSpecies) {
         const int s = stand.curSpecies;
         if (stand.speciesPresent[s] == 1) row.add(toSinglePrecision(source.speciesSum(s)));
         if (s == bounds.maxSpecies) row.add(toSinglePrecision(source.total));

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "core/forestry/stand_state.h"
 #include "core/document/output_table.h"
+#include "core/forestry/stand_state.h"
 
 namespace arbex {
 

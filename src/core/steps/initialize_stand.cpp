@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/document/stand_document.h"
+#include "core/files/session_file.h"
+#include "core/files/stand_table_file.h"
 #include "core/forestry/biomass.h"
+#include "core/forestry/volume.h"
 #include "core/steps/initialize_inputs.h"
+#include "core/steps/stand_tables.h"
 #include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
-#include "core/document/stand_document.h"
-#include "core/files/stand_table_file.h"
-#include "core/forestry/volume.h"
-#include "core/files/session_file.h"
-#include "core/steps/stand_tables.h"
 
 namespace arbex {
 
@@ -56,8 +56,7 @@ void addEntry(StandState& s, const StandEntryLine& entry) {
     s.maxDbh = std::max(s.maxDbh, c);
 }
 
-void fillStandTable(StandState& s, const InitialDialogData& d,
-                    const std::vector<StandEntryLine>& entries) {
+void fillStandTable(StandState& s, const InitialDialogData& d, const std::vector<StandEntryLine>& entries) {
     s.minDbh = kMaxDbhClass + 1;
     s.maxDbh = 0;
     s.projectedMaxDbh = 0;
@@ -146,8 +145,7 @@ bool initializeStand(StandDocument& document) {
     if (document.firstView().showBiomass() && small && !prompts.askYesNo(kSmallTreeQuestion)) {
         return false;
     }
-    if (s.baBeforeThinningText != "unknown" && s.standType == 2 &&
-        s.initialBasalArea < s.basalArea) {
+    if (s.baBeforeThinningText != "unknown" && s.standType == 2 && s.initialBasalArea < s.basalArea) {
         prompts.showMessage(printfString(
             "Basal area before thinning =%.2f\nbasal area after thinning =%.2f.\n\n Canceling operation",
             s.initialBasalArea, s.basalArea));

@@ -5,15 +5,15 @@
 #include <new>
 #include <vector>
 
-#include "core/steps/initialize_stand.h"
-#include "core/text/printf_string.h"
-#include "core/steps/project_stand.h"
 #include "core/document/stand_document.h"
 #include "core/files/archive.h"
 #include "core/files/session_checks.h"
-#include "core/files/stand_table_file.h"
-#include "core/steps/thin_stand.h"
 #include "core/files/session_file.h"
+#include "core/files/stand_table_file.h"
+#include "core/steps/initialize_stand.h"
+#include "core/steps/project_stand.h"
+#include "core/steps/thin_stand.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
@@ -23,18 +23,18 @@ enum class Operation { Initialize, Thin, Project };
 
 bool runOperation(Operation op, StandDocument& document) {
     switch (op) {
-        case Operation::Initialize: return initializeStand(document);
-        case Operation::Thin: return thinStand(document);
-        case Operation::Project: return projectStand(document);
+    case Operation::Initialize: return initializeStand(document);
+    case Operation::Thin: return thinStand(document);
+    case Operation::Project: return projectStand(document);
     }
     return false;
 }
 
 const char* errorMessage(Operation op) {
     switch (op) {
-        case Operation::Initialize: return kInitializeErrorMessage;
-        case Operation::Thin: return kThinErrorMessage;
-        case Operation::Project: return kProjectErrorMessage;
+    case Operation::Initialize: return kInitializeErrorMessage;
+    case Operation::Thin: return kThinErrorMessage;
+    case Operation::Project: return kProjectErrorMessage;
     }
     return kInitializeErrorMessage;
 }
@@ -45,8 +45,7 @@ bool runGuarded(Operation op, StandDocument& document) {
     try {
         return runOperation(op, document);
     } catch (const std::exception&) {
-    } catch (...) {
-    }
+    } catch (...) {}
     document.prompts().showMessage(errorMessage(op));
     return false;
 }
@@ -70,8 +69,7 @@ bool takeSnapshot(StandDocument& document, Snapshot& snapshot) {
         snapshot.session = out.takeBytes();
         snapshot.taken = true;
     } catch (const ArchiveError&) {
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     return snapshot.taken;
 }
 
@@ -193,10 +191,10 @@ CommandOutcome projectCommand(StandDocument& document) {
 
 CommandOutcome nextStepCommand(StandDocument& document) {
     switch (document.stand.step) {
-        case 1: return initializeCommand(document);
-        case 2: return thinCommand(document);
-        case 3: return projectCommand(document);
-        default: return CommandOutcome::NotRun;
+    case 1: return initializeCommand(document);
+    case 2: return thinCommand(document);
+    case 3: return projectCommand(document);
+    default: return CommandOutcome::NotRun;
     }
 }
 

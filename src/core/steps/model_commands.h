@@ -21,10 +21,10 @@ inline constexpr const char* kProjectErrorMessage =
     "There was an error, unable to perform projection. Returning to previous conditions.";
 
 enum class CommandOutcome {
-    Succeeded,      // the operation ran; step, modified flag and view range are set
-    NotRun,         // not enabled in this step, or Cancel at the snapshot question
-    RolledBack,     // the operation failed or was cancelled; the document is as before
-    RollbackFailed, // the operation failed, and no snapshot was taken or memory ran out reading it
+    Succeeded,       // the operation ran; step, modified flag and view range are set
+    NotRun,          // not enabled in this step, or Cancel at the snapshot question
+    RolledBack,      // the operation failed or was cancelled; the document is as before
+    RollbackFailed,  // the operation failed, and no snapshot was taken or memory ran out reading it
 };
 
 bool canThin(const StandDocument& document);

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/forestry/biomass.h"
-#include "core/text/printf_string.h"
 #include "core/document/stand_document.h"
+#include "core/forestry/biomass.h"
+#include "core/forestry/real_conversion.h"
 #include "core/forestry/stand_ranges.h"
 #include "core/forestry/volume.h"
 #include "core/steps/stand_tables.h"
-#include "core/forestry/real_conversion.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
@@ -73,9 +73,8 @@ std::string projectionSummary(const StandState& s, int years) {
     std::string text = printfString("\r\n%d- YEAR PROJECTION COMPLETE:\r\n", years);
     text += printfString("Predicted stand basal area (square feet per acre): %.2f\r\n",
                          static_cast<double>(toSinglePrecision(s.projectedBasalArea)));
-    text += printfString(
-        "Predicted stand basal area growth (square feet per acre): %.2f\r\n",
-        static_cast<double>(toSinglePrecision(s.projectedBasalArea - s.residualBasalArea)));
+    text += printfString("Predicted stand basal area growth (square feet per acre): %.2f\r\n",
+                         static_cast<double>(toSinglePrecision(s.projectedBasalArea - s.residualBasalArea)));
     text += printfString("Predicted stand volume (cubic feet per acre): %.2f\r\n", s.standVolume);
     text += printfString("Predicted stand volume growth (cubic feet per acre): %.2f\r\n\r\n",
                          s.standVolume - s.volumeBeforeProjection);

@@ -17,10 +17,8 @@ constexpr const char* kReinitializeSeparator = "\r\n\r\n-------re-initialize----
 // A new stand entered before thinning marks where it starts in the history
 // by replacing the footnote of the table before its stand table.
 void markReinitialize(TableHistory& history, const StandState& stand) {
-    if (stand.standType == 1 && stand.thinned == 0 && stand.projected != 1 &&
-        history.lastTable > 0) {
-        history.tables[static_cast<std::size_t>(history.lastTable - 1)].footnote =
-            kReinitializeSeparator;
+    if (stand.standType == 1 && stand.thinned == 0 && stand.projected != 1 && history.lastTable > 0) {
+        history.tables[static_cast<std::size_t>(history.lastTable - 1)].footnote = kReinitializeSeparator;
     }
 }
 
@@ -54,8 +52,7 @@ GridSource treesSource(const StandState& s) {
 }
 
 GridSource volumeSource(const StandState& s) {
-    return {[&s](int sp, int d) { return s.classVolume[sp][d]; },
-            [&s](int d) { return s.volumeByDbh[d]; },
+    return {[&s](int sp, int d) { return s.classVolume[sp][d]; }, [&s](int d) { return s.volumeByDbh[d]; },
             [&s](int sp) { return s.volumeBySpecies[sp]; }, s.standVolume};
 }
 
@@ -71,8 +68,8 @@ bool buildStandTable(StandDocument& document) {
     markReinitialize(document.history, stand);
     OutputTable& table = document.history.latest();
     appendCondition(table.title, stand,
-                    {"Projected stand table after %d years\r\n",
-                     "Stand table (before thinning)\r\n", "Stand table (after thinning)\r\n"});
+                    {"Projected stand table after %d years\r\n", "Stand table (before thinning)\r\n",
+                     "Stand table (after thinning)\r\n"});
     table.title += attributeLine(stand);
     table.title += "\r\n                   Trees Per Acre By Species";
     if (fillGrid(table, stand, treesSource(stand))) return true;
@@ -84,8 +81,8 @@ bool buildStockTable(StandDocument& document) {
     document.history.beginTable(kStockTable, document.prompts());
     OutputTable& table = document.history.latest();
     appendCondition(table.title, stand,
-                    {"Projected stock table after %d years\r\n",
-                     "Stock table (before thinning) \r\n", "Stock table (after thinning) \r\n"});
+                    {"Projected stock table after %d years\r\n", "Stock table (before thinning) \r\n",
+                     "Stock table (after thinning) \r\n"});
     table.title += attributeLine(stand) + "\r\n";
     table.title += volumeLines(stand);
     if (fillGrid(table, stand, volumeSource(stand))) return true;

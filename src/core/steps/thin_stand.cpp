@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "core/forestry/biomass.h"
-#include "core/text/printf_string.h"
 #include "core/document/stand_document.h"
+#include "core/forestry/biomass.h"
+#include "core/forestry/real_conversion.h"
 #include "core/forestry/stand_ranges.h"
-#include "core/text/thin_item.h"
-#include "core/steps/trees_removed_table.h"
 #include "core/forestry/volume.h"
 #include "core/steps/stand_tables.h"
-#include "core/forestry/real_conversion.h"
+#include "core/steps/trees_removed_table.h"
+#include "core/text/printf_string.h"
+#include "core/text/thin_item.h"
 
 namespace arbex {
 
@@ -131,8 +131,8 @@ bool thinByHand(StandDocument& document, const ThinDialogData& dialog, const std
     std::string badItem;
     const auto items = parseThinItems(dialog.manualItems, dialog.manualItemCount, &badItem);
     if (!items) {
-        document.prompts().showMessage(printfString(
-            "The thinning line \"%s\" cannot be read.  Please thin again.", badItem.c_str()));
+        document.prompts().showMessage(
+            printfString("The thinning line \"%s\" cannot be read.  Please thin again.", badItem.c_str()));
         return false;
     }
     bool anyWhole = false;

@@ -30,7 +30,8 @@ void copyDocument(const StandDocument& from, StandDocument& to) {
     to.modified = from.modified;
     const int tables = std::clamp(from.history.lastTable + 1, 0, kMaxTables);
     for (int t = 0; t < tables; ++t) {
-        copyTable(from.history.tables[static_cast<std::size_t>(t)], to.history.tables[static_cast<std::size_t>(t)]);
+        copyTable(from.history.tables[static_cast<std::size_t>(t)],
+                  to.history.tables[static_cast<std::size_t>(t)]);
     }
     to.history.lastTable = from.history.lastTable;
 }
@@ -86,7 +87,8 @@ void refuse(ThinningScenario& scenario, const ScenarioPrompts& prompts) {
 }
 
 // One target on the copy, which holds the document as it is when this starts.
-ThinningScenario runScenario(StandDocument& copy, ScenarioPrompts& prompts, const std::string& target, int years) {
+ThinningScenario runScenario(StandDocument& copy, ScenarioPrompts& prompts, const std::string& target,
+                             int years) {
     ThinningScenario scenario;
     scenario.target = target;
     prompts.begin(target, std::to_string(years));

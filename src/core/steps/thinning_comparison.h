@@ -26,17 +26,17 @@ struct ComparisonRequest {
 // One target's outcome. The numbers are read from the copy's tables: texts as
 // the titles and footnotes print them, cells as the tables hold them.
 struct ThinningScenario {
-    std::string target;   // as given
+    std::string target;  // as given
     bool refused = false;
-    std::string message;  // a refusal's message; else the range note, or empty
-    std::string residualBasalArea;        // sq ft per acre, the Trees Removed title
-    std::optional<float> treesRemoved;    // per acre, Trees Removed totals
-    std::optional<float> volumeRemoved;   // cu ft per acre, Trees Removed totals
-    std::string basalArea;                // sq ft per acre, the projected stand table's title
-    std::optional<float> treesPerAcre;    // projected stand table total
-    std::optional<float> volume;          // cu ft per acre, projected stock table total
-    std::string volumeGrowth;             // cu ft per acre over the period, as printed
-    std::string basalAreaGrowth;          // sq ft per acre over the period, as printed
+    std::string message;                 // a refusal's message; else the range note, or empty
+    std::string residualBasalArea;       // sq ft per acre, the Trees Removed title
+    std::optional<float> treesRemoved;   // per acre, Trees Removed totals
+    std::optional<float> volumeRemoved;  // cu ft per acre, Trees Removed totals
+    std::string basalArea;               // sq ft per acre, the projected stand table's title
+    std::optional<float> treesPerAcre;   // projected stand table total
+    std::optional<float> volume;         // cu ft per acre, projected stock table total
+    std::string volumeGrowth;            // cu ft per acre over the period, as printed
+    std::string basalAreaGrowth;         // sq ft per acre over the period, as printed
 };
 
 struct ThinningComparison {

@@ -1,9 +1,9 @@
 #include "core/steps/trees_removed_table.h"
 
-#include "core/text/printf_string.h"
 #include "core/document/stand_document.h"
-#include "core/forestry/stand_ranges.h"
 #include "core/forestry/real_conversion.h"
+#include "core/forestry/stand_ranges.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
@@ -12,9 +12,9 @@ void appendTreesRemovedTable(StandDocument& document) {
     TableHistory& history = document.history;
     history.beginTable(kTreesRemovedTable, document.prompts());
     OutputTable& table = history.latest();
-    table.title += printfString(
-        "Basal area reduced to %.2f square feet per acre:\r\n                   Trees Removed",
-        s.residualBasalArea);
+    table.title +=
+        printfString("Basal area reduced to %.2f square feet per acre:\r\n                   Trees Removed",
+                     s.residualBasalArea);
     table.headings[0] = "\n\nSPECIES";
     table.headings[1] = "\n\nDBH";
     table.headings[2] = "\n\nTREES/ACRE";

@@ -26,7 +26,8 @@ bool StandEntryLine::usable() const {
 std::optional<StandEntryLine> readStandEntryLine(std::string_view line, EntryReading reading) {
     StandEntryLine entry;
     const bool suffixed = line.ends_with(kClassSuffix);
-    const std::string_view body = line.substr(0, line.size() >= kClassSuffix.size() ? line.size() - kClassSuffix.size() : 0);
+    const std::string_view body =
+        line.substr(0, line.size() >= kClassSuffix.size() ? line.size() - kClassSuffix.size() : 0);
     const std::size_t firstBlank = body.find(' ');
     const std::size_t lastBlank = body.rfind(' ');
     entry.trees = readLeadingNumber(body.substr(0, firstBlank));
@@ -34,7 +35,8 @@ std::optional<StandEntryLine> readStandEntryLine(std::string_view line, EntryRea
         const std::string_view classText = body.substr(lastBlank + 1);
         entry.dbhClass = readLeadingInteger(classText);
         entry.classDigits = static_cast<int>(classText.size());
-        if (lastBlank > firstBlank) entry.speciesName = std::string(body.substr(firstBlank + 1, lastBlank - firstBlank - 1));
+        if (lastBlank > firstBlank)
+            entry.speciesName = std::string(body.substr(firstBlank + 1, lastBlank - firstBlank - 1));
         entry.species = findSpecies(entry.speciesName);
         entry.wellFormed = suffixed && isAllDigits(classText) && entry.dbhClass >= 1 &&
                            entry.dbhClass <= kMaxDbhClass && entry.species != 0;
@@ -47,8 +49,11 @@ std::string formatStandEntryLine(double trees, std::string_view speciesName, int
     return printfString("%.2f %s %d in.", trees, std::string(speciesName).c_str(), dbhClass);
 }
 
-std::optional<std::vector<StandEntryLine>> readEntryList(std::string_view list, int count, std::string* badEntry) {
-    const auto readStrictly = [](std::string_view text) { return readStandEntryLine(text, EntryReading::Strict); };
+std::optional<std::vector<StandEntryLine>> readEntryList(std::string_view list, int count,
+                                                         std::string* badEntry) {
+    const auto readStrictly = [](std::string_view text) {
+        return readStandEntryLine(text, EntryReading::Strict);
+    };
     return readEachItem(list, count, readStrictly, badEntry);
 }
 

@@ -34,8 +34,7 @@ std::optional<ThinItem> parseThinItem(std::string_view line) {
     return item;
 }
 
-std::optional<std::vector<ThinItem>> parseThinItems(std::string_view list, int count,
-                                                    std::string* badItem) {
+std::optional<std::vector<ThinItem>> parseThinItems(std::string_view list, int count, std::string* badItem) {
     return readEachItem(list, count, parseThinItem, badItem);
 }
 

@@ -10,9 +10,9 @@
 namespace arbex {
 
 struct ThinItem {
-    int dbhClass = 0;            // 0..30
-    int species = 0;             // 1..13
-    double treesPerAcre = 0.0;   // the new trees per acre of the cell
+    int dbhClass = 0;           // 0..30
+    int species = 0;            // 1..13
+    double treesPerAcre = 0.0;  // the new trees per acre of the cell
 };
 
 // Deletes the first " TREES/ACRE: " and then the first "in. ", and reads the

@@ -44,7 +44,8 @@ bool canCopy(const TableHistory& history, const Selection& selection) {
     return history.lastTable >= 0 && (selection.selectAll || selection.hasCursor());
 }
 
-std::optional<std::string> copyText(const TableHistory& history, int firstShownTable, const Selection& selection) {
+std::optional<std::string> copyText(const TableHistory& history, int firstShownTable,
+                                    const Selection& selection) {
     if (history.lastTable < 0) return std::nullopt;
     if (selection.selectAll) return wholeOutputText(history, firstShownTable);
     if (selection.hasCursor() && selection.hasExtent()) return blockText(history, selection);

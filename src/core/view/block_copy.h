@@ -22,6 +22,7 @@ std::string singleCellText(const TableHistory& history, const Selection& selecti
 bool canCopy(const TableHistory& history, const Selection& selection);
 
 // The text Copy hands over, or nothing when Copy does nothing at all.
-std::optional<std::string> copyText(const TableHistory& history, int firstShownTable, const Selection& selection);
+std::optional<std::string> copyText(const TableHistory& history, int firstShownTable,
+                                    const Selection& selection);
 
 }  // namespace arbex

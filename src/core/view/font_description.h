@@ -11,16 +11,16 @@ namespace arbex {
 inline constexpr int kMaxFaceNameLength = 31;  // characters
 
 struct FontDescription {
-    int32_t height = 18;       // px, cell height
-    int32_t width = 0;         // px; 0 lets the font choose
-    int32_t escapement = 0;    // tenths of a degree
-    int32_t orientation = 0;   // tenths of a degree
-    int32_t weight = 400;      // 400 normal, 700 bold
+    int32_t height = 18;      // px, cell height
+    int32_t width = 0;        // px; 0 lets the font choose
+    int32_t escapement = 0;   // tenths of a degree
+    int32_t orientation = 0;  // tenths of a degree
+    int32_t weight = 400;     // 400 normal, 700 bold
     uint8_t italic = 0;
     uint8_t underline = 0;
     uint8_t strikeOut = 0;
-    uint8_t charSet = 0;            // 0: ANSI
-    uint8_t outPrecision = 4;       // TrueType preferred
+    uint8_t charSet = 0;       // 0: ANSI
+    uint8_t outPrecision = 4;  // TrueType preferred
     uint8_t clipPrecision = 0;
     uint8_t quality = 2;            // proof quality
     uint8_t pitchAndFamily = 0x35;  // fixed pitch, modern family

@@ -37,7 +37,7 @@ static_assert(static_cast<std::size_t>(kMaxFaceNameLength) < kFaceNameBytes);
 
 constexpr int32_t kMaxPixelSize = 1000;  // px
 constexpr int32_t kMaxWeight = 1000;
-constexpr int32_t kFullTurn = 3600;      // tenths of a degree
+constexpr int32_t kFullTurn = 3600;  // tenths of a degree
 
 void putInt(std::array<uint8_t, kFontFileSize>& bytes, std::size_t at, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);

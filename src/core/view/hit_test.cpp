@@ -19,7 +19,8 @@ std::optional<int> columnAt(const OutputTable& table, int lastColumn, int x) {
 
 }  // namespace
 
-std::optional<CellHit> HitTest(const TableHistory& history, int firstShownTable, int lineHeight, int x, int y) {
+std::optional<CellHit> HitTest(const TableHistory& history, int firstShownTable, int lineHeight, int x,
+                               int y) {
     const ShownTables shown = shownTables(history, firstShownTable);
     if (history.lastTable < 0 || shown.empty() || lineHeight <= 0) return std::nullopt;
 

@@ -18,6 +18,7 @@ struct CellHit {
 // scroll position); the caller has already refused points outside the
 // client rectangle. A point on a table's gridBottom hits its last row; a
 // point on the right edge of the last column hits nothing.
-std::optional<CellHit> HitTest(const TableHistory& history, int firstShownTable, int lineHeight, int x, int y);
+std::optional<CellHit> HitTest(const TableHistory& history, int firstShownTable, int lineHeight, int x,
+                               int y);
 
 }  // namespace arbex

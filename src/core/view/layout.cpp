@@ -39,8 +39,8 @@ int placeTable(OutputTable& table, int y, const ViewLayout& layout) {
     table.titleWidth = longestLine(table.title) * layout.charWidth + margin;
     table.titleBottom = table.titleTop + lineCount(table.title) * layout.lineHeight;
     table.headingTop = table.titleBottom;
-    table.gridTop = table.titleBottom + kHeadingLines * layout.lineHeight +
-                    scaledGap(kHeadingBandExtra, layout.gapScale);
+    table.gridTop =
+        table.titleBottom + kHeadingLines * layout.lineHeight + scaledGap(kHeadingBandExtra, layout.gapScale);
     table.gridBottom = table.gridTop + (std::min(table.lastRow, kMaxRows - 1) + 1) * layout.lineHeight;
     table.footnoteWidth = longestLine(table.footnote) * layout.charWidth + margin;
     return footnoteBottom(table, layout.lineHeight);
@@ -65,7 +65,8 @@ int footnoteBottom(const OutputTable& table, int lineHeight) {
     return table.gridBottom + lineCount(table.footnote) * lineHeight;
 }
 
-void LayoutOutput(TableHistory& history, int firstShownTable, const TextMetrics& metrics, ViewLayout& layout) {
+void LayoutOutput(TableHistory& history, int firstShownTable, const TextMetrics& metrics,
+                  ViewLayout& layout) {
     layout.lineHeight = metrics.lineHeight();
     layout.charWidth = metrics.charWidth();
     if (history.lastTable < 0) return;

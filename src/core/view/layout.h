@@ -10,9 +10,9 @@ namespace arbex {
 
 // The view's measures, in pixels of the device last laid out on.
 struct ViewLayout {
-    int lineHeight = 15;    // height of "22288822.2288"
-    int charWidth = 10;     // width of "W"
-    int totalWidth = 800;   // scroll extent
+    int lineHeight = 15;   // height of "22288822.2288"
+    int charWidth = 10;    // width of "W"
+    int totalWidth = 800;  // scroll extent
     int totalHeight = 800;
     // Device pixels per screen pixel of the fixed gaps: 1 on the screen, the
     // printer-to-screen resolution ratio while printing, so that a page keeps

@@ -12,13 +12,13 @@ inline constexpr int kSelectionMaskRows = 1001;
 
 struct Selection {
     int anchorRow = -1;
-    int anchorColumn = -1;   // -1: no cursor
+    int anchorColumn = -1;  // -1: no cursor
     int extentRow = -1;
-    int extentColumn = -1;   // -1: the block is the anchor cell alone
-    int selectionTable = -1; // history index; -1: none
+    int extentColumn = -1;                                     // -1: the block is the anchor cell alone
+    int selectionTable = -1;                                   // history index; -1: none
     std::array<uint32_t, kSelectionMaskRows> selectionMask{};  // bit c of row r
     bool selectAll = false;
-    bool dragging = false;   // a press hit a cell and the mouse is held
+    bool dragging = false;  // a press hit a cell and the mouse is held
 
     bool hasCursor() const { return anchorRow >= 0 && anchorColumn >= 0; }
     bool hasExtent() const { return extentRow >= 0 && extentColumn >= 0; }

@@ -40,14 +40,16 @@ bool cursorUp(Selection& s, const TableHistory& history, int firstShownTable) {
 
 // The commands that start a cursor when there is none, and the condition
 // under which they do nothing at all.
-bool startsCursor(Direction direction) { return direction == Direction::Down || direction == Direction::Right; }
+bool startsCursor(Direction direction) {
+    return direction == Direction::Down || direction == Direction::Right;
+}
 
 bool refused(const Selection& s, const TableHistory& history, Direction direction) {
     switch (direction) {
-        case Direction::Down: return s.selectionTable < 0;
-        case Direction::Right: return history.lastTable < 0;
-        case Direction::Up:
-        case Direction::Left: return !s.hasCursor();
+    case Direction::Down: return s.selectionTable < 0;
+    case Direction::Right: return history.lastTable < 0;
+    case Direction::Up:
+    case Direction::Left: return !s.hasCursor();
     }
     return true;
 }
@@ -108,16 +110,16 @@ bool moveCursor(Selection& s, const TableHistory& history, int firstShownTable, 
     }
     const OutputTable& table = tableOf(history, s);
     switch (direction) {
-        case Direction::Down: cursorDown(s, history); break;
-        case Direction::Up:
-            if (!cursorUp(s, history, firstShownTable)) return false;
-            break;
-        case Direction::Right:
-            if (s.anchorColumn + 1 <= table.lastColumn) ++s.anchorColumn;
-            break;
-        case Direction::Left:
-            if (s.anchorColumn - 1 >= 0) --s.anchorColumn;
-            break;
+    case Direction::Down: cursorDown(s, history); break;
+    case Direction::Up:
+        if (!cursorUp(s, history, firstShownTable)) return false;
+        break;
+    case Direction::Right:
+        if (s.anchorColumn + 1 <= table.lastColumn) ++s.anchorColumn;
+        break;
+    case Direction::Left:
+        if (s.anchorColumn - 1 >= 0) --s.anchorColumn;
+        break;
     }
     s.extentRow = s.extentColumn = -1;
     s.markSelection();
@@ -134,18 +136,18 @@ bool extendBlock(Selection& s, const TableHistory& history, int firstShownTable,
     }
     const OutputTable& table = tableOf(history, s);
     switch (direction) {
-        case Direction::Down:
-            if (s.extentRow + 1 <= table.lastRow) ++s.extentRow;
-            break;
-        case Direction::Up:
-            if (s.extentRow - 1 >= 0) --s.extentRow;
-            break;
-        case Direction::Right:
-            if (s.extentColumn + 1 <= table.lastColumn) ++s.extentColumn;
-            break;
-        case Direction::Left:
-            if (s.extentColumn - 1 >= 0) --s.extentColumn;
-            break;
+    case Direction::Down:
+        if (s.extentRow + 1 <= table.lastRow) ++s.extentRow;
+        break;
+    case Direction::Up:
+        if (s.extentRow - 1 >= 0) --s.extentRow;
+        break;
+    case Direction::Right:
+        if (s.extentColumn + 1 <= table.lastColumn) ++s.extentColumn;
+        break;
+    case Direction::Left:
+        if (s.extentColumn - 1 >= 0) --s.extentColumn;
+        break;
     }
     s.markSelection();
     return true;

@@ -28,7 +28,8 @@ public:
 // high: the metrics the layout's reference numbers assume (10 and 15).
 class FixedTextMetrics : public TextMetrics {
 public:
-    FixedTextMetrics(int charWidthPx, int lineHeightPx) : charWidth_(charWidthPx), lineHeight_(lineHeightPx) {}
+    FixedTextMetrics(int charWidthPx, int lineHeightPx)
+        : charWidth_(charWidthPx), lineHeight_(lineHeightPx) {}
     int textWidth(std::string_view text) const override { return static_cast<int>(text.size()) * charWidth_; }
     int textHeight(std::string_view) const override { return lineHeight_; }
 

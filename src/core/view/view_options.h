@@ -12,7 +12,8 @@
 
 namespace arbex {
 
-inline constexpr const char* kClearOutputQuestion = "Clear the Output View (maintain the state of the stand)?";
+inline constexpr const char* kClearOutputQuestion =
+    "Clear the Output View (maintain the state of the stand)?";
 inline constexpr const char* kModifiedStatusText = "Modified";
 inline constexpr const char* kUnmodifiedStatusText = "        ";  // eight blanks
 

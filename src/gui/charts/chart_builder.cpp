@@ -17,9 +17,9 @@ namespace arbex::gui {
 
 namespace {
 
-constexpr int kHatchTile = 8;  // px, one repeat of the hatching
-constexpr double kLightFill = 128.0;  // grey level from which hatching is drawn in black
-constexpr double kGroupWidth = 0.9;   // share of a category's width its group of bars takes
+constexpr int kHatchTile = 8;                 // px, one repeat of the hatching
+constexpr double kLightFill = 128.0;          // grey level from which hatching is drawn in black
+constexpr double kGroupWidth = 0.9;           // share of a category's width its group of bars takes
 constexpr std::size_t kMostLevelLabels = 12;  // categories whose labels are written across
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
@@ -39,13 +39,13 @@ void drawHatching(QPainter& painter, arbex::FillPattern pattern) {
     }
 }
 
-QAbstractSeries* barSeries(const arbex::ChartSpec& spec) {
-    QAbstractBarSeries* bars = spec.form == arbex::ChartForm::StackedBars
+QAbstractSeries* barSeries(const arbex::ChartPlan& plan) {
+    QAbstractBarSeries* bars = plan.form == arbex::ChartForm::StackedBars
                                    ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
                                    : static_cast<QAbstractBarSeries*>(new QBarSeries);
     // Grouped bars share their category's width; wide groups keep each bar visible.
-    if (spec.form == arbex::ChartForm::GroupedBars) bars->setBarWidth(kGroupWidth);
-    for (const arbex::ChartSeries& series : spec.series) {
+    if (plan.form == arbex::ChartForm::GroupedBars) bars->setBarWidth(kGroupWidth);
+    for (const arbex::ChartSeries& series : plan.series) {
         auto* set = new QBarSet(text(series.name));
         for (double v : series.values) set->append(v);
         set->setBrush(seriesBrush(series.style));
@@ -55,12 +55,13 @@ QAbstractSeries* barSeries(const arbex::ChartSpec& spec) {
     return bars;
 }
 
-QList<QAbstractSeries*> lineSeries(const arbex::ChartSpec& spec) {
+QList<QAbstractSeries*> lineSeries(const arbex::ChartPlan& plan) {
     QList<QAbstractSeries*> lines;
-    for (const arbex::ChartSeries& series : spec.series) {
+    for (const arbex::ChartSeries& series : plan.series) {
         auto* line = new QLineSeries;
         line->setName(text(series.name));
-        for (std::size_t k = 0; k < series.values.size(); ++k) line->append(static_cast<double>(k), series.values[k]);
+        for (std::size_t k = 0; k < series.values.size(); ++k)
+            line->append(static_cast<double>(k), series.values[k]);
         line->setPen(seriesPen(series.style));
         lines.append(line);
     }
@@ -96,36 +97,38 @@ QPen seriesPen(const arbex::SeriesStyle& style) {
     return QPen(colourOf(style), width);
 }
 
-bool needsAntialiasing(const arbex::ChartSpec& spec) { return spec.form == arbex::ChartForm::Lines; }
+bool needsAntialiasing(const arbex::ChartPlan& plan) { return plan.form == arbex::ChartForm::Lines; }
 
-QChart* buildChart(const arbex::ChartSpec& spec) {
+QChart* buildChart(const arbex::ChartPlan& plan) {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->setTitle(text(spec.title));
+    chart->setTitle(text(plan.title));
     chart->setBackgroundRoundness(0);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     auto* xAxis = new QBarCategoryAxis;
-    for (const std::string& category : spec.categories) xAxis->append(text(category));
-    xAxis->setTitleText(text(spec.xTitle));
+    for (const std::string& category : plan.categories) xAxis->append(text(category));
+    xAxis->setTitleText(text(plan.xTitle));
     // Many categories leave no room for a label across each; upright ones fit.
-    if (spec.categories.size() > kMostLevelLabels) xAxis->setLabelsAngle(-90);
+    if (plan.categories.size() > kMostLevelLabels) xAxis->setLabelsAngle(-90);
     auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(text(spec.yTitle));
+    yAxis->setTitleText(text(plan.yTitle));
     yAxis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
 
     const QList<QAbstractSeries*> all =
-        spec.form == arbex::ChartForm::Lines ? lineSeries(spec) : QList<QAbstractSeries*>{barSeries(spec)};
+        plan.form == arbex::ChartForm::Lines ? lineSeries(plan) : QList<QAbstractSeries*>{barSeries(plan)};
     for (QAbstractSeries* series : all) {
         chart->addSeries(series);
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
     }
     // An empty chart keeps a readable axis instead of one collapsed to 0.
-    if (spec.categories.empty()) yAxis->setRange(0.0, 1.0);
-    else yAxis->applyNiceNumbers();
+    if (plan.categories.empty())
+        yAxis->setRange(0.0, 1.0);
+    else
+        yAxis->applyNiceNumbers();
     if (yAxis->min() > 0.0) yAxis->setMin(0.0);
     return chart;
 }

@@ -1,19 +1,19 @@
-// Turns a chart spec (plain data) into a Qt chart: bars grouped or stacked,
+// Turns a chart plan (plain data) into a Qt chart: bars grouped or stacked,
 // or lines, over a category axis, with titled axes and a legend, each series
-// in the fill its spec names. Every chart of the program is built here.
+// in the fill its plan names. Every chart of the program is built here.
 #pragma once
 
 #include <QBrush>
 #include <QPen>
 
-#include "core/charts/chart_spec.h"
+#include "core/charts/chart_plan.h"
 
 class QChart;
 
 namespace arbex::gui {
 
 // A new chart, without animation; the caller owns it.
-QChart* buildChart(const arbex::ChartSpec& spec);
+QChart* buildChart(const arbex::ChartPlan& plan);
 
 // The fill of a bar: its colour with the hatching of its pattern drawn over
 // it, in black on light colours and in white on dark ones.
@@ -23,6 +23,6 @@ QPen seriesPen(const arbex::SeriesStyle& style);
 
 // Only lines need smoothing; bars are upright rectangles, and their hatched
 // fills paint several times faster without it. Text is smoothed either way.
-bool needsAntialiasing(const arbex::ChartSpec& spec);
+bool needsAntialiasing(const arbex::ChartPlan& plan);
 
 }  // namespace arbex::gui

@@ -17,10 +17,10 @@ namespace arbex::gui {
 
 namespace {
 
-constexpr int kDefaultPictureWidth = 960;    // px
-constexpr int kDefaultChartHeight = 720;     // px, a page of one chart
-constexpr int kDefaultBandHeight = 400;      // px per chart of a page of several
-const QSize kSmallestPicture(320, 240);      // px; a smaller panel takes the default
+constexpr int kDefaultPictureWidth = 960;  // px
+constexpr int kDefaultChartHeight = 720;   // px, a page of one chart
+constexpr int kDefaultBandHeight = 400;    // px per chart of a page of several
+const QSize kSmallestPicture(320, 240);    // px; a smaller panel takes the default
 
 const char* const kKindNames[] = {"Diameter distribution", "Stand development", "Species mix"};
 
@@ -92,7 +92,8 @@ void ChartPanel::chooseDetail(int index) {
 // stacked by species; the species mix between basal area and volume.
 std::vector<std::string> ChartPanel::stepLabels() const {
     std::vector<std::string> labels;
-    for (std::size_t i = 0; i < stand_.steps.size(); ++i) labels.push_back(arbex::stepLabel(stand_.steps[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < stand_.steps.size(); ++i)
+        labels.push_back(arbex::stepLabel(stand_.steps[i], static_cast<int>(i)));
     return labels;
 }
 
@@ -130,9 +131,9 @@ void ChartPanel::rebuild() {
 void ChartPanel::showPage() {
     for (QChartView* view : views_) delete view;  // each view owns its chart
     views_.clear();
-    for (const arbex::ChartSpec& spec : page_) {
-        auto* view = new QChartView(buildChart(spec), this);
-        view->setRenderHint(QPainter::Antialiasing, needsAntialiasing(spec));
+    for (const arbex::ChartPlan& plan : page_) {
+        auto* view = new QChartView(buildChart(plan), this);
+        view->setRenderHint(QPainter::Antialiasing, needsAntialiasing(plan));
         view->setFocusPolicy(Qt::ClickFocus);
         view->setFocusProxy(this);
         chartLayout_->addWidget(view, 1);
@@ -147,7 +148,8 @@ QSize ChartPanel::pictureSize() const {
         onScreen.setWidth(std::max(onScreen.width(), view->width()));
         onScreen.rheight() += view->height();
     }
-    if (isVisible() && onScreen.width() >= kSmallestPicture.width() && onScreen.height() >= kSmallestPicture.height()) {
+    if (isVisible() && onScreen.width() >= kSmallestPicture.width() &&
+        onScreen.height() >= kSmallestPicture.height()) {
         return onScreen;
     }
     const int charts = static_cast<int>(std::max<std::size_t>(1, page_.size()));
@@ -166,7 +168,8 @@ void ChartPanel::copyChart() { QGuiApplication::clipboard()->setImage(chartImage
 // Ctrl+C belongs to the panel while it has the focus, not to the output
 // view's Copy command.
 bool ChartPanel::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         event->accept();
         return true;
     }

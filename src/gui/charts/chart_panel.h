@@ -35,7 +35,7 @@ public:
     bool hasCharts() const { return !stand_.steps.empty(); }
     const arbex::ChartChoice& choice() const { return choice_; }
     void setChoice(const arbex::ChartChoice& choice);
-    // The specs of the charts on show, top to bottom.
+    // The plans of the charts on show, top to bottom.
     const ChartPage& page() const { return page_; }
     const std::vector<QChartView*>& chartViews() const { return views_; }
 

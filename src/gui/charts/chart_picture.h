@@ -10,13 +10,13 @@
 #include <QString>
 #include <vector>
 
-#include "core/charts/chart_spec.h"
+#include "core/charts/chart_plan.h"
 
 class QPainter;
 
 namespace arbex::gui {
 
-using ChartPage = std::vector<arbex::ChartSpec>;
+using ChartPage = std::vector<arbex::ChartPlan>;
 
 // Paints the charts into `area` (painter coordinates).
 void paintChartPage(QPainter& painter, const QRectF& area, const ChartPage& page);

@@ -16,7 +16,8 @@ namespace arbex::gui {
 
 namespace {
 
-void paintChartSheet(QPainter& painter, QPrinter& printer, const ChartPage& page, const QString& documentTitle) {
+void paintChartSheet(QPainter& painter, QPrinter& printer, const ChartPage& page,
+                     const QString& documentTitle) {
     const QFont font = QApplication::font();
     painter.setFont(font);
     const int line = QFontMetrics(font, &printer).height();
@@ -24,7 +25,8 @@ void paintChartSheet(QPainter& painter, QPrinter& printer, const ChartPage& page
     // A line's gap between the charts and the footer.
     const QRect charts(sheet.left(), sheet.top(), sheet.width(), sheet.height() - 2 * line);
     paintChartPage(painter, charts, page);
-    drawPageFooter(painter, QRect(sheet.left(), sheet.bottom() - line + 1, sheet.width(), line), documentTitle, 1);
+    drawPageFooter(painter, QRect(sheet.left(), sheet.bottom() - line + 1, sheet.width(), line),
+                   documentTitle, 1);
 }
 
 }  // namespace
@@ -52,8 +54,9 @@ void printChart(const ChartPage& page, QWidget* parent, const QString& documentT
 
 void previewChart(const ChartPage& page, QWidget* parent, const QString& documentTitle) {
     QPrintPreviewDialog dialog(&sharedPrinter(), parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&page, &documentTitle](QPrinter* printer) { printChartTo(page, *printer, documentTitle); });
+    QObject::connect(
+        &dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+        [&page, &documentTitle](QPrinter* printer) { printChartTo(page, *printer, documentTitle); });
     dialog.exec();
 }
 

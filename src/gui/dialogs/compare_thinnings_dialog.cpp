@@ -27,7 +27,8 @@ CompareThinningsDialog::CompareThinningsDialog(const arbex::StandState& stand, a
 // The controls in their tab order, at their positions in dialog units.
 void CompareThinningsDialog::buildControls() {
     DialogBuilder b(this);
-    b.label("labelTargets", "Residual stand basal areas to compare (square feet per acre):", QRect(7, 7, 200, 8));
+    b.label("labelTargets",
+            "Residual stand basal areas to compare (square feet per acre):", QRect(7, 7, 200, 8));
     listRadio_ = b.radio("targetListRadio", "List:", QRect(12, 22, 34, 10));
     auto* list = b.edit("targetListEdit", QRect(50, 20, 150, 14));
     list->setPlaceholderText("60, 70, 80, 90");

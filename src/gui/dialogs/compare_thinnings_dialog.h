@@ -24,7 +24,8 @@ class CompareThinningsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CompareThinningsDialog(const arbex::StandState& stand, arbex::PromptPort& prompts, QWidget* parent = nullptr);
+    CompareThinningsDialog(const arbex::StandState& stand, arbex::PromptPort& prompts,
+                           QWidget* parent = nullptr);
 
     // After OK: the targets in their order, and the years.
     const std::vector<std::string>& targets() const { return rules_.targets(); }

@@ -18,7 +18,8 @@ namespace {
 
 // Average width of the Latin letters, as dialog templates measure it.
 int averageCharWidth(const QFontMetrics& metrics) {
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return (letters / 26 + 1) / 2;
 }
 

@@ -7,15 +7,16 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "gui/dialogs/dialog_outcome_view.h"
 #include "core/document/prompt_port.h"
+#include "gui/dialogs/dialog_outcome_view.h"
 
 namespace arbex::gui {
 
 using arbex::InitialControl;
 using C = InitialControl;
 
-InitializeDialog::InitializeDialog(arbex::InitialDialogData& members, arbex::PromptPort& prompts, QWidget* parent)
+InitializeDialog::InitializeDialog(arbex::InitialDialogData& members, arbex::PromptPort& prompts,
+                                   QWidget* parent)
     : QDialog(parent), members_(members), prompts_(prompts), rules_(members) {
     setWindowTitle("Initialize");
     setObjectName("initializeDialog");
@@ -54,8 +55,10 @@ void InitializeDialog::connectControls() {
     });
     auto button = [this](C id) { return static_cast<QPushButton*>(control(id)); };
     connect(button(C::AddEntry), &QPushButton::clicked, this, [this] { apply(rules_.addEntry()); });
-    connect(button(C::RemoveEntry), &QPushButton::clicked, this, [this] { apply(rules_.removeEntry(prompts_)); });
-    connect(button(C::ClearAll), &QPushButton::clicked, this, [this] { apply(rules_.clearAllInputs(prompts_)); });
+    connect(button(C::RemoveEntry), &QPushButton::clicked, this,
+            [this] { apply(rules_.removeEntry(prompts_)); });
+    connect(button(C::ClearAll), &QPushButton::clicked, this,
+            [this] { apply(rules_.clearAllInputs(prompts_)); });
     connect(button(C::Ok), &QPushButton::clicked, this, &InitializeDialog::pressOk);
     connect(button(C::Cancel), &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -20,7 +20,8 @@ class InitializeDialog : public QDialog {
 public:
     // The members are read when the dialog opens and written back on OK;
     // messages and questions go through the prompts.
-    InitializeDialog(arbex::InitialDialogData& members, arbex::PromptPort& prompts, QWidget* parent = nullptr);
+    InitializeDialog(arbex::InitialDialogData& members, arbex::PromptPort& prompts,
+                     QWidget* parent = nullptr);
 
     const arbex::InitialDialogRules& rules() const { return rules_; }
 

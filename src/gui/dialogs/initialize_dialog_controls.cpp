@@ -92,8 +92,10 @@ void InitializeDialog::buildControls() {
     b.label("labelTableInput", "Stand Table Input Choices", QRect(14, 8, 85, 8));
     add(C::ThinnedStand, b.radio("thinnedStandRadio", "Thinned stand", QRect(28, 37, 61, 10)));
     add(C::UnthinnedStand, b.radio("unthinnedStandRadio", "Unthinned stand", QRect(28, 24, 68, 10)));
-    add(C::StandTableFile, b.radio("standTableFileRadio", "Existing stand table from disk", QRect(28, 62, 107, 10)));
-    b.label("labelPriorBasalArea", "Stand basal area prior to thinning (square feet per acre]", QRect(39, 49, 174, 8));
+    add(C::StandTableFile,
+        b.radio("standTableFileRadio", "Existing stand table from disk", QRect(28, 62, 107, 10)));
+    b.label("labelPriorBasalArea", "Stand basal area prior to thinning (square feet per acre]",
+            QRect(39, 49, 174, 8));
     add(C::PriorBasalArea, b.edit("priorBasalAreaEdit", QRect(93, 34, 40, 14)));
     auto* inputFrame = b.group("groupTableInput", QRect(13, 15, 202, 59));
     add(C::ClearAll, b.button("clearAllButton", "Clear All Inputs", QRect(371, 211, 58, 14)));

@@ -4,12 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "gui/dialogs/dialog_builder.h"
 #include "core/document/prompt_port.h"
+#include "gui/dialogs/dialog_builder.h"
 
 namespace arbex::gui {
 
-ProjectionDialog::ProjectionDialog(arbex::ProjectDialogData& members, arbex::PromptPort& prompts, QWidget* parent)
+ProjectionDialog::ProjectionDialog(arbex::ProjectDialogData& members, arbex::PromptPort& prompts,
+                                   QWidget* parent)
     : QDialog(parent), members_(members), prompts_(prompts), rules_(members) {
     setWindowTitle("Project");
     setObjectName("projectionDialog");
@@ -22,7 +23,8 @@ ProjectionDialog::ProjectionDialog(arbex::ProjectDialogData& members, arbex::Pro
     b.finish(186, 95);
     period_->setText(QString::fromStdString(rules_.text()));
     period_->setFocus();
-    connect(period_, &QLineEdit::textEdited, this, [this](const QString& text) { rules_.setText(text.toStdString()); });
+    connect(period_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { rules_.setText(text.toStdString()); });
     connect(ok, &QPushButton::clicked, this, &ProjectionDialog::pressOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

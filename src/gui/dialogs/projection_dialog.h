@@ -18,7 +18,8 @@ class ProjectionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ProjectionDialog(arbex::ProjectDialogData& members, arbex::PromptPort& prompts, QWidget* parent = nullptr);
+    ProjectionDialog(arbex::ProjectDialogData& members, arbex::PromptPort& prompts,
+                     QWidget* parent = nullptr);
 
 private:
     void pressOk();

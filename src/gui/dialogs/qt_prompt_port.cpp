@@ -37,9 +37,7 @@ QMessageBox::StandardButton QtPromptPort::ask(const std::string& text, QMessageB
     return execMessageBox(box);
 }
 
-void QtPromptPort::showMessage(const std::string& text) {
-    ask(text, QMessageBox::Warning, QMessageBox::Ok);
-}
+void QtPromptPort::showMessage(const std::string& text) { ask(text, QMessageBox::Warning, QMessageBox::Ok); }
 
 void QtPromptPort::showNotice(const std::string& text) {
     ask(text, QMessageBox::Information, QMessageBox::Ok);
@@ -55,21 +53,25 @@ bool QtPromptPort::askOkCancel(const std::string& text) {
 
 bool QtPromptPort::runInitialDialog(InitialDialogData& data) {
     InitializeDialog dialog(data, *this, parent_);
+    addHelpKey(dialog, kInitializeHelpTopic, helpRequest_);
     return execDialog(dialog) == QDialog::Accepted;
 }
 
 bool QtPromptPort::runThinDialog(ThinDialogData& data) {
     ThinningDialog dialog(data, *this, parent_);
+    addHelpKey(dialog, kThinningHelpTopic, helpRequest_);
     return execDialog(dialog) == QDialog::Accepted;
 }
 
 bool QtPromptPort::runProjectDialog(ProjectDialogData& data) {
     ProjectionDialog dialog(data, *this, parent_);
+    addHelpKey(dialog, kProjectHelpTopic, helpRequest_);
     return execDialog(dialog) == QDialog::Accepted;
 }
 
 bool QtPromptPort::runCompareDialog(const StandState& stand, std::vector<std::string>& targets, int& years) {
     CompareThinningsDialog dialog(stand, *this, parent_);
+    addHelpKey(dialog, kCompareThinningsHelpTopic, helpRequest_);
     if (execDialog(dialog) != QDialog::Accepted) return false;
     targets = dialog.targets();
     years = dialog.years();

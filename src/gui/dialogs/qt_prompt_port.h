@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/document/prompt_port.h"
+#include "gui/dialogs/dialog_help.h"
 
 class QDialog;
 class QFileDialog;
@@ -25,6 +26,9 @@ QStringList qtNameFilters(const std::string& filter);
 class QtPromptPort : public PromptPort {
 public:
     explicit QtPromptPort(QWidget* parent) : parent_(parent) {}
+
+    // Where F1 in the dialogs asks for the manual; none leaves F1 alone.
+    void setHelpRequest(HelpRequest request) { helpRequest_ = std::move(request); }
 
     void showMessage(const std::string& text) override;
     void showNotice(const std::string& text) override;
@@ -56,6 +60,7 @@ private:
     QWidget* owner() const;
 
     QWidget* parent_;
+    HelpRequest helpRequest_;
 };
 
 }  // namespace arbex::gui

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "core/document/prompt_port.h"
 #include "gui/dialogs/dialog_builder.h"
 #include "gui/dialogs/dialog_outcome_view.h"
-#include "core/document/prompt_port.h"
 
 namespace arbex::gui {
 
@@ -37,19 +37,22 @@ void ThinningDialog::buildControls() {
     controls_[C::CurrentBasalArea] = current;
     b.label("labelTreesPerAcre", "Trees per acre", QRect(209, 36, 47, 8));
     controls_[C::TreesPerAcre] = b.edit("treesPerAcreEdit", QRect(214, 50, 40, 14));
-    b.label("labelInitialBasalArea", "Initial stand basal area (square feet per acre]:", QRect(212, 108, 142, 8));
+    b.label("labelInitialBasalArea",
+            "Initial stand basal area (square feet per acre]:", QRect(212, 108, 142, 8));
     auto* initial = b.edit("initialBasalAreaEdit", QRect(358, 104, 40, 14));
     initial->setReadOnly(true);
     controls_[C::InitialBasalArea] = initial;
-    b.label("labelTargetBasalArea", "Desired residual stand basal area (square feet per acre]?", QRect(219, 126, 178, 8));
+    b.label("labelTargetBasalArea", "Desired residual stand basal area (square feet per acre]?",
+            QRect(219, 126, 178, 8));
     controls_[C::TargetBasalArea] = b.edit("targetBasalAreaEdit", QRect(351, 140, 40, 14));
     auto* automatic = b.checkBox("automaticCheck", "Automatic Thinning", QRect(209, 84, 77, 10));
     automatic->setLayoutDirection(Qt::RightToLeft);  // text on the left of the box
     controls_[C::Automatic] = automatic;
     auto* frame = b.group("groupAutomatic", QRect(205, 92, 203, 73));
-    b.label("labelInstruction",
-            "Select an item from the list at the left.  The entered value must be less than the original value.",
-            QRect(266, 42, 131, 31));
+    b.label(
+        "labelInstruction",
+        "Select an item from the list at the left.  The entered value must be less than the original value.",
+        QRect(266, 42, 131, 31));
     // Under the trees edit and the instruction, above the automatic box.
     treesNote_ = b.label("treesPerAcreNote", QString(), QRect(214, 74, 190, 8));
     QPalette notePalette = treesNote_->palette();

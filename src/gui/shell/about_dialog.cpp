@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "gui/shell/documentation_folder.h"
 #include "gui/shell/window_prompts.h"
 
 namespace arbex::gui {
@@ -23,17 +24,20 @@ struct DialogUnits {
 
 }  // namespace
 
-AboutDialog::AboutDialog(const QString& applicationFolder, WindowPrompts& prompts, UrlLauncher launcher,
-                     QWidget* parent)
-    : QDialog(parent), applicationFolder_(applicationFolder), prompts_(prompts), launcher_(std::move(launcher)) {
+AboutDialog::AboutDialog(const QString& documentationFolder, WindowPrompts& prompts, UrlLauncher launcher,
+                         QWidget* parent)
+    : QDialog(parent),
+      documentationFolder_(documentationFolder),
+      prompts_(prompts),
+      launcher_(std::move(launcher)) {
     setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("About ARBEX"));
     const DialogUnits du(fontMetrics());
     setFixedSize(du.rect(0, 0, 235, 55).size());
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QPixmap(QStringLiteral(":/icons/arbex.xpm")).scaled(du.rect(11, 17, 20, 20).size(),
-                                                                        Qt::KeepAspectRatio));
+    icon->setPixmap(QPixmap(QStringLiteral(":/icons/arbex.xpm"))
+                        .scaled(du.rect(11, 17, 20, 20).size(), Qt::KeepAspectRatio));
     icon->setGeometry(du.rect(11, 17, 20, 20));
     auto* version = new QLabel(QStringLiteral("ARBEX Version 4"), this);
     version->setGeometry(du.rect(40, 10, 119, 8));
@@ -56,8 +60,8 @@ AboutDialog::AboutDialog(const QString& applicationFolder, WindowPrompts& prompt
 }
 
 void AboutDialog::openManual() {
-    const ShellOpenResult result = openWithShell(applicationFolder_, kManualFileName, launcher_);
-    const QString message = manualFailureMessage(result, applicationFolder_);
+    const ShellOpenResult result = openWithShell(documentationFolder_, kManualPdf, launcher_);
+    const QString message = manualFailureMessage(result, documentationFolder_);
     if (!message.isEmpty()) prompts_.showMessage(message);
 }
 

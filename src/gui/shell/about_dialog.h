@@ -13,13 +13,14 @@ class WindowPrompts;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    AboutDialog(const QString& applicationFolder, WindowPrompts& prompts, UrlLauncher launcher,
-              QWidget* parent = nullptr);
+    // documentationFolder holds the manual as a PDF.
+    AboutDialog(const QString& documentationFolder, WindowPrompts& prompts, UrlLauncher launcher,
+                QWidget* parent = nullptr);
 
     void openManual();  // the "ARBEX Manual" button; the box stays open
 
 private:
-    QString applicationFolder_;
+    QString documentationFolder_;
     WindowPrompts& prompts_;
     UrlLauncher launcher_;
 };

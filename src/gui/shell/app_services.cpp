@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "gui/shell/documentation_folder.h"
 #include "gui/shell/settings.h"
 
 namespace arbex::gui {
@@ -17,7 +18,8 @@ QString withTrailingSlash(QString folder) {
 }  // namespace
 
 QString resolveApplicationFolder(bool hasCommandLine, const QString& defaultFolder) {
-    if (hasCommandLine) return withTrailingSlash(settings::applicationFolder(withTrailingSlash(defaultFolder)));
+    if (hasCommandLine)
+        return withTrailingSlash(settings::applicationFolder(withTrailingSlash(defaultFolder)));
     const QString current = QDir::currentPath();
     // A current folder that no longer exists has no name: the default then,
     // and nothing remembered.
@@ -27,17 +29,13 @@ QString resolveApplicationFolder(bool hasCommandLine, const QString& defaultFold
     return folder;
 }
 
-std::string readLastFolder() {
-    return settings::lastFolder().toStdString();
-}
+std::string readLastFolder() { return settings::lastFolder().toStdString(); }
 
 void enterLastFolder(const AppServices& services) {
     if (!services.lastFolder.empty()) QDir::setCurrent(QString::fromStdString(services.lastFolder));
 }
 
-void rememberCurrentFolder() {
-    settings::setLastFolder(QDir::currentPath());
-}
+void rememberCurrentFolder() { settings::setLastFolder(QDir::currentPath()); }
 
 std::string userDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
@@ -46,6 +44,7 @@ std::string userDataFolder() {
 AppServices loadAppServices(bool hasCommandLine, const QString& defaultFolder) {
     AppServices services;
     services.applicationFolder = resolveApplicationFolder(hasCommandLine, defaultFolder);
+    services.documentationFolder = documentationFolder();
     services.appData = arbex::AppDataFolder(userDataFolder());
     services.lastFolder = readLastFolder();
     return services;

@@ -1,6 +1,6 @@
-// What the application object keeps for everybody else: the program's folder
-// (where the help file and the manual are looked up), the remembered folder
-// of the file choosers and the per-user scratch folder.
+// What the application object keeps for everybody else: the program's folder,
+// the folder of the manual, the remembered folder of the file choosers and
+// the per-user scratch folder.
 #pragma once
 
 #include <QString>
@@ -11,8 +11,9 @@
 namespace arbex::gui {
 
 struct AppServices {
-    QString applicationFolder;  // always ends in "/"
-    std::string lastFolder;     // as read at start-up; may be empty
+    QString applicationFolder;    // always ends in "/"
+    QString documentationFolder;  // the manual's (documentation_folder.h); always ends in "/"
+    std::string lastFolder;       // as read at start-up; may be empty
     arbex::AppDataFolder appData{std::string()};
 };
 
@@ -32,7 +33,7 @@ void rememberCurrentFolder();
 // The per-user data folder that holds "MORVIL"; empty when the platform has none.
 std::string userDataFolder();
 
-// The program's folder, the scratch folder and the remembered folder.
+// The program's folder, the manual's, the scratch folder and the remembered folder.
 AppServices loadAppServices(bool hasCommandLine, const QString& defaultFolder);
 
 }  // namespace arbex::gui

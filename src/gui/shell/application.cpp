@@ -14,14 +14,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     std::setlocale(LC_NUMERIC, "C");
     setOrganizationName(QStringLiteral("Kestran"));
     setApplicationName(QStringLiteral("ARBEX"));
-    setApplicationVersion(QStringLiteral("4"));
+    setApplicationVersion(QStringLiteral(ARBEX_VERSION));
     setWindowIcon(QIcon(QStringLiteral(":/icons/arbex.xpm")));
 }
 
 Application::~Application() = default;
 
-bool Application::startUp(const QString& defaultApplicationFolder) {
-    const QStringList files = commandLineFiles(arguments().mid(1));
+bool Application::startUp(const QString& defaultApplicationFolder, const QStringList& files) {
     const QString instanceName = runningInstanceName();
     // Before any setting is read or written: this start may end here.
     if (!files.isEmpty() && handToRunningInstance(instanceName, files)) {

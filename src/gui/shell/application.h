@@ -17,10 +17,11 @@ public:
     Application(int& argc, char** argv);
     ~Application() override;
 
+    // files are the sessions named on the command line (CommandLine::files).
     // false when the program should end at once: a session on the command
     // line could not be opened, or the sessions went to the ARBEX already
     // running (handedOver()).
-    bool startUp(const QString& defaultApplicationFolder);
+    bool startUp(const QString& defaultApplicationFolder, const QStringList& files);
     bool handedOver() const { return handedOver_; }
 
     const AppServices& services() const { return services_; }

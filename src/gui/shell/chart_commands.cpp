@@ -20,8 +20,8 @@ namespace {
 // A chart file beside the session, named after it.
 QString suggestedChartPath(const SessionDocument& doc) {
     const QFileInfo session(doc.filePath());
-    const QString folder = doc.filePath().isEmpty() ? QString::fromStdString(doc.document().lastFolder)
-                                                    : session.absolutePath();
+    const QString folder =
+        doc.filePath().isEmpty() ? QString::fromStdString(doc.document().lastFolder) : session.absolutePath();
     const QString name = doc.filePath().isEmpty() ? doc.title() : session.completeBaseName();
     return QDir(folder).filePath(name + QStringLiteral(".png"));
 }
@@ -38,33 +38,68 @@ void saveChart(MainWindow& f, DocumentWindow& window) {
 
 void addChartCommands(MainWindow& f, CommandSet& set) {
     auto hasWindow = [&f] { return f.activeDocumentWindow() != nullptr; };
-    auto hasCharts = [&f] { return f.activeDocumentWindow() && f.activeDocumentWindow()->charts().hasCharts(); };
-    set.add({kViewCharts, "&Charts", {}, {}, "Show or hide the charts beside the tables\nCharts",
+    auto hasCharts = [&f] {
+        return f.activeDocumentWindow() && f.activeDocumentWindow()->charts().hasCharts();
+    };
+    set.add({kViewCharts,
+             "&Charts",
+             {},
+             {},
+             "Show or hide the charts beside the tables\nCharts",
              [&f] {
                  DocumentWindow* window = f.activeDocumentWindow();
                  if (!window) return;
                  window->setChartsShown(!window->chartsShown());
                  setChartsShownSetting(window->chartsShown());
              },
-             hasWindow, [&f] { return f.activeDocumentWindow() && f.activeDocumentWindow()->chartsShown(); }},
+             hasWindow,
+             [&f] { return f.activeDocumentWindow() && f.activeDocumentWindow()->chartsShown(); }},
             &f);
-    set.add({kCopyChart, "C&opy Chart", {}, {}, "Copy the charts to the Clipboard as a picture\nCopy Chart",
-             [&f] { if (DocumentWindow* w = f.activeDocumentWindow()) w->charts().copyChart(); }, hasCharts, {}},
-            &f);
-    set.add({kSaveChart, "Save C&hart As...", {}, {}, "Save the charts as a PNG or SVG picture\nSave Chart As",
-             [&f] { if (DocumentWindow* w = f.activeDocumentWindow()) saveChart(f, *w); }, hasCharts, {}},
-            &f);
-    set.add({kPrintChart, "P&rint Chart...", {}, {}, "Print the charts on a page of their own\nPrint Chart",
+    set.add({kCopyChart,
+             "C&opy Chart",
+             {},
+             {},
+             "Copy the charts to the Clipboard as a picture\nCopy Chart",
              [&f] {
-                 if (DocumentWindow* w = f.activeDocumentWindow()) printChart(w->charts().page(), &f, w->doc().title());
+                 if (DocumentWindow* w = f.activeDocumentWindow()) w->charts().copyChart();
              },
-             hasCharts, {}},
+             hasCharts,
+             {}},
             &f);
-    set.add({kPreviewChart, "Print Chart Pre&view", {}, {}, "Display the charts' printed page\nPrint Chart Preview",
+    set.add({kSaveChart,
+             "Save C&hart As...",
+             {},
+             {},
+             "Save the charts as a PNG or SVG picture\nSave Chart As",
              [&f] {
-                 if (DocumentWindow* w = f.activeDocumentWindow()) previewChart(w->charts().page(), &f, w->doc().title());
+                 if (DocumentWindow* w = f.activeDocumentWindow()) saveChart(f, *w);
              },
-             hasCharts, {}},
+             hasCharts,
+             {}},
+            &f);
+    set.add({kPrintChart,
+             "P&rint Chart...",
+             {},
+             {},
+             "Print the charts on a page of their own\nPrint Chart",
+             [&f] {
+                 if (DocumentWindow* w = f.activeDocumentWindow())
+                     printChart(w->charts().page(), &f, w->doc().title());
+             },
+             hasCharts,
+             {}},
+            &f);
+    set.add({kPreviewChart,
+             "Print Chart Pre&view",
+             {},
+             {},
+             "Display the charts' printed page\nPrint Chart Preview",
+             [&f] {
+                 if (DocumentWindow* w = f.activeDocumentWindow())
+                     previewChart(w->charts().page(), &f, w->doc().title());
+             },
+             hasCharts,
+             {}},
             &f);
 }
 

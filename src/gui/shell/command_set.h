@@ -18,10 +18,10 @@ namespace arbex::gui {
 
 struct Command {
     int id = 0;
-    QString text;               // menu text; what follows "\t" is the key shown
-    QList<QKeySequence> keys;   // the first one is the main key
-    QString icon;               // resource path of the toolbar image, or empty
-    QString prompt;             // "status-bar prompt\ntooltip"
+    QString text;              // menu text; what follows "\t" is the key shown
+    QList<QKeySequence> keys;  // the first one is the main key
+    QString icon;              // resource path of the toolbar image, or empty
+    QString prompt;            // "status-bar prompt\ntooltip"
     std::function<void()> run;
     std::function<bool()> enabled;  // none: always enabled
     std::function<bool()> checked;  // none: not a checkable command

@@ -16,7 +16,8 @@
 
 namespace arbex::gui {
 
-ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const QString& standName, QWidget* parent)
+ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const QString& standName,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Window), comparison_(std::move(comparison)), standName_(standName) {
     setObjectName("comparisonWindow");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -24,8 +25,9 @@ ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const Q
 
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(
-        QStringLiteral("Each residual basal area thinned and projected %1 years; basal area before thinning "
-                       "%2 square feet per acre. Basal areas in square feet, trees and volumes (cubic feet) per acre.")
+        QStringLiteral(
+            "Each residual basal area thinned and projected %1 years; basal area before thinning "
+            "%2 square feet per acre. Basal areas in square feet, trees and volumes (cubic feet) per acre.")
             .arg(comparison_.years)
             .arg(QString::fromStdString(comparison_.basalAreaBefore)),
         this);
@@ -42,6 +44,10 @@ ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const Q
     copy->setObjectName("copyButton");
     connect(copy, &QPushButton::clicked, this, &ComparisonWindow::copySelection);
     buttons->addWidget(copy);
+    auto* exportCsv = new QPushButton(QStringLiteral("&Export as CSV..."), this);
+    exportCsv->setObjectName("exportCsvButton");
+    connect(exportCsv, &QPushButton::clicked, this, &ComparisonWindow::exportCsvRequested);
+    buttons->addWidget(exportCsv);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
@@ -71,7 +77,8 @@ void ComparisonWindow::fillTable() {
             auto* item = new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             const bool number = c != 1 && c != arbex::kComparisonColumns - 1;
-            item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
+                                          : Qt::AlignLeft | Qt::AlignVCenter);
             table_->setItem(r, c, item);
         }
     }

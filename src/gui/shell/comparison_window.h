@@ -16,13 +16,18 @@ class ComparisonWindow : public QWidget {
     Q_OBJECT
 public:
     // standName names the stand in the title and in exported files.
-    ComparisonWindow(arbex::ThinningComparison comparison, const QString& standName, QWidget* parent = nullptr);
+    ComparisonWindow(arbex::ThinningComparison comparison, const QString& standName,
+                     QWidget* parent = nullptr);
 
     const arbex::ThinningComparison& comparison() const { return comparison_; }
     QTableWidget& table() const { return *table_; }
 
     // Edit > Copy of the window: the selected block, tab-separated.
     void copySelection();
+
+signals:
+    // Export as CSV...: the document that owns the window asks for the file.
+    void exportCsvRequested();
 
 private:
     void fillTable();

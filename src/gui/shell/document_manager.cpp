@@ -1,18 +1,18 @@
 #include "gui/shell/document_manager.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
+#include "gui/dialogs/qt_prompt_port.h"
 #include "gui/shell/app_services.h"
 #include "gui/shell/document_window.h"
-#include "gui/shell/window_prompts.h"
 #include "gui/shell/session_document.h"
-#include "gui/dialogs/qt_prompt_port.h"
 #include "gui/shell/window_placement.h"
+#include "gui/shell/window_prompts.h"
 
 namespace arbex::gui {
 
@@ -20,7 +20,9 @@ DocumentManager::DocumentManager(const AppServices& services, QMdiArea& area, QO
     : QObject(parent), services_(services), area_(area) {}
 
 SessionDocument* DocumentManager::createDocument(const QString& defaultTitle) {
-    auto* doc = new SessionDocument(std::make_unique<QtPromptPort>(area_.window()), services_, defaultTitle, this);
+    auto dialogs = std::make_unique<QtPromptPort>(area_.window());
+    dialogs->setHelpRequest(helpRequest_);
+    auto* doc = new SessionDocument(std::move(dialogs), services_, defaultTitle, this);
     if (modelPrompts_) doc->usePrompts(modelPrompts_);
     connect(doc, &SessionDocument::changed, this, &DocumentManager::documentsChanged);
     return doc;
@@ -29,7 +31,8 @@ SessionDocument* DocumentManager::createDocument(const QString& defaultTitle) {
 DocumentWindow* DocumentManager::createWindow(SessionDocument& doc) {
     auto* window = new DocumentWindow(doc);
     window->setCloseGuard([this](DocumentWindow& f) { return allowClose(f); });
-    connect(window, &QObject::destroyed, this, [this, d = QPointer<SessionDocument>(&doc)] { windowGone(d); });
+    connect(window, &QObject::destroyed, this,
+            [this, d = QPointer<SessionDocument>(&doc)] { windowGone(d); });
     area_.addSubWindow(window);
     placeWindow(*window, static_cast<int>(area_.subWindowList().size()) - 1);
     return window;
@@ -83,9 +86,9 @@ SessionDocument* DocumentManager::openDocument(const QString& path) {
     const arbex::SessionReadResult result = doc->load(path);
     if (result.status == arbex::SessionReadStatus::Damaged) {
         delete window;  // the document goes with its only window
-        windowPrompts_->showMessage(QStringLiteral("Unable to open %1.\n%2")
-                                       .arg(QDir::toNativeSeparators(path),
-                                            QString::fromStdString(result.message)));
+        windowPrompts_->showMessage(
+            QStringLiteral("Unable to open %1.\n%2")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(result.message)));
         recent_.remove(path);
         emit recentFilesChanged();
         return nullptr;
@@ -196,7 +199,8 @@ void DocumentManager::windowGone(SessionDocument* doc) {
 QList<SessionDocument*> DocumentManager::documents() const {
     QList<SessionDocument*> docs;
     for (QObject* child : children())
-        if (auto* doc = qobject_cast<SessionDocument*>(child); doc && !doc->views().isEmpty()) docs.append(doc);
+        if (auto* doc = qobject_cast<SessionDocument*>(child); doc && !doc->views().isEmpty())
+            docs.append(doc);
     return docs;
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include "gui/dialogs/dialog_help.h"
 #include "gui/shell/recent_file_list.h"
 
 class QMdiArea;
@@ -32,6 +33,8 @@ public:
     // A port that answers the model's questions of every new document in
     // place of the Qt dialogs (a test's script); nullptr for the dialogs.
     void setModelPrompts(arbex::PromptPort* port) { modelPrompts_ = port; }
+    // Where F1 in the dialogs of new documents asks for the manual.
+    void setHelpRequest(HelpRequest request) { helpRequest_ = std::move(request); }
 
     SessionDocument* newDocument();
     // Opens a session in a new window; nullptr, after a message, when it
@@ -47,9 +50,9 @@ public:
 
     bool save(SessionDocument& doc);
     bool saveAs(SessionDocument& doc);
-    bool closeDocument(SessionDocument& doc);  // false when the user kept it
-    bool closeAll();                     // the same for every document (Exit)
-    void discardDocument(SessionDocument& doc); // closes its windows without asking
+    bool closeDocument(SessionDocument& doc);    // false when the user kept it
+    bool closeAll();                             // the same for every document (Exit)
+    void discardDocument(SessionDocument& doc);  // closes its windows without asking
 
     QList<SessionDocument*> documents() const;
     const RecentFileList& recentFiles() const { return recent_; }
@@ -73,6 +76,7 @@ private:
     QMdiArea& area_;
     WindowPrompts* windowPrompts_ = nullptr;
     arbex::PromptPort* modelPrompts_ = nullptr;
+    HelpRequest helpRequest_;
     RecentFileList recent_;
     int untitledCount_ = 0;
 };

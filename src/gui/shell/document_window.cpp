@@ -32,7 +32,8 @@ DocumentWindow::DocumentWindow(SessionDocument& doc, QWidget* parent)
     splitter_->addWidget(charts_);
     // The two share the width as weights until the window has its size, and
     // share every later change of it.
-    splitter_->setSizes({kWeight - static_cast<int>(kWeight * kChartShare), static_cast<int>(kWeight * kChartShare)});
+    splitter_->setSizes(
+        {kWeight - static_cast<int>(kWeight * kChartShare), static_cast<int>(kWeight * kChartShare)});
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
     splitter_->setChildrenCollapsible(false);

@@ -1,6 +1,7 @@
 #include "gui/shell/main_window.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -9,21 +10,23 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "core/steps/thinning_comparison.h"
+#include "gui/dialogs/qt_prompt_port.h"
 #include "gui/shell/about_dialog.h"
 #include "gui/shell/app_services.h"
 #include "gui/shell/bar_state.h"
-#include "gui/shell/document_window.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/command_table.h"
 #include "gui/shell/document_manager.h"
-#include "gui/shell/window_prompts.h"
-#include "gui/shell/status_panes.h"
+#include "gui/shell/document_window.h"
+#include "gui/shell/documentation_folder.h"
+#include "gui/shell/help_window.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/settings.h"
+#include "gui/shell/status_panes.h"
 #include "gui/shell/window_placement.h"
+#include "gui/shell/window_prompts.h"
 #include "gui/view/output_view.h"
-#include "gui/dialogs/qt_prompt_port.h"
-#include "core/steps/thinning_comparison.h"
 
 // The icons live in the static library; its resources must be registered by hand.
 static void initArbexResources() { Q_INIT_RESOURCE(arbex); }
@@ -43,6 +46,7 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     windowPrompts_ = ownPrompts_.get();
     docs_ = new DocumentManager(services_, *mdiArea_, this);
     docs_->setWindowPrompts(windowPrompts_);
+    docs_->setHelpRequest([this](const QString& topic) { showHelp(topic); });
 
     addMainCommands(*this, commands_);
     for (QAction* action : commands_.actions()) {
@@ -57,8 +61,8 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
         // The view's selection, options and tables change the commands' states;
         // maximizing or restoring the window changes the main title.
         if (auto* documentWindow = qobject_cast<DocumentWindow*>(window)) {
-            connect(documentWindow->view(), &OutputView::commandStateChanged, this, &MainWindow::refreshCommands,
-                    Qt::UniqueConnection);
+            connect(documentWindow->view(), &OutputView::commandStateChanged, this,
+                    &MainWindow::refreshCommands, Qt::UniqueConnection);
             connect(documentWindow, &QMdiSubWindow::windowStateChanged, this, &MainWindow::refreshCommands,
                     Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         }
@@ -102,7 +106,8 @@ void MainWindow::refreshCommands() {
     panes_->setModified(doc && doc->isModified());
     // A maximized document window adds " - [ARBEX1]" to the main title itself.
     const bool maximized = activeDocumentWindow() && activeDocumentWindow()->isMaximized();
-    setWindowTitle(doc && !maximized ? QStringLiteral("ARBEX - %1").arg(doc->title()) : QStringLiteral("ARBEX"));
+    setWindowTitle(doc && !maximized ? QStringLiteral("ARBEX - %1").arg(doc->title())
+                                     : QStringLiteral("ARBEX"));
 }
 
 QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
@@ -125,14 +130,22 @@ void MainWindow::compareThinnings(SessionDocument& doc) {
     doc.showComparison(arbex::compareThinnings(doc.document(), {targets, years}), this);
 }
 
-void MainWindow::help() {
-    const ShellOpenResult result = openWithShell(services_.applicationFolder, kHelpFileName, launcher_);
-    const QString message = helpFailureMessage(result, services_.applicationFolder);
-    if (!message.isEmpty()) windowPrompts_->showMessage(message);
+void MainWindow::help() { showHelp(QString()); }
+
+void MainWindow::showHelp(const QString& topic) {
+    const QString folder = services_.documentationFolder;
+    if (!QFileInfo(folder + kManualContents).isFile()) {
+        windowPrompts_->showMessage(missingManualMessage(folder));
+        return;
+    }
+    // A window of its own, not a child: the help stays beside the program,
+    // not above it.
+    if (!helpWindow_) helpWindow_ = std::make_unique<HelpWindow>(folder + kManualFolder);
+    helpWindow_->showTopic(topic);
 }
 
 void MainWindow::about() {
-    AboutDialog dialog(services_.applicationFolder, *windowPrompts_, launcher_, this);
+    AboutDialog dialog(services_.documentationFolder, *windowPrompts_, launcher_, this);
     dialog.exec();
 }
 
@@ -170,6 +183,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     savePlacement();
+    // The program ends with its main window, whatever the help window shows.
+    if (helpWindow_) helpWindow_->close();
     event->accept();
 }
 

@@ -24,6 +24,7 @@ using ModelCheck = bool (*)(const arbex::StandDocument&);
 
 class DocumentWindow;
 class DocumentManager;
+class HelpWindow;
 class WindowPrompts;
 class StatusPanes;
 class SessionDocument;
@@ -58,7 +59,12 @@ public:
     void runModelCommand(SessionDocument& doc, ModelCommand command);
     // Stand > Compare Thinnings...: the dialog, then the document's comparison window.
     void compareThinnings(SessionDocument& doc);
+    // The help window at the contents; Help, Help Topics and F1.
     void help();
+    // The help window at a topic of the manual (HelpContents), or the message
+    // that the manual cannot be found.
+    void showHelp(const QString& topic);
+    HelpWindow* helpWindow() const { return helpWindow_.get(); }
     void about();
     void versionMessage();
     void arrangeIcons();
@@ -90,6 +96,7 @@ private:
     DocumentManager* docs_ = nullptr;
     CommandSet commands_;
     std::unique_ptr<WindowPrompts> ownPrompts_;
+    std::unique_ptr<HelpWindow> helpWindow_;
     WindowPrompts* windowPrompts_ = nullptr;
     UrlLauncher launcher_;
     QList<QMenu*> noDocumentMenus_;

@@ -1,12 +1,12 @@
 // The menu bar without a document, the menu bar with one, the toolbar and the
 // recent files inside the File menus, built from the command table.
 #include <QAction>
-#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include "gui/shell/command_ids.h"
 #include "gui/shell/document_manager.h"
@@ -26,8 +26,8 @@ struct MenuSpec {
 
 const std::vector<MenuSpec>& menusWithoutDocument() {
     static const std::vector<MenuSpec> menus = {
-        {"&File", {kFileNew, kFileOpen, kSeparator, kFilePrintSetup, kSeparator, kRecentFiles,
-                   kSeparator, kAppExit}},
+        {"&File",
+         {kFileNew, kFileOpen, kSeparator, kFilePrintSetup, kSeparator, kRecentFiles, kSeparator, kAppExit}},
         {"&View", {kViewToolbar, kViewStatusBar}},
         {"&Help", {kHelpTopics, kSeparator, kAppAbout}},
     };
@@ -36,14 +36,17 @@ const std::vector<MenuSpec>& menusWithoutDocument() {
 
 const std::vector<MenuSpec>& menusWithDocument() {
     static const std::vector<MenuSpec> menus = {
-        {"&File", {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSaveStandTable, kSeparator,
-                   kExportTablesCsv, kExportSummaryCsv, kSeparator, kFilePrint, kFilePrintPreview,
-                   kFilePrintSetup, kSeparator, kRecentFiles, kSeparator, kAppExit}},
+        {"&File",
+         {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSaveStandTable, kSeparator,
+          kExportTablesCsv, kExportSummaryCsv, kSeparator, kFilePrint, kFilePrintPreview, kFilePrintSetup,
+          kSeparator, kRecentFiles, kSeparator, kAppExit}},
         {"&Edit", {kEditCopy, kEditSelectAll, kSeparator, kClearOutput}},
-        {"&View", {kViewToolbar, kViewStatusBar, kSeparator, kIncreaseFont, kDecreaseFont, kSeparator,
-                   kViewAllTables, kShowBiomass, kSeparator, kViewCharts}},
-        {"&Stand", {kInitialize, kThin, kProject, kNextStep, kSeparator, kCompareThinnings, kSeparator,
-                    kCopyChart, kSaveChart, kPrintChart, kPreviewChart}},
+        {"&View",
+         {kViewToolbar, kViewStatusBar, kSeparator, kIncreaseFont, kDecreaseFont, kSeparator, kViewAllTables,
+          kShowBiomass, kSeparator, kViewCharts}},
+        {"&Stand",
+         {kInitialize, kThin, kProject, kNextStep, kSeparator, kCompareThinnings, kSeparator, kCopyChart,
+          kSaveChart, kPrintChart, kPreviewChart}},
         {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange}},
         {"&Help", {kHelp, kSeparator, kAppAbout}},
     };
@@ -51,10 +54,10 @@ const std::vector<MenuSpec>& menusWithDocument() {
 }
 
 const std::vector<int>& toolBarButtons() {
-    static const std::vector<int> buttons = {kFileNew, kFileOpen, kFileSave, kSeparator, kSaveStandTable,
-                                             kSeparator, kEditCut, kEditCopy, kEditPaste, kSeparator,
-                                             kFilePrint, kSeparator, kHelp, kSeparator, kInitialize, kThin,
-                                             kProject};
+    static const std::vector<int> buttons = {kFileNew,   kFileOpen,  kFileSave, kSeparator, kSaveStandTable,
+                                             kSeparator, kEditCut,   kEditCopy, kEditPaste, kSeparator,
+                                             kFilePrint, kSeparator, kHelp,     kSeparator, kInitialize,
+                                             kThin,      kProject};
     return buttons;
 }
 
@@ -68,13 +71,16 @@ void addRecentFilesMarker(QMenu& menu) {
 }  // namespace
 
 void MainWindow::createMenus() {
-    auto build = [this](const std::vector<MenuSpec>& specs, QList<QMenu*>& menus) {
-        for (const MenuSpec& menuDef : specs) {
+    auto build = [this](const std::vector<MenuSpec>& definitions, QList<QMenu*>& menus) {
+        for (const MenuSpec& menuDef : definitions) {
             auto* menu = new QMenu(QString::fromLatin1(menuDef.title), this);
             for (int id : menuDef.items) {
-                if (id == kSeparator) menu->addSeparator();
-                else if (id == kRecentFiles) addRecentFilesMarker(*menu);
-                else menu->addAction(action(id));
+                if (id == kSeparator)
+                    menu->addSeparator();
+                else if (id == kRecentFiles)
+                    addRecentFilesMarker(*menu);
+                else
+                    menu->addAction(action(id));
             }
             menus.append(menu);
         }
@@ -85,8 +91,9 @@ void MainWindow::createMenus() {
     connect(docs_, &DocumentManager::recentFilesChanged, this, [this] {
         for (QMenu* file : {noDocumentMenus_.first(), documentMenus_.first()}) fillRecentFiles(*file);
     });
-    QMenu* window = *std::find_if(documentMenus_.begin(), documentMenus_.end(),
-                                  [](const QMenu* menu) { return menu->title() == QLatin1String("&Window"); });
+    QMenu* window = *std::find_if(documentMenus_.begin(), documentMenus_.end(), [](const QMenu* menu) {
+        return menu->title() == QLatin1String("&Window");
+    });
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         for (QAction* old : window->actions())
             if (old->property("windowList").toBool()) delete old;
@@ -115,7 +122,10 @@ void MainWindow::fillRecentFiles(QMenu& menu) {
     for (int i = 0; i < files.size(); ++i) {
         auto* item = new QAction(docs_->recentFiles().menuText(i), &menu);
         item->setStatusTip(QStringLiteral("Open this document"));
-        connect(item, &QAction::triggered, this, [this, i] { docs_->openRecent(i); refreshCommands(); });
+        connect(item, &QAction::triggered, this, [this, i] {
+            docs_->openRecent(i);
+            refreshCommands();
+        });
         items.append(item);
     }
     if (items.isEmpty()) {
@@ -142,8 +152,10 @@ void MainWindow::createToolBar() {
     toolBar_->setObjectName(QStringLiteral("toolbar128"));
     toolBar_->setIconSize(QSize(16, 15));
     for (int id : toolBarButtons()) {
-        if (id == kSeparator) toolBar_->addSeparator();
-        else toolBar_->addAction(action(id));
+        if (id == kSeparator)
+            toolBar_->addSeparator();
+        else
+            toolBar_->addAction(action(id));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "core/files/csv_export.h"
+#include "core/steps/comparison_csv.h"
 #include "gui/shell/app_services.h"
 #include "gui/shell/comparison_window.h"
 #include "gui/shell/document_window.h"
@@ -9,7 +11,7 @@
 namespace arbex::gui {
 
 SessionDocument::SessionDocument(std::unique_ptr<arbex::PromptPort> prompts, const AppServices& services,
-                     const QString& defaultTitle, QObject* parent)
+                                 const QString& defaultTitle, QObject* parent)
     : QObject(parent),
       ownPrompts_(std::move(prompts)),
       document_(std::make_unique<arbex::StandDocument>(*ownPrompts_)),
@@ -36,6 +38,11 @@ QString SessionDocument::standName() const { return QFileInfo(title()).completeB
 void SessionDocument::showComparison(arbex::ThinningComparison comparison, QWidget* parentWindow) {
     dropComparison();
     comparison_ = new ComparisonWindow(std::move(comparison), standName(), parentWindow);
+    connect(comparison_, &ComparisonWindow::exportCsvRequested, this, [this] {
+        const std::string stand = standName().toStdString();
+        arbex::saveCsvText(*document_, stand + "_comparison.csv",
+                           arbex::comparisonCsvText(stand, comparison_->comparison()));
+    });
     comparison_->show();
     comparison_->raise();
 }

@@ -25,7 +25,7 @@ class SessionDocument : public QObject {
 public:
     // prompts answers the model's questions (the Qt dialogs in the program).
     SessionDocument(std::unique_ptr<arbex::PromptPort> prompts, const AppServices& services,
-              const QString& defaultTitle, QObject* parent = nullptr);
+                    const QString& defaultTitle, QObject* parent = nullptr);
     ~SessionDocument() override;
 
     arbex::StandDocument& document() { return *document_; }

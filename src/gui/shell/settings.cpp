@@ -24,7 +24,9 @@ void setFlag(QSettings& store, const char* key, bool on) { store.setValue(key, o
 
 }  // namespace
 
-QString applicationFolder(const QString& fallback) { return QSettings().value(kApplicationFolder, fallback).toString(); }
+QString applicationFolder(const QString& fallback) {
+    return QSettings().value(kApplicationFolder, fallback).toString();
+}
 
 void setApplicationFolder(const QString& folder) { QSettings().setValue(kApplicationFolder, folder); }
 
@@ -34,7 +36,8 @@ void setLastFolder(const QString& folder) { QSettings().setValue(kLastFolder, fo
 
 PlacementValues placement() {
     const QSettings store;
-    return {store.value(kPlacementRect).toString(), flag(store, kPlacementIcon, false), flag(store, kPlacementMax, false)};
+    return {store.value(kPlacementRect).toString(), flag(store, kPlacementIcon, false),
+            flag(store, kPlacementMax, false)};
 }
 
 void setPlacement(const PlacementValues& values) {

@@ -4,10 +4,11 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "gui/shell/documentation_folder.h"
+
 namespace arbex::gui {
 
-ShellOpenResult openWithShell(const QString& folder, const QString& fileName,
-                              const UrlLauncher& launch) {
+ShellOpenResult openWithShell(const QString& folder, const QString& fileName, const UrlLauncher& launch) {
     const QFileInfo file(folder + fileName);
     if (!file.isFile()) return ShellOpenResult::NotFound;
     if (!file.isReadable()) return ShellOpenResult::LaunchFailed;
@@ -21,28 +22,17 @@ UrlLauncher desktopLauncher() {
 
 // openUrl reports one failure for both "no program" and "the program did not
 // start"; that failure reads as the missing association.
-QString helpFailureMessage(ShellOpenResult result, const QString& folder) {
-    switch (result) {
-    case ShellOpenResult::Opened: return {};
-    case ShellOpenResult::NotFound: return "Unable to find  " + folder + kHelpFileName;
-    case ShellOpenResult::NoAssociation:
-        return QStringLiteral("No program on this computer opens compiled help files (.chm).  "
-                              "Install a help viewer such as xchm to read ARBEXhelp.chm.");
-    case ShellOpenResult::LaunchFailed: break;
-    }
-    return "Unable to launch " + QString(kHelpFileName);
-}
-
 QString manualFailureMessage(ShellOpenResult result, const QString& folder) {
     switch (result) {
     case ShellOpenResult::Opened: return {};
-    case ShellOpenResult::NotFound: return "Unable to find  " + folder + kManualFileName;
+    case ShellOpenResult::NotFound: return "Unable to find  " + folder + kManualPdf;
     case ShellOpenResult::NoAssociation:
-        return QStringLiteral("The Adobe Acrobat Reader must be installed on your computer before "
-                              "you may view the user manual.\n https://get.adobe.com/reader/");
+        return QStringLiteral(
+            "No program on this computer opens PDF files.  Install a PDF viewer to read "
+            "arbex-manual.pdf, or read the manual with Help > Help Topics.");
     case ShellOpenResult::LaunchFailed: break;
     }
-    return "Unable to launch " + QString(kManualFileName) + " ";
+    return "Unable to launch " + QString(kManualPdf) + " ";
 }
 
 }  // namespace arbex::gui

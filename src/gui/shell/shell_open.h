@@ -1,5 +1,5 @@
-// Opening the help file and the user manual with the program the desktop
-// associates with them, and the message that tells the user why it failed.
+// Opening the manual as a PDF with the program the desktop associates with
+// it, and the message that tells the user why it failed.
 #pragma once
 
 #include <QString>
@@ -19,15 +19,10 @@ enum class ShellOpenResult {
 // Asks the desktop to open folder + fileName; launch stands in for
 // QDesktopServices::openUrl, so that tests need no desktop.
 using UrlLauncher = std::function<bool(const QUrl&)>;
-ShellOpenResult openWithShell(const QString& folder, const QString& fileName,
-                              const UrlLauncher& launch);
+ShellOpenResult openWithShell(const QString& folder, const QString& fileName, const UrlLauncher& launch);
 UrlLauncher desktopLauncher();
 
-inline constexpr const char* kHelpFileName = "ARBEXhelp.chm";
-inline constexpr const char* kManualFileName = "arbex20.pdf";
-
-// The message for a failed Help or ARBEX Manual; empty after success.
-QString helpFailureMessage(ShellOpenResult result, const QString& folder);
+// The message for a failed ARBEX Manual; empty after success.
 QString manualFailureMessage(ShellOpenResult result, const QString& folder);
 
 }  // namespace arbex::gui

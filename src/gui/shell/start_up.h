@@ -12,10 +12,6 @@ class MainWindow;
 class WindowPrompts;
 struct AppServices;
 
-// The sessions named on a command line (the program's own name left off),
-// as absolute paths; options are skipped.
-QStringList commandLineFiles(const QStringList& arguments);
-
 // The shown main window, or nullptr when a session on the command line could
 // not be opened (its message has been shown; no window stays open).
 // prompts, when given, answers in place of the message boxes (tests).

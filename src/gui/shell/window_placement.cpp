@@ -83,7 +83,8 @@ QRect documentWindowGeometry(const QSize& workArea, int index) {
     const QSize size = (workArea - QSize(spare, spare)).expandedTo(kReadableWindowSize);
     QRect window(QPoint(step, step), size);
     // A work area too small for the steps: the window starts at its corner.
-    if (window.right() >= workArea.width() || window.bottom() >= workArea.height()) window.moveTopLeft({0, 0});
+    if (window.right() >= workArea.width() || window.bottom() >= workArea.height())
+        window.moveTopLeft({0, 0});
     return window;
 }
 

@@ -13,8 +13,8 @@ namespace arbex::gui {
 
 struct WindowPlacement {
     int left = 10, top = 10, right = 500, bottom = 400;  // screen pixels; right and bottom exclusive
-    bool icon = false;  // minimized
-    bool max = false;   // maximized, or restores to maximized when minimized
+    bool icon = false;                                   // minimized
+    bool max = false;                                    // maximized, or restores to maximized when minimized
 
     QRect rect() const { return QRect(left, top, right - left, bottom - top); }
 };

@@ -23,13 +23,11 @@ SaveChangesAnswer QtWindowPrompts::askSaveChanges(const QString& documentTitle) 
 }
 
 QString QtWindowPrompts::chooseSessionToOpen(const QString& startFolder) {
-    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Open"), startFolder,
-                                        sessionNameFilters());
+    return QFileDialog::getOpenFileName(parent_, QStringLiteral("Open"), startFolder, sessionNameFilters());
 }
 
 QString QtWindowPrompts::chooseSessionToSave(const QString& suggestedPath) {
-    QFileDialog dialog(parent_, QStringLiteral("Save As"), suggestedPath,
-                       sessionNameFilters());
+    QFileDialog dialog(parent_, QStringLiteral("Save As"), suggestedPath, sessionNameFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("abx"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -38,11 +36,13 @@ QString QtWindowPrompts::chooseSessionToSave(const QString& suggestedPath) {
 
 // The file type follows the chosen filter when the name has no ending of its own.
 QString QtWindowPrompts::chooseChartFile(const QString& suggestedPath) {
-    QFileDialog dialog(parent_, QStringLiteral("Save Chart As"), suggestedPath, QString::fromLatin1(kChartFilter));
+    QFileDialog dialog(parent_, QStringLiteral("Save Chart As"), suggestedPath,
+                       QString::fromLatin1(kChartFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg") : QStringLiteral("png"));
+        dialog.setDefaultSuffix(filter.contains(QStringLiteral("*.svg")) ? QStringLiteral("svg")
+                                                                         : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();

@@ -17,7 +17,9 @@ namespace {
 
 double printedNumber(const std::string& text) { return arbex::readLeadingNumber(text); }
 
-QString seriesName(const arbex::ThinningScenario& s) { return QStringLiteral("BA %1").arg(QString::fromStdString(s.target)); }
+QString seriesName(const arbex::ThinningScenario& s) {
+    return QStringLiteral("BA %1").arg(QString::fromStdString(s.target));
+}
 
 QValueAxis* axis(const QString& title) {
     auto* a = new QValueAxis;
@@ -82,7 +84,8 @@ QChartView* makeRemovalChart(const arbex::ThinningComparison& comparison, QWidge
 
 QChartView* makeBasalAreaChart(const arbex::ThinningComparison& comparison, QWidget* parent) {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Basal area before thinning, after thinning and after %1 years").arg(comparison.years));
+    chart->setTitle(QStringLiteral("Basal area before thinning, after thinning and after %1 years")
+                        .arg(comparison.years));
     QValueAxis* x = axis(QStringLiteral("Years"));
     QValueAxis* y = axis(QStringLiteral("Basal area (square feet per acre)"));
     chart->addAxis(x, Qt::AlignBottom);

@@ -1,11 +1,11 @@
 #include "gui/view/default_paper.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <QLocale>
 #include <QSizeF>
 #include <cstdint>
 #include <cstdlib>
-#include <langinfo.h>
-#include <locale.h>
 
 namespace arbex::gui {
 
@@ -15,13 +15,21 @@ namespace {
 // has them), for a locale that is not installed on this machine.
 bool territoryUsesLetter(QLocale::Territory territory) {
     switch (territory) {
-        case QLocale::UnitedStates: case QLocale::Canada: case QLocale::Mexico: case QLocale::Chile:
-        case QLocale::Colombia: case QLocale::CostaRica: case QLocale::Philippines: case QLocale::Venezuela:
-        case QLocale::Guatemala: case QLocale::PuertoRico: case QLocale::ElSalvador: case QLocale::Panama:
-        case QLocale::Nicaragua: case QLocale::DominicanRepublic:
-            return true;
-        default:
-            return false;
+    case QLocale::UnitedStates:
+    case QLocale::Canada:
+    case QLocale::Mexico:
+    case QLocale::Chile:
+    case QLocale::Colombia:
+    case QLocale::CostaRica:
+    case QLocale::Philippines:
+    case QLocale::Venezuela:
+    case QLocale::Guatemala:
+    case QLocale::PuertoRico:
+    case QLocale::ElSalvador:
+    case QLocale::Panama:
+    case QLocale::Nicaragua:
+    case QLocale::DominicanRepublic: return true;
+    default: return false;
     }
 }
 
@@ -43,10 +51,12 @@ bool installedLocalePaper(const QString& localeName, QSizeF& millimetres) {
 QPageSize::PageSizeId paperForLocale(const QString& localeName) {
     // "de_DE.UTF-8@euro": language and territory before the code set.
     const QString base = localeName.section('.', 0, 0).section('@', 0, 0);
-    if (base.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX")) return QPageSize::Letter;
+    if (base.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX"))
+        return QPageSize::Letter;
     QSizeF millimetres;
     if (installedLocalePaper(localeName, millimetres)) {
-        const QPageSize::PageSizeId id = QPageSize::id(millimetres, QPageSize::Millimeter, QPageSize::FuzzyMatch);
+        const QPageSize::PageSizeId id =
+            QPageSize::id(millimetres, QPageSize::Millimeter, QPageSize::FuzzyMatch);
         if (id != QPageSize::Custom) return id;
     }
     return territoryUsesLetter(QLocale(base).territory()) ? QPageSize::Letter : QPageSize::A4;

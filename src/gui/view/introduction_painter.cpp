@@ -53,6 +53,11 @@ void drawRaisedEdge(QPainter& painter, const QRect& box) {
 
 }  // namespace
 
+int introductionWidth(const QFontMetrics& metrics) {
+    // The outer ring's right edge is one pixel past the frame sample's width.
+    return metrics.horizontalAdvance(toQString(kFrameSample)) + 2;
+}
+
 void drawIntroduction(QPainter& painter, int clientWidth) {
     const QFontMetrics metrics(painter.font(), painter.device());
     const int cx = metrics.horizontalAdvance(toQString(kFrameSample));

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+class QFontMetrics;
 class QPainter;
 
 namespace arbex::gui {
@@ -14,5 +15,9 @@ extern const std::string_view kIntroductionText;
 // font, centred in a client area clientWidth pixels wide when it is wider
 // than the frame.
 void drawIntroduction(QPainter& painter, int clientWidth);
+
+// The width in pixels a client area needs to show the whole frame in the
+// font of these metrics.
+int introductionWidth(const QFontMetrics& metrics);
 
 }  // namespace arbex::gui

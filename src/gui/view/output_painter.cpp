@@ -6,9 +6,9 @@
 #include "core/view/cell_text.h"
 #include "core/view/column_edges.h"
 #include "core/view/layout.h"
+#include "core/view/shown_tables.h"
 #include "gui/view/introduction_painter.h"
 #include "gui/view/text_box.h"
-#include "core/view/shown_tables.h"
 
 namespace arbex::gui {
 
@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kHeadingShift = 21;  // screen px, heading boxes sit right of their columns
 constexpr int kHeadingLines = 3;
-constexpr int kBoldShift = 1;       // screen px between the two prints of a bold line
-constexpr int kFootnoteGap = 1;     // screen px between the grid and its footnote
+constexpr int kBoldShift = 1;    // screen px between the two prints of a bold line
+constexpr int kFootnoteGap = 1;  // screen px between the grid and its footnote
 
 struct TextColours {
     QColor text;
@@ -34,14 +34,15 @@ void useColours(QPainter& painter, const TextColours& colours) {
 // The first line or two of a title are printed twice, the second time one
 // screen pixel to the right and without background, which makes them bold;
 // on paper the shift grows with the resolution, or the strokes would not thicken.
-void drawBoldLines(QPainter& painter, const OutputTable& table, std::string_view lines, int lineCount, int lineHeight,
-                   float gapScale) {
+void drawBoldLines(QPainter& painter, const OutputTable& table, std::string_view lines, int lineCount,
+                   int lineHeight, float gapScale) {
     const int bottom = table.titleTop + lineCount * lineHeight;
     const int shift = std::max(1, scaledGap(kBoldShift, gapScale));
-    drawTextBox(painter, boxFromEdges(0, table.titleTop, table.titleWidth, bottom), Qt::AlignLeft, lines, lineHeight);
-    painter.setBackgroundMode(Qt::TransparentMode);
-    drawTextBox(painter, boxFromEdges(shift, table.titleTop, table.titleWidth + shift, bottom), Qt::AlignLeft, lines,
+    drawTextBox(painter, boxFromEdges(0, table.titleTop, table.titleWidth, bottom), Qt::AlignLeft, lines,
                 lineHeight);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    drawTextBox(painter, boxFromEdges(shift, table.titleTop, table.titleWidth + shift, bottom), Qt::AlignLeft,
+                lines, lineHeight);
     painter.setBackgroundMode(Qt::OpaqueMode);
 }
 
@@ -49,8 +50,8 @@ void drawTitle(QPainter& painter, const OutputTable& table, int lineHeight, floa
     const std::string_view title = table.title;
     const std::size_t firstBreak = title.find('\n');
     if (firstBreak == std::string_view::npos) {
-        drawTextBox(painter, boxFromEdges(0, table.titleTop, table.titleWidth, table.titleBottom), Qt::AlignLeft, title,
-                    lineHeight);
+        drawTextBox(painter, boxFromEdges(0, table.titleTop, table.titleWidth, table.titleBottom),
+                    Qt::AlignLeft, title, lineHeight);
         return;
     }
     const std::string_view rest = title.substr(firstBreak + 1);
@@ -59,11 +60,13 @@ void drawTitle(QPainter& painter, const OutputTable& table, int lineHeight, floa
     const std::size_t boldEnd = boldLines == 2 ? firstBreak + 1 + secondBreak : firstBreak;
     drawBoldLines(painter, table, title.substr(0, boldEnd), boldLines, lineHeight, gapScale);
     const std::string_view remainder = title.substr(boldEnd + 1);
-    drawTextBox(painter, boxFromEdges(0, table.titleTop + boldLines * lineHeight, table.titleWidth, table.titleBottom),
+    drawTextBox(painter,
+                boxFromEdges(0, table.titleTop + boldLines * lineHeight, table.titleWidth, table.titleBottom),
                 Qt::AlignLeft, remainder, lineHeight);
 }
 
-void drawHeadings(QPainter& painter, const OutputTable& table, int lastColumn, int lineHeight, float gapScale) {
+void drawHeadings(QPainter& painter, const OutputTable& table, int lastColumn, int lineHeight,
+                  float gapScale) {
     const int shift = scaledGap(kHeadingShift, gapScale);
     for (int c = 0; c <= lastColumn; ++c) {
         const ColumnEdges edges = columnEdges(table, c);
@@ -79,12 +82,14 @@ bool highlighted(const OutputScene& scene, int tableIndex, int row, int column) 
            selection.isMarked(row, column);
 }
 
-void drawCells(QPainter& painter, const OutputScene& scene, int tableIndex, int lastColumn, const QRect& area) {
+void drawCells(QPainter& painter, const OutputScene& scene, int tableIndex, int lastColumn,
+               const QRect& area) {
     const OutputTable& table = scene.history->tables[static_cast<std::size_t>(tableIndex)];
     const int lineHeight = scene.lineHeight;
     // Only the rows that meet the area; the others draw nothing inside it.
     const int firstRow = std::max(0, (area.top() - table.gridTop) / lineHeight - 1);
-    const int lastRow = std::min({table.lastRow, kMaxRows - 1, (area.bottom() - table.gridTop) / lineHeight + 1});
+    const int lastRow =
+        std::min({table.lastRow, kMaxRows - 1, (area.bottom() - table.gridTop) / lineHeight + 1});
     for (int r = firstRow; r <= lastRow; ++r) {
         const int top = table.gridTop + r * lineHeight;
         for (int c = 0; c <= lastColumn; ++c) {

@@ -19,12 +19,12 @@ struct OutputScene {
     const TableHistory* history = nullptr;
     const Selection* selection = nullptr;
     int firstShownTable = 0;
-    int lineHeight = 15;          // px, of the layout in use
-    float gapScale = 1.0f;        // device px per screen px of the fixed offsets
-    int clientWidth = 0;          // px, centres the introduction
-    QFont screenFont;             // selected unless a page is printed
-    bool highlightEnabled = true; // off while printing or previewing
-    bool printingPage = false;    // on while a printed page is drawn
+    int lineHeight = 15;           // px, of the layout in use
+    float gapScale = 1.0f;         // device px per screen px of the fixed offsets
+    int clientWidth = 0;           // px, centres the introduction
+    QFont screenFont;              // selected unless a page is printed
+    bool highlightEnabled = true;  // off while printing or previewing
+    bool printingPage = false;     // on while a printed page is drawn
 };
 
 // Paints the scene in content coordinates: the painter's transform maps

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "gui/view/default_paper.h"
+#include "gui/view/output_view.h"
 #include "gui/view/print_job.h"
 #include "gui/view/print_view_source.h"
-#include "gui/view/output_view.h"
 
 namespace arbex::gui {
 
@@ -93,9 +93,10 @@ void previewOutput(OutputView& view, QWidget* parent, const QString& documentTit
     QPrintPreviewDialog dialog(&printer, parent);
     // The preview repaints after a change of paper or orientation; each
     // repaint is a whole job, which leaves the view in screen metrics.
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&source](QPrinter* previewPrinter) {
-        printOutputPages(source, *previewPrinter, PageSelection::AllPages);
-    });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&source](QPrinter* previewPrinter) {
+                         printOutputPages(source, *previewPrinter, PageSelection::AllPages);
+                     });
     dialog.exec();
 }
 

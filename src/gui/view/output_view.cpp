@@ -5,9 +5,9 @@
 #include <QScrollBar>
 
 #include "core/view/font_file.h"
+#include "core/view/scroll_target.h"
 #include "gui/view/font_from_description.h"
 #include "gui/view/qt_text_metrics.h"
-#include "core/view/scroll_target.h"
 
 namespace arbex::gui {
 

@@ -13,11 +13,11 @@
 #include "core/document/stand_document.h"
 #include "core/view/font_description.h"
 #include "core/view/layout.h"
-#include "gui/view/output_painter.h"
 #include "core/view/selection.h"
 #include "core/view/selection_commands.h"
 #include "core/view/text_measure.h"
 #include "core/view/view_options.h"
+#include "gui/view/output_painter.h"
 
 namespace arbex::gui {
 

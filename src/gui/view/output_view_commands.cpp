@@ -44,7 +44,8 @@ QString OutputView::modifiedStatusText() const {
 void OutputView::copy() {
     const std::optional<std::string> text = copyText(document_.history, range_.firstShownTable, selection_);
     if (!text) return;
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size())));
+    QGuiApplication::clipboard()->setText(
+        QString::fromLatin1(text->data(), static_cast<qsizetype>(text->size())));
 }
 
 void OutputView::selectAll() {

@@ -10,16 +10,16 @@ namespace arbex::gui {
 
 namespace {
 
-constexpr int kSideStep = 5;        // px per Right or Left
-constexpr int kPageOverlap = 20;    // px kept in view by Page Up and Down
+constexpr int kSideStep = 5;      // px per Right or Left
+constexpr int kPageOverlap = 20;  // px kept in view by Page Up and Down
 
 std::optional<Direction> arrowDirection(int key) {
     switch (key) {
-        case Qt::Key_Down: return Direction::Down;
-        case Qt::Key_Up: return Direction::Up;
-        case Qt::Key_Right: return Direction::Right;
-        case Qt::Key_Left: return Direction::Left;
-        default: return std::nullopt;
+    case Qt::Key_Down: return Direction::Down;
+    case Qt::Key_Up: return Direction::Up;
+    case Qt::Key_Right: return Direction::Right;
+    case Qt::Key_Left: return Direction::Left;
+    default: return std::nullopt;
     }
 }
 
@@ -49,11 +49,13 @@ void OutputView::scrollLeft() {
 }
 
 void OutputView::moveCursor(Direction direction) {
-    if (arbex::moveCursor(selection_, document_.history, range_.firstShownTable, direction)) selectionChanged();
+    if (arbex::moveCursor(selection_, document_.history, range_.firstShownTable, direction))
+        selectionChanged();
 }
 
 void OutputView::extendBlock(Direction direction) {
-    if (arbex::extendBlock(selection_, document_.history, range_.firstShownTable, direction)) selectionChanged();
+    if (arbex::extendBlock(selection_, document_.history, range_.firstShownTable, direction))
+        selectionChanged();
 }
 
 void OutputView::keyPressEvent(QKeyEvent* event) {
@@ -61,13 +63,13 @@ void OutputView::keyPressEvent(QKeyEvent* event) {
     const std::optional<Direction> arrow = arrowDirection(event->key());
     if (modifiers == Qt::NoModifier) {
         switch (event->key()) {
-            case Qt::Key_Down: scrollLineDown(); return;
-            case Qt::Key_Up: scrollLineUp(); return;
-            case Qt::Key_PageDown: scrollPageDown(); return;
-            case Qt::Key_PageUp: scrollPageUp(); return;
-            case Qt::Key_Right: scrollRight(); return;
-            case Qt::Key_Left: scrollLeft(); return;
-            default: break;
+        case Qt::Key_Down: scrollLineDown(); return;
+        case Qt::Key_Up: scrollLineUp(); return;
+        case Qt::Key_PageDown: scrollPageDown(); return;
+        case Qt::Key_PageUp: scrollPageUp(); return;
+        case Qt::Key_Right: scrollRight(); return;
+        case Qt::Key_Left: scrollLeft(); return;
+        default: break;
         }
     } else if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Right) {
         scrollRightReversed();

@@ -20,8 +20,7 @@ bool OutputPrintJob::begin(QPaintDevice& printer) {
     printerFont_.setPixelSize(pixelSizeForCellHeight(printerFont_, cellHeight));
 
     const PrintLayout layout = source_.layoutForPrinter(printerFont_, printer, scale);
-    const PrinterMetrics metrics{printer.width(), printer.height(), layout.lineHeight,
-                                 layout.charWidth};
+    const PrinterMetrics metrics{printer.width(), printer.height(), layout.lineHeight, layout.charWidth};
     grid_.emplace(metrics, layout.totalWidth, layout.totalHeight);
     source_.setHighlightEnabled(false);
     if (grid_->printable()) return true;

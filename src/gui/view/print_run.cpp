@@ -45,9 +45,9 @@ PrintOutcome printOutputPages(PrintSource& source, QPrinter& printer, PageSelect
 
 const char* printOutcomeMessage(PrintOutcome outcome) {
     switch (outcome) {
-        case PrintOutcome::FontTooLarge: return kPrinterFontTooLargeMessage;
-        case PrintOutcome::PrinterFailed: return kPrinterFailedMessage;
-        case PrintOutcome::Printed: break;
+    case PrintOutcome::FontTooLarge: return kPrinterFontTooLargeMessage;
+    case PrintOutcome::PrinterFailed: return kPrinterFailedMessage;
+    case PrintOutcome::Printed: break;
     }
     return "";
 }

@@ -9,9 +9,9 @@ namespace arbex::gui {
 class PrintSource;
 
 enum class PrintOutcome {
-    Printed,          // every page of the range went to the printer
-    FontTooLarge,     // refused: the printer font leaves no room on a page
-    PrinterFailed,    // the printer (or the output file) could not be opened
+    Printed,        // every page of the range went to the printer
+    FontTooLarge,   // refused: the printer font leaves no room on a page
+    PrinterFailed,  // the printer (or the output file) could not be opened
 };
 
 enum class PageSelection {

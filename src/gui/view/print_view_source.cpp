@@ -5,8 +5,8 @@
 #include <QWidget>
 
 #include "gui/view/output_painter.h"
-#include "gui/view/qt_text_metrics.h"
 #include "gui/view/output_view.h"
+#include "gui/view/qt_text_metrics.h"
 
 namespace arbex::gui {
 

@@ -14,7 +14,8 @@ QtTextMetrics::QtTextMetrics(const QFont& font, QPaintDevice* device)
     : metrics_(device ? QFontMetricsF(font, device) : QFontMetricsF(font)) {
     addAdvances_ = QFontInfo(font).fixedPitch();
     if (!addAdvances_) return;
-    for (int c = 0; c < 256; ++c) advances_[static_cast<std::size_t>(c)] = metrics_.horizontalAdvance(QChar(c));
+    for (int c = 0; c < 256; ++c)
+        advances_[static_cast<std::size_t>(c)] = metrics_.horizontalAdvance(QChar(c));
 }
 
 int QtTextMetrics::textWidth(std::string_view text) const {

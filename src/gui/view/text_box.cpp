@@ -30,7 +30,8 @@ void drawTextBox(QPainter& painter, const QRect& box, int alignment, std::string
     while (top <= box.bottom()) {
         const std::string_view line = nextLine(text, at);
         const QRect lineBox = QRect(box.left(), top, box.width(), lineHeight).intersected(box);
-        if (!line.empty()) painter.drawText(lineBox, alignment | Qt::AlignTop | Qt::TextSingleLine, toQString(line));
+        if (!line.empty())
+            painter.drawText(lineBox, alignment | Qt::AlignTop | Qt::TextSingleLine, toQString(line));
         if (at >= text.size()) break;
         top += lineHeight;
     }

@@ -84,9 +84,11 @@ public:
 private:
     void header() {
         std::string title;
-        for (const char c : heading_.name) title += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        out_ << ".TH " << roffText(title) << ' ' << heading_.section << " \"\" \"" << heading_.source << "\" \""
-             << heading_.manual << "\"\n"
+        for (const char c : heading_.name)
+            title += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        out_ << ".TH " << roffText(title) << ' ' << heading_.section << " \"\" \"" << heading_.source
+             << "\" \"" << heading_.manual
+             << "\"\n"
              // Column lists such as "stand,table,kind" read badly hyphenated
              // and stretched.
              << ".nh\n.ad l\n"
@@ -101,7 +103,8 @@ private:
             throw std::invalid_argument("the help text does not start with \"Usage: \"");
         }
         std::vector<std::string> forms{std::string(trimmed(lines_[0].substr(kUsage.size())))};
-        for (next_ = 1; next_ < lines_.size() && indentOf(lines_[next_]) > 0 && !isBlank(lines_[next_]); ++next_) {
+        for (next_ = 1; next_ < lines_.size() && indentOf(lines_[next_]) > 0 && !isBlank(lines_[next_]);
+             ++next_) {
             const std::string_view line = trimmed(lines_[next_]);
             if (line.substr(0, heading_.name.size() + 1) == heading_.name + " ") {
                 forms.emplace_back(line);
@@ -114,14 +117,16 @@ private:
         for (std::size_t i = 0; i < forms.size(); ++i) {
             if (i > 0) out_ << ".br\n";
             std::string_view form = forms[i];
-            if (form.substr(0, heading_.name.size()) == heading_.name) form.remove_prefix(heading_.name.size());
+            if (form.substr(0, heading_.name.size()) == heading_.name)
+                form.remove_prefix(heading_.name.size());
             out_ << ".B " << roffText(heading_.name) << '\n' << optionSpec(form) << '\n';
         }
     }
 
     void description() {
         out_ << ".SH DESCRIPTION\n";
-        for (; next_ < lines_.size() && !isBlank(lines_[next_]); ++next_) out_ << roffText(trimmed(lines_[next_])) << '\n';
+        for (; next_ < lines_.size() && !isBlank(lines_[next_]); ++next_)
+            out_ << roffText(trimmed(lines_[next_])) << '\n';
     }
 
     void options() {
@@ -151,7 +156,8 @@ private:
         const std::string_view text = line.substr(kOptionIndent);
         const std::size_t gap = text.find("  ");
         out_ << ".TP\n" << optionSpec(text.substr(0, gap)) << '\n';
-        if (gap != std::string_view::npos && !isBlank(text.substr(gap))) out_ << roffText(trimmed(text.substr(gap))) << '\n';
+        if (gap != std::string_view::npos && !isBlank(text.substr(gap)))
+            out_ << roffText(trimmed(text.substr(gap))) << '\n';
     }
 
     // Lines up to a blank one or an option line.

@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     }
     try {
         const std::string program = argv[1];
-        const arbex::manpage::PageHeading heading{std::filesystem::path(program).filename().string(), "1", argv[2],
-                                                  argv[3], "ARBEX Manual"};
+        const arbex::manpage::PageHeading heading{std::filesystem::path(program).filename().string(), "1",
+                                                  argv[2], argv[3], "ARBEX Manual"};
         const std::string page = arbex::manpage::helpToRoff(helpOf(program), heading) + contentsOf(argv[4]);
         std::ofstream out(argv[5], std::ios::binary | std::ios::trunc);
         out << page;

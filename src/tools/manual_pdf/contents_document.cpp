@@ -28,7 +28,8 @@ void writeCell(QTextTable& table, int row, int column, const QString& text, cons
     if (entry.level == 1) block.setTopMargin(screenPixels(5));
     if (column == 0 && entry.level > 1) block.setLeftMargin(screenPixels(14));
     cursor.setBlockFormat(block);
-    cursor.insertText(text, entry.level == 1 ? font(kHeadingFamily, 11.0, true) : font(kBodyFamily, kBodyPoints, false));
+    cursor.insertText(
+        text, entry.level == 1 ? font(kHeadingFamily, 11.0, true) : font(kBodyFamily, kBodyPoints, false));
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ void keepHeadingsWithText(QTextDocument& document) {
 
 }  // namespace
 
-std::unique_ptr<QTextDocument> layOutMarkdown(const QString& markdown, const QString& folder, QPaintDevice& device,
-                                              QSizeF pageSize) {
+std::unique_ptr<QTextDocument> layOutMarkdown(const QString& markdown, const QString& folder,
+                                              QPaintDevice& device, QSizeF pageSize) {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&device);
     document->setDocumentMargin(0);

@@ -21,8 +21,8 @@ struct Heading {
 // Lays `markdown` out in the manual's style for `device` (whose dots the
 // layout measures in), pages of `pageSize` dots. Pictures are found relative
 // to `folder`. Throws std::runtime_error for a picture that cannot be read.
-std::unique_ptr<QTextDocument> layOutMarkdown(const QString& markdown, const QString& folder, QPaintDevice& device,
-                                              QSizeF pageSize);
+std::unique_ptr<QTextDocument> layOutMarkdown(const QString& markdown, const QString& folder,
+                                              QPaintDevice& device, QSizeF pageSize);
 
 // The headings of the laid-out text down to `deepest` level, in order.
 std::vector<Heading> headingsOf(const QTextDocument& document, int deepest);

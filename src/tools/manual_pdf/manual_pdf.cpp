@@ -33,7 +33,8 @@ struct Part {
 QString titlePageMarkdown(const QString& index, const QString& version) {
     const qsizetype titleEnd = index.indexOf(QLatin1Char('\n'), index.indexOf(QLatin1String("# ")));
     if (titleEnd < 0) return index;
-    return index.left(titleEnd) + QStringLiteral("\n\nVersion ") + version + QLatin1Char('\n') + index.mid(titleEnd);
+    return index.left(titleEnd) + QStringLiteral("\n\nVersion ") + version + QLatin1Char('\n') +
+           index.mid(titleEnd);
 }
 
 void setTitleLook(QTextDocument& document) {
@@ -68,8 +69,9 @@ std::vector<ContentsEntry> contentsOf(const std::vector<Part>& chapters) {
     for (const Part& chapter : chapters) {
         ++number;
         for (const Heading& heading : headingsOf(*chapter.document, 2)) {
-            const QString text =
-                heading.level == 1 ? QString::number(number) + QStringLiteral("   ") + heading.text : heading.text;
+            const QString text = heading.level == 1
+                                     ? QString::number(number) + QStringLiteral("   ") + heading.text
+                                     : heading.text;
             entries.push_back({heading.level, text, chapter.firstPage + heading.page});
         }
     }
@@ -116,7 +118,8 @@ public:
             if (printed_ > 0) writer_.newPage();
             ++printed_;
             paintBody(painter_, *part.document, page, frame_.body);
-            if (printed_ > 1) paintMargins(painter_, frame_, printed_, page > 0 ? part.runningTitle : QString());
+            if (printed_ > 1)
+                paintMargins(painter_, frame_, printed_, page > 0 ? part.runningTitle : QString());
         }
     }
 
@@ -149,7 +152,8 @@ int paintManual(const Manual& manual, const QString& version, const QString& pat
     const PageFrame frame = pageFrame(kResolution);
     const QSizeF page = frame.body.size();
 
-    Part front{layOutMarkdown(titlePageMarkdown(manual.front.markdown, version), manual.folder, writer, page), {}};
+    Part front{layOutMarkdown(titlePageMarkdown(manual.front.markdown, version), manual.folder, writer, page),
+               {}};
     setTitleLook(*front.document);
     std::vector<Part> chapters;
     for (const ManualText& text : manual.chapters) {

@@ -40,7 +40,8 @@ std::vector<QString> linkedChapters(const QString& markdown) {
     auto links = chapterLink().globalMatch(markdown);
     while (links.hasNext()) {
         const QString file = links.next().captured(1);
-        if (file != QLatin1String("index.md") && std::find(chapters.begin(), chapters.end(), file) == chapters.end()) {
+        if (file != QLatin1String("index.md") &&
+            std::find(chapters.begin(), chapters.end(), file) == chapters.end()) {
             chapters.push_back(file);
         }
     }
@@ -50,7 +51,8 @@ std::vector<QString> linkedChapters(const QString& markdown) {
 QString withoutChapterList(const QString& markdown) {
     const auto firstLink = chapterLink().match(markdown);
     if (!firstLink.hasMatch()) return markdown;
-    static const QRegularExpression sectionHeading(QStringLiteral("^## "), QRegularExpression::MultilineOption);
+    static const QRegularExpression sectionHeading(QStringLiteral("^## "),
+                                                   QRegularExpression::MultilineOption);
     qsizetype start = -1;
     auto headings = sectionHeading.globalMatch(markdown);
     while (headings.hasNext()) {
@@ -70,7 +72,8 @@ Manual readManual(const QString& folder) {
     manual.folder = dir.absolutePath();
     const ManualText index = readText(dir, QStringLiteral("index.md"));
     manual.front = {index.fileName, withoutChapterList(index.markdown)};
-    for (const QString& chapter : linkedChapters(index.markdown)) manual.chapters.push_back(readText(dir, chapter));
+    for (const QString& chapter : linkedChapters(index.markdown))
+        manual.chapters.push_back(readText(dir, chapter));
     if (manual.chapters.empty()) throw std::runtime_error("index.md links to no chapter");
     return manual;
 }

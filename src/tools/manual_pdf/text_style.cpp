@@ -21,25 +21,26 @@ namespace {
 // Heading sizes in points by level (#, ##, ###, ####).
 double headingPoints(int level) {
     switch (level) {
-        case 1: return 20.0;
-        case 2: return 14.0;
-        case 3: return 12.0;
-        default: return 11.0;
+    case 1: return 20.0;
+    case 2: return 14.0;
+    case 3: return 12.0;
+    default: return 11.0;
     }
 }
 
 bool isCodeBlock(const QTextBlock& block) {
     if (!block.isValid()) return false;
     const QTextBlockFormat format = block.blockFormat();
-    return format.hasProperty(QTextFormat::BlockCodeFence) || format.hasProperty(QTextFormat::BlockCodeLanguage) ||
-           format.nonBreakableLines();
+    return format.hasProperty(QTextFormat::BlockCodeFence) ||
+           format.hasProperty(QTextFormat::BlockCodeLanguage) || format.nonBreakableLines();
 }
 
 // A link a PDF reader can follow: to the web or to mail. The chapters' links
 // to one another name Markdown files, which the PDF does not hold.
 bool opensOutsideTheManual(const QString& href) {
     const QString scheme = QUrl(href).scheme();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("mailto");
 }
 
 void setFont(QTextCharFormat& format, const char* family, double points) {
@@ -51,7 +52,8 @@ void setFont(QTextCharFormat& format, const char* family, double points) {
 
 // Calls `restyle` with every run of text and its block; a run whose format
 // it changed (returning true) gets the new format.
-void restyleRuns(QTextDocument& document, const std::function<bool(const QTextBlock&, QTextCharFormat&)>& restyle) {
+void restyleRuns(QTextDocument& document,
+                 const std::function<bool(const QTextBlock&, QTextCharFormat&)>& restyle) {
     struct Change {
         int position;
         int length;

@@ -33,7 +33,9 @@ struct HistoryFixture : operation_testing::DocumentFixture {
         answerProject(years);
         ASSERT_EQ(projectCommand(*document), CommandOutcome::Succeeded);
     }
-    const OutputTable& table(int index) const { return document->history.tables[static_cast<std::size_t>(index)]; }
+    const OutputTable& table(int index) const {
+        return document->history.tables[static_cast<std::size_t>(index)];
+    }
 };
 
 }  // namespace arbex::testing

@@ -4,7 +4,6 @@
 
 #include <map>
 
-
 #include "core/charts/history_fixture.h"
 #include "core/charts/series_styles.h"
 
@@ -32,7 +31,7 @@ struct ThreeSteps : HistoryFixture {
 TEST(StandCharts, DiameterBarsAreTheClassTotalsOfEachStandTable) {
     ThreeSteps f;
     const StandHistory stand = f.stand();
-    const ChartSpec chart = diameterChart(stand);
+    const ChartPlan chart = diameterChart(stand);
     EXPECT_EQ(chart.form, ChartForm::GroupedBars);
     ASSERT_EQ(chart.series.size(), 3u);
     ASSERT_FALSE(chart.categories.empty());
@@ -55,7 +54,7 @@ TEST(StandCharts, DiameterBarsAreTheClassTotalsOfEachStandTable) {
 TEST(StandCharts, SpeciesStacksOfOneTableAreItsCells) {
     ThreeSteps f;
     const StandHistory stand = f.stand();
-    const ChartSpec chart = diameterBySpeciesChart(stand, 1);
+    const ChartPlan chart = diameterBySpeciesChart(stand, 1);
     EXPECT_EQ(chart.form, ChartForm::StackedBars);
     EXPECT_EQ(chart.title, "Diameter distribution by species, 2. after thinning");
     const OutputTable& t = f.table(stand.steps[1].tableIndex);
@@ -74,9 +73,9 @@ TEST(StandCharts, SpeciesStacksOfOneTableAreItsCells) {
 TEST(StandCharts, DevelopmentPointsAreTotalsAndTitleBasalArea) {
     ThreeSteps f;
     const StandHistory stand = f.stand();
-    const std::vector<ChartSpec> charts = developmentCharts(stand);
+    const std::vector<ChartPlan> charts = developmentCharts(stand);
     ASSERT_EQ(charts.size(), 3u);
-    for (const ChartSpec& chart : charts) {
+    for (const ChartPlan& chart : charts) {
         EXPECT_EQ(chart.form, ChartForm::StackedBars);
         EXPECT_EQ(chart.categories,
                   (std::vector<std::string>{"1. before thinning", "2. after thinning", "3. after 5 years"}));
@@ -96,17 +95,18 @@ TEST(StandCharts, DevelopmentPointsAreTotalsAndTitleBasalArea) {
     EXPECT_EQ(charts[0].series[1].values, (std::vector<double>{0.0, *removal.basalArea, 0.0}));
     EXPECT_EQ(charts[1].series[1].values, (std::vector<double>{0.0, removal.trees, 0.0}));
     EXPECT_EQ(charts[2].series[1].values, (std::vector<double>{0.0, removal.volume, 0.0}));
-    EXPECT_DOUBLE_EQ(charts[0].series[0].values[1] + charts[0].series[1].values[1], *stand.steps[0].basalArea);
+    EXPECT_DOUBLE_EQ(charts[0].series[0].values[1] + charts[0].series[1].values[1],
+                     *stand.steps[0].basalArea);
 }
 
 TEST(StandCharts, SpeciesMixByVolumeIsTheStockTotalsAndByAreaAddsUpToTheTitle) {
     ThreeSteps f;
     const StandHistory stand = f.stand();
-    const ChartSpec volume = speciesMixChart(stand, MixMeasure::Volume);
-    const ChartSpec area = speciesMixChart(stand, MixMeasure::BasalArea);
+    const ChartPlan volume = speciesMixChart(stand, MixMeasure::Volume);
+    const ChartPlan area = speciesMixChart(stand, MixMeasure::BasalArea);
     // Every species of the history, in species-number order, in both.
     const std::vector<std::string> names{"black cherry", "white oak", "red maple", "other"};
-    for (const ChartSpec* chart : {&volume, &area}) {
+    for (const ChartPlan* chart : {&volume, &area}) {
         ASSERT_EQ(chart->series.size(), names.size());
         for (std::size_t s = 0; s < names.size(); ++s) EXPECT_EQ(chart->series[s].name, names[s]);
     }
@@ -134,7 +134,7 @@ TEST(StandCharts, OneStepHasNoRemovedPart) {
     const StandHistory stand = readStandHistory(f.document->history);
     ASSERT_EQ(stand.steps.size(), 1u);
     EXPECT_EQ(diameterChart(stand).series.size(), 1u);
-    for (const ChartSpec& chart : developmentCharts(stand)) {
+    for (const ChartPlan& chart : developmentCharts(stand)) {
         ASSERT_EQ(chart.series.size(), 1u);
         EXPECT_EQ(chart.series[0].name, "Standing");
     }
@@ -143,8 +143,9 @@ TEST(StandCharts, OneStepHasNoRemovedPart) {
 TEST(StandCharts, EmptyHistoryGivesEmptyCharts) {
     HistoryFixture f;
     const StandHistory stand = readStandHistory(f.document->history);
-    for (ChartKind kind : {ChartKind::DiameterDistribution, ChartKind::StandDevelopment, ChartKind::SpeciesMix}) {
-        for (const ChartSpec& chart : chartPage(stand, {kind})) {
+    for (ChartKind kind :
+         {ChartKind::DiameterDistribution, ChartKind::StandDevelopment, ChartKind::SpeciesMix}) {
+        for (const ChartPlan& chart : chartPage(stand, {kind})) {
             EXPECT_TRUE(chart.categories.empty());
             for (const ChartSeries& series : chart.series) EXPECT_TRUE(series.values.empty());
         }
@@ -158,7 +159,8 @@ TEST(StandCharts, ManyStandTablesAreDrawnAsLines) {
     f.thin(60.0);
     f.project(5);
     f.initialize();
-    ASSERT_EQ(readStandHistory(f.document->history).steps.size(), static_cast<std::size_t>(kMostGroupedTables));
+    ASSERT_EQ(readStandHistory(f.document->history).steps.size(),
+              static_cast<std::size_t>(kMostGroupedTables));
     EXPECT_EQ(diameterChart(readStandHistory(f.document->history)).form, ChartForm::GroupedBars);
     f.thin(50.0);
     EXPECT_EQ(diameterChart(readStandHistory(f.document->history)).form, ChartForm::Lines);
@@ -170,7 +172,7 @@ TEST(StandCharts, FailedStepLeavesTheChartsAsBefore) {
                                    {ChartKind::DiameterDistribution, 2},
                                    {ChartKind::StandDevelopment},
                                    {ChartKind::SpeciesMix, -1, MixMeasure::Volume}};
-    std::vector<std::vector<ChartSpec>> before;
+    std::vector<std::vector<ChartPlan>> before;
     for (const ChartChoice& choice : choices) before.push_back(chartPage(f.stand(), choice));
     // The Initialize dialog writes a table of its own before it fails.
     f.prompts.onInitialDialog = [&f](InitialDialogData&) -> bool {
@@ -178,7 +180,8 @@ TEST(StandCharts, FailedStepLeavesTheChartsAsBefore) {
         throw std::runtime_error("dialog gone");
     };
     ASSERT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
-    for (std::size_t c = 0; c < std::size(choices); ++c) EXPECT_EQ(chartPage(f.stand(), choices[c]), before[c]);
+    for (std::size_t c = 0; c < std::size(choices); ++c)
+        EXPECT_EQ(chartPage(f.stand(), choices[c]), before[c]);
 }
 
 TEST(SeriesStyles, SpeciesKeepTheirFillInEveryChart) {
@@ -189,7 +192,7 @@ TEST(SeriesStyles, SpeciesKeepTheirFillInEveryChart) {
     const StandHistory b = readStandHistory(other.document->history);
     const std::map<std::string, int> speciesNumbers{
         {"black cherry", 1}, {"white oak", 3}, {"basswood", 8}, {"red maple", 12}, {"other", 13}};
-    for (const ChartSpec& chart : {speciesMixChart(a, MixMeasure::BasalArea), diameterBySpeciesChart(a, 0),
+    for (const ChartPlan& chart : {speciesMixChart(a, MixMeasure::BasalArea), diameterBySpeciesChart(a, 0),
                                    speciesMixChart(b, MixMeasure::Volume), diameterBySpeciesChart(b, 0)}) {
         for (const ChartSeries& series : chart.series) {
             EXPECT_EQ(series.style, speciesStyle(speciesNumbers.at(series.name))) << series.name;

@@ -57,7 +57,8 @@ TEST(StandHistory, ThinnedAndProjectedStandReadsBackFromItsTables) {
         ASSERT_EQ(stock.kind, kStockTable);
         ASSERT_TRUE(step.volume);
         EXPECT_EQ(*step.volume, stock.cells[stock.lastRow][stock.lastColumn]);
-        for (int c = 1; c < stock.lastColumn; ++c) EXPECT_EQ(step.speciesVolume[c - 1], stock.cells[stock.lastRow][c]);
+        for (int c = 1; c < stock.lastColumn; ++c)
+            EXPECT_EQ(step.speciesVolume[c - 1], stock.cells[stock.lastRow][c]);
     }
     EXPECT_EQ(stand.steps[2].projectionYears, 5);
     EXPECT_EQ(stepLabel(stand.steps[2], 2), "3. after 5 years");

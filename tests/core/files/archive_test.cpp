@@ -33,8 +33,8 @@ TEST(Archive, NumbersAreLittleEndianAndBitExact) {
     out.writeInt32(-1);
     out.writeFloat(std::numeric_limits<float>::min());
     out.writeDouble(-2.5);
-    EXPECT_EQ(out.bytes(), (Bytes{0xFB, 0xC9, 0x9A, 0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x80,
-                                  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0xC0}));
+    EXPECT_EQ(out.bytes(), (Bytes{0xFB, 0xC9, 0x9A, 0x3B, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00,
+                                  0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0xC0}));
 
     // A NaN with a payload and a negative zero come back with the same bits.
     const double nan = std::bit_cast<double>(uint64_t{0x7FF800000000BEEF});
@@ -84,11 +84,10 @@ TEST(Archive, ReadsTheSixtyFourBitLengthForm) {
 
 TEST(Archive, ReadsUtf16StringsAsEightBitText) {
     // FF FEFF marks UTF-16; a second prefix counts 16-bit units.
-    Bytes bytes{0xFF, 0xFE, 0xFF, 5,
-                'A',  0x00,                // A
-                0xE9, 0x00,                // e acute, below 256: kept as the byte E9
-                0x3A, 0x04,                // Cyrillic: no 8-bit form
-                0x3D, 0xD8, 0x00, 0xDE};   // one character outside the basic plane
+    Bytes bytes{0xFF, 0xFE, 0xFF, 5,   'A', 0x00,  // A
+                0xE9, 0x00,                        // e acute, below 256: kept as the byte E9
+                0x3A, 0x04,                        // Cyrillic: no 8-bit form
+                0x3D, 0xD8, 0x00, 0xDE};           // one character outside the basic plane
     EXPECT_EQ(readBack(bytes), std::string("A\xE9??"));
 
     // The second prefix may itself be long: FF then 16 bits.

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/steps/operation_fixture.h"
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
+#include "core/steps/operation_fixture.h"
 #include "core/steps/stand_fixture.h"
 #include "core/steps/stand_tables.h"
 
@@ -33,7 +33,8 @@ struct ExportFixture : testing::StandFixture {
         document->lastFolder = folder.path.string();
     }
     std::size_t filesInFolder() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()));
     }
 };
 
@@ -75,9 +76,8 @@ TEST(CsvExport, AFileThatCannotBeWrittenIsNamedAndLeavesNothing) {
     EXPECT_FALSE(exportCsv(*f.document, CsvExport::Summary, "Oak ridge"));
     const auto texts = f.prompts.texts();
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].rfind("Unable to write " + inside + ".\nCannot create a file beside \"" + inside +
-                                 "\": ",
-                             0),
+    EXPECT_EQ(texts[0].rfind(
+                  "Unable to write " + inside + ".\nCannot create a file beside \"" + inside + "\": ", 0),
               0u)
         << texts[0];
     EXPECT_EQ(texts[1].rfind("Unable to write " + taken + ".\nCannot replace \"" + taken + "\": ", 0), 0u)

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -86,7 +86,8 @@ TEST(CsvFields, EveryFiniteFloatReadsBackExactly) {
 
 TEST(CsvFields, ADecimalCommaLocaleChangesNoNumber) {
     testing::DecimalCommaLocale locale;
-    if (!locale.active()) GTEST_SKIP() << "no decimal-comma locale is installed (scripts/install-deps.sh makes one)";
+    if (!locale.active())
+        GTEST_SKIP() << "no decimal-comma locale is installed (scripts/install-deps.sh makes one)";
     EXPECT_EQ(shortestFloatText(3592.2139f), "3592.2139");
     EXPECT_EQ(shortestFloatText(1234567.0f), "1234567");
     EXPECT_EQ(shortestFloatText(1.0e-7f), "1e-07");

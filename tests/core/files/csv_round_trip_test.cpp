@@ -11,12 +11,12 @@
 #include <string>
 
 #include "core/files/app_data_folder.h"
-#include "core/steps/operation_fixture.h"
-#include "core/forestry/species_table.h"
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
-#include "core/steps/model_commands.h"
 #include "core/files/session_file.h"
+#include "core/forestry/species_table.h"
+#include "core/steps/model_commands.h"
+#include "core/steps/operation_fixture.h"
 #include "support/csv_reader.h"
 
 namespace arbex {
@@ -59,10 +59,11 @@ int rowOf(const OutputTable& table, const CsvRecord& r) {
     for (int row = 0; row <= table.lastRow; ++row) {
         const float* cells = table.cells[row];
         const float label = removal ? cells[1] : cells[0];
-        const bool classMatches = r[4] == "all" ? label == kTotalLabelCell
-                                                : label != kTotalLabelCell && label == parsedFloat(r[4]);
-        const bool speciesMatches = !removal || (r[5] == "all" ? cells[0] == kBlankCell
-                                                               : cells[0] == speciesNameCell(findSpecies(r[5])));
+        const bool classMatches =
+            r[4] == "all" ? label == kTotalLabelCell : label != kTotalLabelCell && label == parsedFloat(r[4]);
+        const bool speciesMatches =
+            !removal ||
+            (r[5] == "all" ? cells[0] == kBlankCell : cells[0] == speciesNameCell(findSpecies(r[5])));
         if (classMatches && speciesMatches) return row;
     }
     return -1;
@@ -86,7 +87,8 @@ TEST(CsvRoundTrip, EveryRecordReadsBackToItsCellExactly) {
     const auto read = readCsv(tableCsvText("Small mixed, plot \"A\"\r\n2", history));
     ASSERT_EQ(read.fault, "");
     ASSERT_FALSE(read.records.empty());
-    EXPECT_EQ(read.records[0], (CsvRecord{"stand", "table", "kind", "title", "dbh_class", "species", "quantity", "value"}));
+    EXPECT_EQ(read.records[0],
+              (CsvRecord{"stand", "table", "kind", "title", "dbh_class", "species", "quantity", "value"}));
 
     int numbers = 0;
     for (int t = 0; t <= history.lastTable; ++t) {
@@ -154,7 +156,8 @@ TEST(CsvRoundTrip, AReopenedSessionExportsTheSameFiles) {
     operation_testing::DocumentFixture reopened;
     ASSERT_EQ(readSessionFile(session, *reopened.document).status, SessionReadStatus::Ok);
     EXPECT_EQ(tableCsvText("plot", reopened.document->history), tableCsvText("plot", f.document->history));
-    EXPECT_EQ(summaryCsvText("plot", reopened.document->history), summaryCsvText("plot", f.document->history));
+    EXPECT_EQ(summaryCsvText("plot", reopened.document->history),
+              summaryCsvText("plot", f.document->history));
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/steps/trees_removed_table.h"
-#include "support/csv_reader.h"
 #include "core/steps/stand_fixture.h"
 #include "core/steps/stand_tables.h"
+#include "core/steps/trees_removed_table.h"
+#include "support/csv_reader.h"
 
 namespace arbex {
 namespace {
@@ -18,7 +18,8 @@ namespace {
 using testing::StandFixture;
 
 const std::string kHeader =
-    "stand,step,operation,years,basal_area,trees_per_acre,volume,trees_removed,volume_removed,volume_growth\r\n";
+    "stand,step,operation,years,basal_area,trees_per_acre,volume,trees_removed,volume_removed,volume_"
+    "growth\r\n";
 
 // The fixture stand through the three steps, with the tables and footnotes
 // the model operations leave.
@@ -118,7 +119,8 @@ TEST(CsvSummaryFile, StepsAreRecognisedFromTheTablesAlone) {
     } cases[] = {
         {{before, stock, removed, after, stock}, "initialize,;thin,;"},
         // a stand entered as already thinned is initialized with an after-thinning title
-        {{after, stock, {kStandTable, "Projected stand table after 10 years"}, stock}, "initialize,;project,10;"},
+        {{after, stock, {kStandTable, "Projected stand table after 10 years"}, stock},
+         "initialize,;project,10;"},
         // only the stand table right after the removal belongs to the thinning
         {{removed, after, after}, "thin,;initialize,;"},
         // tables ahead of the first step (a history that overflowed) belong to none
@@ -133,7 +135,7 @@ TEST(CsvSummaryFile, StepsAreRecognisedFromTheTablesAlone) {
 TEST(CsvSummaryFile, FieldsOfTablesNotInTheHistoryStayEmpty) {
     StandFixture f;
     ASSERT_TRUE(buildStandTables(*f.document));
-    f.history.dropLastTable();  // no stock table
+    f.history.dropLastTable();       // no stock table
     f.history.latest().lastRow = 0;  // no total row
     EXPECT_EQ(summaryCsvText("s", f.history), kHeader + "s,1,initialize,,12.35,,,,,\r\n");
 }

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/steps/stand_fixture.h"
+#include "core/steps/stand_tables.h"
 #include "core/steps/trees_removed_table.h"
 #include "support/csv_reader.h"
 #include "support/decimal_comma_locale.h"
-#include "core/steps/stand_fixture.h"
-#include "core/steps/stand_tables.h"
 
 namespace arbex {
 namespace {
@@ -60,17 +60,27 @@ TEST(CsvTableFile, StandAndStockTablesGiveARecordPerCellWithTheirTotals) {
     ASSERT_TRUE(buildStandTables(*f.document));
     const std::string stand = "Oak ridge,1,stand,Stand table (before thinning),";
     const std::string stock = "Oak ridge,2,stock,Stock table (before thinning),";
-    EXPECT_EQ(tableCsvText("Oak ridge", f.history),
-              kHeader +
-                  records(stand, "trees_per_acre",
-                          {{"6", "white oak", "20.5"}, {"6", "red maple", "12"}, {"6", "all", "32.5"},
-                           {"10", "white oak", "4.25"}, {"10", "red maple", "0"}, {"10", "all", "4.25"},
-                           {"all", "white oak", "24.75"}, {"all", "red maple", "12"}, {"all", "all", "36.75"}}) +
-                  records(stock, "cubic_feet_per_acre",
-                          {{"6", "white oak", "10.123"}, {"6", "red maple", "5.25"}, {"6", "all", "15.373"},
-                           {"10", "white oak", "25.5"}, {"10", "red maple", "0"}, {"10", "all", "25.5"},
-                           {"all", "white oak", "35.623"}, {"all", "red maple", "5.25"},
-                           {"all", "all", "40.873"}}));
+    EXPECT_EQ(tableCsvText("Oak ridge", f.history), kHeader +
+                                                        records(stand, "trees_per_acre",
+                                                                {{"6", "white oak", "20.5"},
+                                                                 {"6", "red maple", "12"},
+                                                                 {"6", "all", "32.5"},
+                                                                 {"10", "white oak", "4.25"},
+                                                                 {"10", "red maple", "0"},
+                                                                 {"10", "all", "4.25"},
+                                                                 {"all", "white oak", "24.75"},
+                                                                 {"all", "red maple", "12"},
+                                                                 {"all", "all", "36.75"}}) +
+                                                        records(stock, "cubic_feet_per_acre",
+                                                                {{"6", "white oak", "10.123"},
+                                                                 {"6", "red maple", "5.25"},
+                                                                 {"6", "all", "15.373"},
+                                                                 {"10", "white oak", "25.5"},
+                                                                 {"10", "red maple", "0"},
+                                                                 {"10", "all", "25.5"},
+                                                                 {"all", "white oak", "35.623"},
+                                                                 {"all", "red maple", "5.25"},
+                                                                 {"all", "all", "40.873"}}));
 }
 
 TEST(CsvTableFile, TreesRemovedRowsGiveTreesThenVolume) {
@@ -79,9 +89,10 @@ TEST(CsvTableFile, TreesRemovedRowsGiveTreesThenVolume) {
     appendTreesRemovedTable(*f.document);
     const std::string prefix = "Oak ridge,1,trees_removed,Basal area reduced to 69.54 square feet per acre:,";
     EXPECT_EQ(tableCsvText("Oak ridge", f.history),
-              kHeader + prefix + "10,white oak,trees_per_acre,4\r\n" + prefix + "10,white oak,cubic_feet_per_acre,23.45\r\n" +
-                  prefix + "6,red maple,trees_per_acre,5\r\n" + prefix + "6,red maple,cubic_feet_per_acre,2.5\r\n" +
-                  prefix + "all,all,trees_per_acre,9\r\n" + prefix + "all,all,cubic_feet_per_acre,25.95\r\n");
+              kHeader + prefix + "10,white oak,trees_per_acre,4\r\n" + prefix +
+                  "10,white oak,cubic_feet_per_acre,23.45\r\n" + prefix + "6,red maple,trees_per_acre,5\r\n" +
+                  prefix + "6,red maple,cubic_feet_per_acre,2.5\r\n" + prefix +
+                  "all,all,trees_per_acre,9\r\n" + prefix + "all,all,cubic_feet_per_acre,25.95\r\n");
 }
 
 TEST(CsvTableFile, BiomassTablesGiveTonsPerAcreUnderTheirOwnKinds) {
@@ -93,11 +104,16 @@ TEST(CsvTableFile, BiomassTablesGiveTonsPerAcreUnderTheirOwnKinds) {
     appendTableCsvRecords(biomass, "s", f.history);
     const std::string total =
         "s,3,biomass_total,Total aboveground (stem + branches + foliage) standing biomass(before thinning),";
-    const std::string totalRecords = records(
-        total, "tons_per_acre",
-        {{"6", "white oak", "5.125"}, {"6", "red maple", "3"}, {"6", "all", "8.125"}, {"10", "white oak", "1.0625"},
-         {"10", "red maple", "0"}, {"10", "all", "1.0625"}, {"all", "white oak", "6.1875"}, {"all", "red maple", "3"},
-         {"all", "all", "9.1875"}});
+    const std::string totalRecords = records(total, "tons_per_acre",
+                                             {{"6", "white oak", "5.125"},
+                                              {"6", "red maple", "3"},
+                                              {"6", "all", "8.125"},
+                                              {"10", "white oak", "1.0625"},
+                                              {"10", "red maple", "0"},
+                                              {"10", "all", "1.0625"},
+                                              {"all", "white oak", "6.1875"},
+                                              {"all", "red maple", "3"},
+                                              {"all", "all", "9.1875"}});
     EXPECT_NE(biomass.find(totalRecords), std::string::npos) << biomass;
 
     // Each biomass table: its kind, its title's first line, tons per acre,
@@ -105,9 +121,10 @@ TEST(CsvTableFile, BiomassTablesGiveTonsPerAcreUnderTheirOwnKinds) {
     const auto read = testing::readCsv(biomass);
     ASSERT_EQ(read.fault, "");
     ASSERT_EQ(read.records.size(), 6u * 9u);
-    const std::pair<const char*, const char*> kinds[] = {
-        {"biomass_total", "9.1875"}, {"biomass_foliage", "18.375"},
-        {"biomass_tops_branches", "27.5625"}, {"biomass_stem", "36.75"}};
+    const std::pair<const char*, const char*> kinds[] = {{"biomass_total", "9.1875"},
+                                                         {"biomass_foliage", "18.375"},
+                                                         {"biomass_tops_branches", "27.5625"},
+                                                         {"biomass_stem", "36.75"}};
     for (int t = 0; t < 4; ++t) {
         const auto& last = read.records[static_cast<std::size_t>((t + 3) * 9 - 1)];
         EXPECT_EQ(last[1], std::to_string(t + 3));
@@ -126,7 +143,8 @@ TEST(CsvTableFile, NamesAndTitlesWithCommasOrQuotesAreQuotedAndReadBack) {
     const std::string name = "Smith \"North\", lot 4";
     const std::string text = tableCsvText(name, f.history);
     EXPECT_EQ(text.substr(kHeader.size(), text.find("\r\n", kHeader.size()) - kHeader.size()),
-              "\"Smith \"\"North\"\", lot 4\",1,trees_removed,\"Removed, \"\"by hand\"\"\",10,white oak,trees_per_acre,4");
+              "\"Smith \"\"North\"\", lot 4\",1,trees_removed,\"Removed, \"\"by hand\"\"\",10,white "
+              "oak,trees_per_acre,4");
     const auto read = testing::readCsv(text);
     ASSERT_EQ(read.fault, "");
     ASSERT_EQ(read.records.size(), 7u);
@@ -153,7 +171,8 @@ TEST(CsvTableFile, CellsWithoutANumberGiveNoRecord) {
     StandFixture f;
     f.history.beginTable(kStockTable, f.prompts);
     f.history.latest().title = "Stock";
-    f.history.latest().headings = {"\nDBH\nClass", "\n\nbirch", "\n\nbasswood", "\n\nmagnolia", "\n\nother", "\n\nTOTAL"};
+    f.history.latest().headings = {"\nDBH\nClass", "\n\nbirch", "\n\nbasswood",
+                                   "\n\nmagnolia", "\n\nother", "\n\nTOTAL"};
     f.history.addRow(12.0f, {kBlankCell, kTotalLabelCell, speciesNameCell(4), 0.5f, 0.5f});
     f.history.addRow(kTotalLabelCell, {kBlankCell, kBlankCell, kBlankCell, 0.5f, kBlankCell});
     EXPECT_EQ(tableCsvText("s", f.history), kHeader +
@@ -169,7 +188,8 @@ TEST(CsvTableFile, CountsBeyondTheGridAreHeldInside) {
     StandFixture f;
     f.history.beginTable(kStandTable, f.prompts);
     // A new document's grids are not cleared; this one holds numbers throughout.
-    std::fill(&f.history.latest().cells[0][0], &f.history.latest().cells[0][0] + kMaxRows * kMaxColumns, 1.0f);
+    std::fill(&f.history.latest().cells[0][0], &f.history.latest().cells[0][0] + kMaxRows * kMaxColumns,
+              1.0f);
     f.history.latest().lastRow = 5000;
     f.history.latest().lastColumn = 40;
     f.history.lastTable = 1000;
@@ -187,7 +207,8 @@ TEST(CsvTableFile, ADecimalCommaLocaleGivesTheSameFile) {
     appendTreesRemovedTable(*f.document);
     const std::string inC = tableCsvText("Oak ridge", f.history);
     testing::DecimalCommaLocale locale;
-    if (!locale.active()) GTEST_SKIP() << "no decimal-comma locale is installed (scripts/install-deps.sh makes one)";
+    if (!locale.active())
+        GTEST_SKIP() << "no decimal-comma locale is installed (scripts/install-deps.sh makes one)";
     EXPECT_EQ(tableCsvText("Oak ridge", f.history), inC);
 }
 

@@ -44,7 +44,8 @@ inline void fillTable(OutputTable& table, int32_t kind, int index, int rows, int
         table.cells[rows - 1][1] = kBlankCell;
     }
     for (int c = 0; c < columns; ++c)
-        table.headings[static_cast<std::size_t>(c)] = c == 0 ? "\nDBH\nClass" : "\n\nwhite oak " + std::to_string(c);
+        table.headings[static_cast<std::size_t>(c)] =
+            c == 0 ? "\nDBH\nClass" : "\n\nwhite oak " + std::to_string(c);
     table.headingTop = 40 + index;
     table.titleWidth = 300 + index;
     table.titleBottom = 40 + index;
@@ -84,7 +85,8 @@ inline void fillStand(StandState& s) {
             s.treesRemoved[sp][d] = fixtureHoldsTrees(sp, d) ? 1 + (sp + d) % 5 : 0;
             s.projectedTrees[sp][d] = fixtureHoldsTrees(sp, d) ? static_cast<float>(sp + d) / 11.0f : 0.0f;
         }
-        for (int sp = 0; sp < 15; ++sp) s.treesPerAcre[sp][d] = fixtureHoldsTrees(sp, d) ? sp * 1.5 + d / 13.0 : 0.0;
+        for (int sp = 0; sp < 15; ++sp)
+            s.treesPerAcre[sp][d] = fixtureHoldsTrees(sp, d) ? sp * 1.5 + d / 13.0 : 0.0;
     }
     for (int sp = 0; sp < kSpeciesSlots; ++sp) {
         s.treesBySpecies[sp] = static_cast<float>(sp) * 2.75f;

@@ -77,17 +77,28 @@ TEST(SessionLayout, StandFieldsComeInTheirOrderAndWidths) {
         const char* name;
     };
     const Int32Field ints[] = {
-        {15060, s.autoThinFromSpecies, "autoThinFromSpecies"}, {15068, s.totalTreesRemoved, "totalTreesRemoved"},
-        {15072, s.projected, "projected"},     {15076, s.standType, "standType"},
-        {15112, s.thinned, "thinned"},         {15116, s.reservedFlagA, "reservedFlagA"},
-        {15120, s.tableResume, "tableResume"}, {15124, s.reservedFlagB, "reservedFlagB"},
-        {15128, s.minDbh, "minDbh"},           {15132, s.maxDbh, "maxDbh"},
-        {15136, s.projectedMaxDbh, "projectedMaxDbh"}, {15140, s.minSpecies, "minSpecies"},
-        {15144, s.maxSpecies, "maxSpecies"},   {15148, s.speciesCount, "speciesCount"},
-        {15256, s.curSpecies, "curSpecies"},   {15260, s.curDbh, "curDbh"},
-        {15308, s.projectionYears, "projectionYears"}, {15312, s.grownDbhClass, "grownDbhClass"},
-        {15356, s.treesToRemove, "treesToRemove"}, {15360, s.step, "step"},
-        {15364, 1, "rangeWarningAccepted[0]"}, {15368, 0, "rangeWarningAccepted[1]"},
+        {15060, s.autoThinFromSpecies, "autoThinFromSpecies"},
+        {15068, s.totalTreesRemoved, "totalTreesRemoved"},
+        {15072, s.projected, "projected"},
+        {15076, s.standType, "standType"},
+        {15112, s.thinned, "thinned"},
+        {15116, s.reservedFlagA, "reservedFlagA"},
+        {15120, s.tableResume, "tableResume"},
+        {15124, s.reservedFlagB, "reservedFlagB"},
+        {15128, s.minDbh, "minDbh"},
+        {15132, s.maxDbh, "maxDbh"},
+        {15136, s.projectedMaxDbh, "projectedMaxDbh"},
+        {15140, s.minSpecies, "minSpecies"},
+        {15144, s.maxSpecies, "maxSpecies"},
+        {15148, s.speciesCount, "speciesCount"},
+        {15256, s.curSpecies, "curSpecies"},
+        {15260, s.curDbh, "curDbh"},
+        {15308, s.projectionYears, "projectionYears"},
+        {15312, s.grownDbhClass, "grownDbhClass"},
+        {15356, s.treesToRemove, "treesToRemove"},
+        {15360, s.step, "step"},
+        {15364, 1, "rangeWarningAccepted[0]"},
+        {15368, 0, "rangeWarningAccepted[1]"},
     };
     for (const auto& f : ints) EXPECT_EQ(valueAt<int32_t>(stand, f.offset), f.value) << f.name;
 
@@ -97,12 +108,18 @@ TEST(SessionLayout, StandFieldsComeInTheirOrderAndWidths) {
         const char* name;
     };
     const DoubleField doubles[] = {
-        {14996, s.topDiameter, "topDiameter"},   {15020, s.basalAreaFactor, "basalAreaFactor"},
-        {15052, s.projectedBasalArea, "projectedBasalArea"}, {15080, s.dominantHeight, "dominantHeight"},
-        {15104, s.initialBasalArea, "initialBasalArea"}, {15152, s.ratioA, "ratioA"},
-        {15248, s.secondTrees, "secondTrees"},   {15264, s.curTrees, "curTrees"},
-        {15288, s.treeBasalArea, "treeBasalArea"}, {15300, s.residualBasalArea, "residualBasalArea"},
-        {15316, s.treeBaSqIn, "treeBaSqIn"},     {15348, s.basalAreaToRemove, "basalAreaToRemove"},
+        {14996, s.topDiameter, "topDiameter"},
+        {15020, s.basalAreaFactor, "basalAreaFactor"},
+        {15052, s.projectedBasalArea, "projectedBasalArea"},
+        {15080, s.dominantHeight, "dominantHeight"},
+        {15104, s.initialBasalArea, "initialBasalArea"},
+        {15152, s.ratioA, "ratioA"},
+        {15248, s.secondTrees, "secondTrees"},
+        {15264, s.curTrees, "curTrees"},
+        {15288, s.treeBasalArea, "treeBasalArea"},
+        {15300, s.residualBasalArea, "residualBasalArea"},
+        {15316, s.treeBaSqIn, "treeBaSqIn"},
+        {15348, s.basalAreaToRemove, "basalAreaToRemove"},
     };
     for (const auto& f : doubles) EXPECT_EQ(valueAt<double>(stand, f.offset), f.value) << f.name;
     EXPECT_EQ(valueAt<float>(stand, 15064), s.standTrees);
@@ -112,7 +129,8 @@ TEST(SessionLayout, StandFieldsComeInTheirOrderAndWidths) {
 
     const std::size_t entry = 15380;
     ASSERT_EQ(stand[entry], s.entryList.size());
-    EXPECT_EQ(std::string(stand.begin() + entry + 1, stand.begin() + entry + 1 + s.entryList.size()), s.entryList);
+    EXPECT_EQ(std::string(stand.begin() + entry + 1, stand.begin() + entry + 1 + s.entryList.size()),
+              s.entryList);
     const std::size_t afterList = entry + 1 + s.entryList.size();
     EXPECT_EQ(valueAt<int32_t>(stand, afterList), s.entryCount);
     EXPECT_EQ(valueAt<int32_t>(stand, afterList + 4), s.tableInputType);

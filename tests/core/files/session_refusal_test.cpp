@@ -76,7 +76,8 @@ TEST(SessionRefusal, AFileCutShortAnywhereIsRefused) {
 // read far outside the stand's arrays.
 TEST(SessionRefusal, TheSessionThatCrashedAProjectionIsRefused) {
     Target target;
-    expectRefusedAsDamaged(readSessionFile(std::string(ARBEX_TEST_DATA) + "/projection_crash.abx", target.fixture.doc()));
+    expectRefusedAsDamaged(
+        readSessionFile(std::string(ARBEX_TEST_DATA) + "/projection_crash.abx", target.fixture.doc()));
     target.expectUnchanged();
 }
 
@@ -244,7 +245,8 @@ TEST(SessionRefusal, ANewDocumentsStandIsCheckedAgainstTheArrays) {
         {"step 0", [](StandState& s) { s.step = 0; }, false},
         {"step 5", [](StandState& s) { s.step = 5; }, false},
         {"thinned 2", [](StandState& s) { s.thinned = 2; }, false},
-        {"basalAreaFactor as Initialize writes it", [](StandState& s) { s.basalAreaFactor = kBasalAreaFactor; }, true},
+        {"basalAreaFactor as Initialize writes it",
+         [](StandState& s) { s.basalAreaFactor = kBasalAreaFactor; }, true},
         {"basalAreaFactor 0.001", [](StandState& s) { s.basalAreaFactor = 0.001; }, false},
         {"lastAge NaN", [](StandState& s) { s.lastAge = std::nan(""); }, false},
     };
@@ -267,43 +269,147 @@ TEST(SessionRefusal, CountsIndicesAndFlagsOfAStandAreChecked) {
         {"resumed at curDbh 30", [](StandState& s) { s.curDbh = 30; }, true},
         {"resumed at curDbh 31", [](StandState& s) { s.curDbh = 31; }, false},
         {"resumed at curDbh -1", [](StandState& s) { s.curDbh = -1; }, false},
-        {"curDbh 31 after a loop", [](StandState& s) { s.tableResume = 0; s.curDbh = 31; }, true},
-        {"curDbh -1 after a loop", [](StandState& s) { s.tableResume = 0; s.curDbh = -1; }, true},
-        {"curDbh 32", [](StandState& s) { s.tableResume = 0; s.curDbh = 32; }, false},
+        {"curDbh 31 after a loop",
+         [](StandState& s) {
+             s.tableResume = 0;
+             s.curDbh = 31;
+         },
+         true},
+        {"curDbh -1 after a loop",
+         [](StandState& s) {
+             s.tableResume = 0;
+             s.curDbh = -1;
+         },
+         true},
+        {"curDbh 32",
+         [](StandState& s) {
+             s.tableResume = 0;
+             s.curDbh = 32;
+         },
+         false},
         {"curSpecies 15", [](StandState& s) { s.curSpecies = 15; }, true},
         {"curSpecies 16", [](StandState& s) { s.curSpecies = 16; }, false},
         {"grownDbhClass -1", [](StandState& s) { s.grownDbhClass = -1; }, false},
         {"grownDbhClass 31", [](StandState& s) { s.grownDbhClass = 31; }, false},
         {"projectionYears 11", [](StandState& s) { s.projectionYears = 11; }, false},
         {"projected without projection years", [](StandState& s) { s.projectionYears = 0; }, false},
-        {"thinned, not projected", [](StandState& s) { s.step = 3; s.projected = 0; }, true},
+        {"thinned, not projected",
+         [](StandState& s) {
+             s.step = 3;
+             s.projected = 0;
+         },
+         true},
         {"step 3 yet projected", [](StandState& s) { s.step = 3; }, false},
-        {"step 2 yet thinned", [](StandState& s) { s.step = 2; s.projected = 0; }, false},
-        {"unthinned", [](StandState& s) { s.step = 2; s.projected = 0; s.thinned = 0; s.standType = s.tableInputType = 1; }, true},
-        {"unthinned yet entered after thinning", [](StandState& s) { s.step = 2; s.projected = 0; s.thinned = 0; }, false},
+        {"step 2 yet thinned",
+         [](StandState& s) {
+             s.step = 2;
+             s.projected = 0;
+         },
+         false},
+        {"unthinned",
+         [](StandState& s) {
+             s.step = 2;
+             s.projected = 0;
+             s.thinned = 0;
+             s.standType = s.tableInputType = 1;
+         },
+         true},
+        {"unthinned yet entered after thinning",
+         [](StandState& s) {
+             s.step = 2;
+             s.projected = 0;
+             s.thinned = 0;
+         },
+         false},
         {"standType 3", [](StandState& s) { s.standType = s.tableInputType = 3; }, false},
         {"tableInputType apart from standType", [](StandState& s) { s.tableInputType = 1; }, false},
         {"speciesPresent 2", [](StandState& s) { s.speciesPresent[4] = 2; }, false},
-        {"a species present without trees", [](StandState& s) { s.speciesPresent[3] = 1; s.speciesCount = 7; }, false},
-        {"a species with trees not present", [](StandState& s) { s.speciesPresent[4] = 0; s.speciesCount = 5; }, false},
+        {"a species present without trees",
+         [](StandState& s) {
+             s.speciesPresent[3] = 1;
+             s.speciesCount = 7;
+         },
+         false},
+        {"a species with trees not present",
+         [](StandState& s) {
+             s.speciesPresent[4] = 0;
+             s.speciesCount = 5;
+         },
+         false},
         {"speciesCount apart from the flags", [](StandState& s) { s.speciesCount = 5; }, false},
         {"a class present without trees", [](StandState& s) { s.dbhPresent[5] = 1; }, false},
-        {"trees of a species outside the range", [](StandState& s) { s.treesPerAcre[1][10] = 2.0; s.speciesPresent[1] = 1; s.speciesCount = 7; }, false},
+        {"trees of a species outside the range",
+         [](StandState& s) {
+             s.treesPerAcre[1][10] = 2.0;
+             s.speciesPresent[1] = 1;
+             s.speciesCount = 7;
+         },
+         false},
         {"trees in row 14", [](StandState& s) { s.treesPerAcre[14][10] = 1.0; }, false},
         {"projected trees above maxDbh", [](StandState& s) { s.projectedTrees[4][23] = 1.0f; }, false},
         {"entryCount -1", [](StandState& s) { s.entryCount = -1; }, false},
         {"entryCount above the entries", [](StandState& s) { s.entryCount = 4; }, false},
         {"entryCount below the entries", [](StandState& s) { s.entryCount = 2; }, true},
-        {"no entries", [](StandState& s) { s.entryList.clear(); s.entryCount = 0; }, true},
-        {"2000 entries", [](StandState& s) { s.entryList = repeatedEntries(2000); s.entryCount = 2000; }, true},
-        {"2001 entries", [](StandState& s) { s.entryList = repeatedEntries(2001); s.entryCount = 2001; }, false},
-        {"unknown species", [](StandState& s) { s.entryList = "1.00 white pine 6 in.|"; s.entryCount = 1; }, false},
-        {"class 0", [](StandState& s) { s.entryList = "1.00 birch 0 in.|"; s.entryCount = 1; }, false},
-        {"class 31", [](StandState& s) { s.entryList = "1.00 birch 31 in.|"; s.entryCount = 1; }, false},
-        {"class not a number", [](StandState& s) { s.entryList = "1.00 birch 1x in.|"; s.entryCount = 1; }, false},
-        {"no class", [](StandState& s) { s.entryList = "1.00 birch in.|"; s.entryCount = 1; }, false},
-        {"no suffix", [](StandState& s) { s.entryList = "1.00 birch 6|"; s.entryCount = 1; }, false},
-        {"file entry", [](StandState& s) { s.entryList = "7 n.red oak 1 in.|"; s.entryCount = 1; }, true},
+        {"no entries",
+         [](StandState& s) {
+             s.entryList.clear();
+             s.entryCount = 0;
+         },
+         true},
+        {"2000 entries",
+         [](StandState& s) {
+             s.entryList = repeatedEntries(2000);
+             s.entryCount = 2000;
+         },
+         true},
+        {"2001 entries",
+         [](StandState& s) {
+             s.entryList = repeatedEntries(2001);
+             s.entryCount = 2001;
+         },
+         false},
+        {"unknown species",
+         [](StandState& s) {
+             s.entryList = "1.00 white pine 6 in.|";
+             s.entryCount = 1;
+         },
+         false},
+        {"class 0",
+         [](StandState& s) {
+             s.entryList = "1.00 birch 0 in.|";
+             s.entryCount = 1;
+         },
+         false},
+        {"class 31",
+         [](StandState& s) {
+             s.entryList = "1.00 birch 31 in.|";
+             s.entryCount = 1;
+         },
+         false},
+        {"class not a number",
+         [](StandState& s) {
+             s.entryList = "1.00 birch 1x in.|";
+             s.entryCount = 1;
+         },
+         false},
+        {"no class",
+         [](StandState& s) {
+             s.entryList = "1.00 birch in.|";
+             s.entryCount = 1;
+         },
+         false},
+        {"no suffix",
+         [](StandState& s) {
+             s.entryList = "1.00 birch 6|";
+             s.entryCount = 1;
+         },
+         false},
+        {"file entry",
+         [](StandState& s) {
+             s.entryList = "7 n.red oak 1 in.|";
+             s.entryCount = 1;
+         },
+         true},
     };
     expectVerdicts(cases, testing::fillStand);
 }
@@ -320,8 +426,10 @@ TEST(SessionRefusal, ValuesOutsideWhatTheModelStepsReachAreRefused) {
         {"treesPerAcre negative", [](StandState& s) { s.treesPerAcre[4][4] = -1.0; }, false},
         {"treesPerAcre 1000", [](StandState& s) { s.treesPerAcre[4][4] = 1000.0; }, true},
         {"treesPerAcre 1801.5", [](StandState& s) { s.treesPerAcre[4][4] = 1801.5; }, false},
-        {"2000 trees in two cells", [](StandState& s) { s.treesPerAcre[4][4] = s.treesPerAcre[6][6] = 1000.0; }, false},
-        {"2000 projected trees in two cells", [](StandState& s) { s.projectedTrees[4][4] = s.projectedTrees[6][6] = 1000.0f; }, false},
+        {"2000 trees in two cells",
+         [](StandState& s) { s.treesPerAcre[4][4] = s.treesPerAcre[6][6] = 1000.0; }, false},
+        {"2000 projected trees in two cells",
+         [](StandState& s) { s.projectedTrees[4][4] = s.projectedTrees[6][6] = 1000.0f; }, false},
         {"projectedTrees NaN", [](StandState& s) { s.projectedTrees[4][4] = std::nanf(""); }, false},
         {"treesRemoved negative", [](StandState& s) { s.treesRemoved[3][3] = -1; }, false},
         {"treesRemoved 1802", [](StandState& s) { s.treesRemoved[3][3] = 1802; }, false},
@@ -339,7 +447,8 @@ TEST(SessionRefusal, ValuesOutsideWhatTheModelStepsReachAreRefused) {
         {"lastDominantHeight infinite", [inf](StandState& s) { s.lastDominantHeight = -inf; }, false},
         {"basalAreaFactor 0 once initialized", [](StandState& s) { s.basalAreaFactor = 0.0; }, false},
         {"basalAreaFactor denormal", [](StandState& s) { s.basalAreaFactor = 4.7e-310; }, false},
-        {"basalAreaFactor pi / 576", [](StandState& s) { s.basalAreaFactor = 3.141592653589793 / 576.0; }, false},
+        {"basalAreaFactor pi / 576", [](StandState& s) { s.basalAreaFactor = 3.141592653589793 / 576.0; },
+         false},
         {"barkType xb", [](StandState& s) { s.barkType = "xb"; }, false},
         {"barkType ib", [](StandState& s) { s.barkType = "ib"; }, true},
         {"limitType empty", [](StandState& s) { s.limitType.clear(); }, false},
@@ -347,14 +456,31 @@ TEST(SessionRefusal, ValuesOutsideWhatTheModelStepsReachAreRefused) {
         {"topDiameter negative", [](StandState& s) { s.topDiameter = -1.0; }, false},
         {"topDiameter 1.4e39", [](StandState& s) { s.topDiameter = 1.4e39; }, true},
         {"topHeight unused with limit d", [](StandState& s) { s.topHeight = -1.0; }, true},
-        {"topHeight 0 with limit h", [](StandState& s) { s.limitType = "h"; s.topHeight = 0.0; }, false},
-        {"stump above the top height", [](StandState& s) { s.limitType = "h"; s.topHeight = 0.5; }, false},
-        {"top height 30 ft", [](StandState& s) { s.limitType = "h"; s.topHeight = 30.0; s.topDiameter = -1.0; }, true},
+        {"topHeight 0 with limit h",
+         [](StandState& s) {
+             s.limitType = "h";
+             s.topHeight = 0.0;
+         },
+         false},
+        {"stump above the top height",
+         [](StandState& s) {
+             s.limitType = "h";
+             s.topHeight = 0.5;
+         },
+         false},
+        {"top height 30 ft",
+         [](StandState& s) {
+             s.limitType = "h";
+             s.topHeight = 30.0;
+             s.topDiameter = -1.0;
+         },
+         true},
         {"siteIndex 0", [](StandState& s) { s.siteIndex = 0.0; }, false},
         {"siteIndex negative", [](StandState& s) { s.siteIndex = -73.0; }, false},
         {"dominantHeight 0", [](StandState& s) { s.dominantHeight = 0.0; }, false},
         {"standAge 0", [](StandState& s) { s.standAge = 0.0; }, false},
-        {"standAge negative, as the dialog takes after its question", [](StandState& s) { s.standAge = -3.0; }, true},
+        {"standAge negative, as the dialog takes after its question",
+         [](StandState& s) { s.standAge = -3.0; }, true},
     };
     expectVerdicts(cases, testing::fillStand);
 }

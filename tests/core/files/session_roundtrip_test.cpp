@@ -19,9 +19,7 @@ void expectSameBits(const T& a, const T& b, const char* name) {
     EXPECT_EQ(std::memcmp(&a, &b, sizeof(T)), 0) << name;
 }
 
-void expectSameBits(const std::string& a, const std::string& b, const char* name) {
-    EXPECT_EQ(a, b) << name;
-}
+void expectSameBits(const std::string& a, const std::string& b, const char* name) { EXPECT_EQ(a, b) << name; }
 
 #define EXPECT_FIELD(a, b, field) expectSameBits((a).field, (b).field, #field)
 

@@ -57,10 +57,10 @@ TEST(StandTableFile, SavedStandWritesTheHeaderAndOneLinePerClassAndSpecies) {
     std::snprintf(header, sizeof header, "0,%f,%f,45,70,6,20,2,5,ob,d,4.000000,%f,1.000000",
                   f.stand().basalArea, f.stand().basalArea, f.stand().topHeight);
     EXPECT_EQ(all[0], header);
-    EXPECT_EQ(all[1], "10.13");  // class 6, species 2
-    EXPECT_EQ(all[2], "0.00");   // class 6, species 3
+    EXPECT_EQ(all[1], "10.13");             // class 6, species 2
+    EXPECT_EQ(all[2], "0.00");              // class 6, species 3
     EXPECT_EQ(all[1 + 6 * 4 + 1], "7.00");  // class 12, species 3
-    EXPECT_EQ(all[60], "20.00");  // class 20, species 5
+    EXPECT_EQ(all[60], "20.00");            // class 20, species 5
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     EXPECT_EQ(f.stand().curDbh, 21);
     EXPECT_EQ(f.stand().curSpecies, 6);
@@ -109,8 +109,11 @@ struct LoadRun {
 TEST(StandTableFile, SavedAndLoadedStandHasTheSameEntries) {
     TempFolder folder;
     DocumentFixture f;
-    f.answerInitialize({.entries = {{12.345, 1, 10}, {30.0, 12, 6}, {4.5, 13, 22}}, .volumeType = "ib",
-                        .limitType = "h", .topHeight = 40.0, .stumpHeight = 0.5});
+    f.answerInitialize({.entries = {{12.345, 1, 10}, {30.0, 12, 6}, {4.5, 13, 22}},
+                        .volumeType = "ib",
+                        .limitType = "h",
+                        .topHeight = 40.0,
+                        .stumpHeight = 0.5});
     ASSERT_TRUE(initializeStand(*f.document));
     f.prompts.files = {folder.file("round.stb")};
     ASSERT_TRUE(saveStandTable(*f.document));
@@ -155,8 +158,9 @@ TEST(StandTableFile, CancelAfterLoadingLeavesTheStumpHeightAtZero) {
 
 TEST(StandTableFile, ThinnedFileWithoutBasalAreaBeforeThinningIsUnknown) {
     TempFolder folder;
-    writeFile(folder.file("t.stb"), "1,0.000000,80.0,30,90,10,11,1,2,ob,d,4.0,0.0,1.0\r\n"
-                                    "40.00\r\n0.00\r\n0\r\n25.5\r\n");
+    writeFile(folder.file("t.stb"),
+              "1,0.000000,80.0,30,90,10,11,1,2,ob,d,4.0,0.0,1.0\r\n"
+              "40.00\r\n0.00\r\n0\r\n25.5\r\n");
     LoadRun run(folder.file("t.stb"));
     ASSERT_EQ(run.dialogs.size(), 2u);
     EXPECT_EQ(run.dialogs[1].tableInput, 2);

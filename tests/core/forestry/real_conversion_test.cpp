@@ -19,11 +19,19 @@ TEST(RealConversion, WholePartsClampIntoTheirRangeForEveryDouble) {
         int low, high, expected;
     };
     const Case cases[] = {
-        {10.64 + 0.5, 0, 30, 11},  {30.49 + 0.5, 0, 30, 30},      {31.0, 0, 30, 30},
-        {8.6e153, 0, 30, 30},      {kInf, 0, 30, 30},             {-kInf, 0, 30, 0},
-        {kNan, 0, 30, 0},          {-0.7, 0, 30, 0},              {-5.0, 0, 30, 0},
-        {-5.9, -10, 10, -5},       {2147483647.9, INT_MIN, INT_MAX, INT_MAX},
-        {1e300, INT_MIN, INT_MAX, INT_MAX}, {-1e300, INT_MIN, INT_MAX, INT_MIN},
+        {10.64 + 0.5, 0, 30, 11},
+        {30.49 + 0.5, 0, 30, 30},
+        {31.0, 0, 30, 30},
+        {8.6e153, 0, 30, 30},
+        {kInf, 0, 30, 30},
+        {-kInf, 0, 30, 0},
+        {kNan, 0, 30, 0},
+        {-0.7, 0, 30, 0},
+        {-5.0, 0, 30, 0},
+        {-5.9, -10, 10, -5},
+        {2147483647.9, INT_MIN, INT_MAX, INT_MAX},
+        {1e300, INT_MIN, INT_MAX, INT_MAX},
+        {-1e300, INT_MIN, INT_MAX, INT_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(clampedWholePart(c.value, c.low, c.high), c.expected) << c.value;
 

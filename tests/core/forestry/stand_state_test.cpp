@@ -102,8 +102,7 @@ TEST(SummarizeStand, MixedStandKeepsEveryInvariant) {
     expectInvariants(*s);
     EXPECT_EQ(s->speciesCount, 3);
     EXPECT_EQ(s->dbhPresent[7], 0);
-    EXPECT_NEAR(s->basalArea,
-                0.005454 * (64 * 40.25 + 196 * 12.5 + 196 * 8.0 + 400 * 2.2 + 36 * 95.1), 1e-9);
+    EXPECT_NEAR(s->basalArea, 0.005454 * (64 * 40.25 + 196 * 12.5 + 196 * 8.0 + 400 * 2.2 + 36 * 95.1), 1e-9);
     EXPECT_EQ(s->basalAreaRemoved, 0.0);
 }
 

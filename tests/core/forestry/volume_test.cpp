@@ -94,10 +94,10 @@ struct RuleCase {
 
     const char* name;
     const char* limitType;
-    double dbh;           // in.
-    double topDiameter;   // in.
-    double topHeight;     // ft, before the call
-    double stumpHeight;   // ft
+    double dbh;          // in.
+    double topDiameter;  // in.
+    double topHeight;    // ft, before the call
+    double stumpHeight;  // ft
     enum Expect { WholeStem, WholeStemLessStump, Zero } expect;
 };
 

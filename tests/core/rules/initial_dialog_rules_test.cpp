@@ -159,7 +159,8 @@ TEST_F(InitialDialogRulesTest, OkChecksTheVolumeSettingsInOrder) {
         {"", "0", "1", "Please enter a real number greater than 0", C::TopHeight},
         {"", "abc", "1", "Please enter a real number greater than 0", C::TopHeight},
         {"-1", "", "1", "Please enter a real number greater than or equal to 0", C::TopDiameter},
-        {"", "40.7", "40.71", "Please enter a real number greater than or equal to 0\n and less than or equal to 40",
+        {"", "40.7", "40.71",
+         "Please enter a real number greater than or equal to 0\n and less than or equal to 40",
          C::StumpHeight},
         {"4", "", "-0.5", "Please enter a real number greater than or equal to 0", C::StumpHeight},
     };
@@ -245,8 +246,14 @@ TEST_F(InitialDialogRulesTest, AgeSiteIndexAndDominantHeightChecks) {
         {"abc", "90", "", "Please enter a real number from 19 to 58", C::StandAge},
         {"45", "0", "", "Please enter a real number from 62 to 96", C::SiteIndex},
         {"45", "", "0", "Please enter a real number from 45 to 93", C::DominantHeight},
+        // Below zero the model's equations have no value (the volumes come out
+        // as NaN): refused as zero is, not asked about as out of range.
+        {"-4", "90", "", "Please enter a real number from 19 to 58", C::StandAge},
+        {"45", "-70", "", "Please enter a real number from 62 to 96", C::SiteIndex},
+        {"45", "", "-60", "Please enter a real number from 45 to 93", C::DominantHeight},
         {"45", "", "", "Please enter either Dominant Codominat or Oak Site Index", C::DominantHeight},
-        {"45", "70", "60", "Please enter only one of Dominant Codominat or Oak Site Index", C::DominantHeight},
+        {"45", "70", "60", "Please enter only one of Dominant Codominat or Oak Site Index",
+         C::DominantHeight},
         {"19", "62", "", "", C{}},
         {"58", "96", "", "", C{}},
         {"45", "", "45", "", C{}},
@@ -276,9 +283,12 @@ TEST_F(InitialDialogRulesTest, AgeSiteIndexAndHeightOutsideTheFittedRangesAreQue
         std::string question;
     };
     const std::vector<Case> cases = {
-        {C::StandAge, "18.9", "This model was based on stands of ages 19 to 58 years.\n\nDo you wish to reenter?"},
-        {C::SiteIndex, "96.5", "This model was based on stands of site index 62 to 96.\n\nDo you wish to reenter?"},
-        {C::DominantHeight, "44", "This model was based on stands of height 45 to 93.\n\nDo you wish to reenter?"},
+        {C::StandAge, "18.9",
+         "This model was based on stands of ages 19 to 58 years.\n\nDo you wish to reenter?"},
+        {C::SiteIndex, "96.5",
+         "This model was based on stands of site index 62 to 96.\n\nDo you wish to reenter?"},
+        {C::DominantHeight, "44",
+         "This model was based on stands of height 45 to 93.\n\nDo you wish to reenter?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -306,7 +316,7 @@ TEST_F(InitialDialogRulesTest, PriorBasalAreaOfAThinnedStand) {
     add(kWhiteOak, "10", "100");
     fillUnthinnedStand();
     rules.click(C::ThinnedStand);
-    for (const std::string text : {"0", "abc"}) {
+    for (const std::string text : {"0", "abc", "-120"}) {
         rules.setText(C::PriorBasalArea, text);
         const InitialOutcome outcome = rules.ok(prompts);
         EXPECT_EQ(outcome.message, "Please enter a real number from 83 to 193");
@@ -412,7 +422,8 @@ TEST_F(InitialDialogRulesTest, RemoveEntryAsksAndRemovesTheSelectedLines) {
     rules.removeEntry(prompts);
     EXPECT_EQ(rules.lines(), std::vector<std::string>{"20.00 white oak 12 in."});
     EXPECT_EQ(rules.text(C::TreesTotal), "20.00");
-    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Remove the selected entries?", "Remove the selected entries?"}));
+    EXPECT_EQ(prompts.texts(),
+              (std::vector<std::string>{"Remove the selected entries?", "Remove the selected entries?"}));
 
     // The next entries add to what is left, and only to that.
     add(kWhiteOak, "12", "5");
@@ -430,9 +441,11 @@ TEST_F(InitialDialogRulesTest, ClearAllInputsRestoresTheOpeningAgeAndSiteIndex) 
     rules.clearAllInputs(prompts);
     EXPECT_EQ(rules.lines().size(), 1u);
     rules.clearAllInputs(prompts);
-    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Clear all input fields?", "Clear all input fields?"}));
+    EXPECT_EQ(prompts.texts(),
+              (std::vector<std::string>{"Clear all input fields?", "Clear all input fields?"}));
     EXPECT_TRUE(rules.lines().empty());
-    for (C c : {C::TopDiameter, C::StumpHeight, C::EntryDbh, C::EntryTrees, C::BasalAreaTotal, C::TreesTotal}) {
+    for (C c :
+         {C::TopDiameter, C::StumpHeight, C::EntryDbh, C::EntryTrees, C::BasalAreaTotal, C::TreesTotal}) {
         EXPECT_EQ(rules.text(c), "") << static_cast<int>(c);
     }
     for (C c : {C::UnthinnedStand, C::InsideBark, kWhiteOak}) EXPECT_FALSE(rules.isChecked(c));
@@ -509,17 +522,19 @@ TEST(InitialDialogRules, PrefillShowsTheLastInputs) {
 }
 
 TEST(InitialDialogRules, PrefilledLinesThatTheModelCannotStoreAreRefusedAtOk) {
-    for (const std::string bad : {"5.00 northern red oak 12 in.", "5.00 white oak 31 in.", "5.00 white oak 0 in.",
-                                  "-4.00 white oak 12 in.", "5.00 white oak 12", "garbage"}) {
+    for (const std::string bad :
+         {"5.00 northern red oak 12 in.", "5.00 white oak 31 in.", "5.00 white oak 0 in.",
+          "-4.00 white oak 12 in.", "5.00 white oak 12", "garbage"}) {
         SCOPED_TRACE(bad);
         Prefilled last("40.00 black cherry 10 in.|" + bad + "|", 2);
         InitialDialogRules rules{last.members};
         ScriptedPrompts prompts;
         const InitialOutcome outcome = rules.ok(prompts);
         EXPECT_FALSE(outcome.accepted);
-        EXPECT_EQ(outcome.message, "The stand table entry \"" + bad +
-                                       "\" cannot be used.  An entry needs trees per acre above 0, one of the listed "
-                                       "species and a DBH class from 1 to 30.  Please remove it.");
+        EXPECT_EQ(outcome.message,
+                  "The stand table entry \"" + bad +
+                      "\" cannot be used.  An entry needs trees per acre above 0, one of the listed "
+                      "species and a DBH class from 1 to 30.  Please remove it.");
         EXPECT_EQ(outcome.focus, C::EntryList);
         EXPECT_TRUE(rules.isSelected(1));
         EXPECT_FALSE(rules.isSelected(0));
@@ -550,7 +565,8 @@ TEST(InitialDialogRules, TheListHoldsAtMostTwoThousandLines) {
     EXPECT_EQ(rules.lines().size(), 2000u);
 
     // Only entryCount entries are listed, and a count beyond the text lists what is there.
-    EXPECT_EQ(InitialDialogRules{Prefilled("1.00 other 2 in.|2.00 other 3 in.|", 1).members}.lines().size(), 1u);
+    EXPECT_EQ(InitialDialogRules{Prefilled("1.00 other 2 in.|2.00 other 3 in.|", 1).members}.lines().size(),
+              1u);
     EXPECT_EQ(InitialDialogRules{Prefilled("1.00 other 2 in.|", 5).members}.lines().size(), 1u);
 }
 

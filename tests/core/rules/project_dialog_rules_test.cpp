@@ -13,9 +13,9 @@ TEST(ProjectDialogRules, ThePeriodIsAWholeNumberOfYearsFromOneToTen) {
         int period;
     };
     const Case cases[] = {
-        {"", notInteger, 0},    {"2.5", notInteger, 0},  {"abc", notInteger, 0}, {"5x", notInteger, 0},
-        {"1e1", notInteger, 0}, {"0", outside, 0},       {"11", outside, 0},     {"-3", outside, 0},
-        {"99999999999", outside, 0}, {"1", "", 1},       {"10", "", 10},         {" 7 ", "", 7},
+        {"", notInteger, 0},         {"2.5", notInteger, 0}, {"abc", notInteger, 0}, {"5x", notInteger, 0},
+        {"1e1", notInteger, 0},      {"0", outside, 0},      {"11", outside, 0},     {"-3", outside, 0},
+        {"99999999999", outside, 0}, {"1", "", 1},           {"10", "", 10},         {" 7 ", "", 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.text + "'");

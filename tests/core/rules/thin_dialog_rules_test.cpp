@@ -25,7 +25,8 @@ std::unique_ptr<StandState> initializedStand() {
     stand->minDbh = 8;
     stand->maxDbh = 14;
     for (int s = 1; s <= kSpeciesCount; ++s) {
-        for (int d = 8; d <= 14; ++d) stand->initialBasalArea += d * d * kBasalAreaFactor * stand->treesPerAcre[s][d];
+        for (int d = 8; d <= 14; ++d)
+            stand->initialBasalArea += d * d * kBasalAreaFactor * stand->treesPerAcre[s][d];
     }
     return stand;  // 124.6937112 sq ft per acre
 }
@@ -70,7 +71,7 @@ TEST_F(ThinDialogRulesTest, TheTreesEditRewritesTheLineAndTheCurrentBasalArea) {
         std::string note;  // empty: the text is accepted
     };
     const Case cases[] = {
-        {"150", "10 in. white oak  TREES/ACRE: 150.00", "97.42", ""},   // 124.69 - 100 x 0.005454 x 50
+        {"150", "10 in. white oak  TREES/ACRE: 150.00", "97.42", ""},  // 124.69 - 100 x 0.005454 x 50
         {"150,", "10 in. white oak  TREES/ACRE: 150.00", "97.42", "digits and a point only"},
         {"-5", "10 in. white oak  TREES/ACRE: 150.00", "97.42", "digits and a point only"},
         {"200.01", "10 in. white oak  TREES/ACRE: 150.00", "97.42", "must be less than 200.00"},
@@ -142,9 +143,9 @@ TEST_F(ThinDialogRulesTest, TargetBasalAreaChecks) {
         std::string message;
     };
     const Case cases[] = {
-        {"31", false, ""},      {"107", false, ""},     {"30.99", true, ""}, {"107.01", true, ""},
-        {"-5", true, ""},       {"0", false, refusal},  {"abc", false, refusal},
-        {initial, false, refusal}, {"130", false, refusal},
+        {"31", false, ""},       {"107", false, ""},        {"30.99", true, ""},
+        {"107.01", true, ""},    {"-5", true, ""},          {"0", false, refusal},
+        {"abc", false, refusal}, {initial, false, refusal}, {"130", false, refusal},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);

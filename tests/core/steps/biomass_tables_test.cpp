@@ -42,14 +42,17 @@ TEST(BiomassTables, FollowTheStockTableWithTheirTitlesAndUnits) {
     StandFixture f;
     ASSERT_TRUE(buildStandTables(*withBiomass(f).document));
     ASSERT_EQ(f.history.lastTable, 5);
-    const std::string units = "(before thinning)\r\n" + kIndent + "(tons per acre)\r\n" + kIndent + "By Species";
+    const std::string units =
+        "(before thinning)\r\n" + kIndent + "(tons per acre)\r\n" + kIndent + "By Species";
     const std::vector<std::pair<int, std::string>> expected = {
-        {kTotalBiomassTable, "Total aboveground (stem + branches + foliage) standing biomass(before thinning)\r\n" +
-                                 kIndent + "(tons per acre assuming 0.6 ft stump height)\r\n" + kIndent + "By Species"},
+        {kTotalBiomassTable,
+         "Total aboveground (stem + branches + foliage) standing biomass(before thinning)\r\n" + kIndent +
+             "(tons per acre assuming 0.6 ft stump height)\r\n" + kIndent + "By Species"},
         {kFoliageBiomassTable, "Standing biomass in foliage" + units},
         {kBranchBiomassTable, "Standing biomass in non-merchantable tops and branches" + units},
         {kStemBiomassTable, "Standing biomass in merchantable stems(before thinning)\r\n" + kIndent +
-                                "(tons per acre) ob\r\n" + kIndent + "By Species\r\n" + kIndent + "Top Diameter =4.00"},
+                                "(tons per acre) ob\r\n" + kIndent + "By Species\r\n" + kIndent +
+                                "Top Diameter =4.00"},
     };
     for (int i = 0; i < 4; ++i) {
         const OutputTable& table = f.history.tables[2 + i];
@@ -77,12 +80,10 @@ TEST(BiomassTables, ProjectedAndInsideBarkForms) {
         f.stand.barkType = c.barkType;
         f.stand.limitType = c.limitType;
         ASSERT_TRUE(buildStandTables(*withBiomass(f).document));
-        EXPECT_EQ(f.history.tables[3].title,
-                  "Standing biomass in foliage after 10 years\r\n" + kIndent + "(tons per acre)\r\n" + kIndent +
-                      "By Species");
-        EXPECT_EQ(f.history.tables[5].title,
-                  "Standing biomass in merchantable stems after 10 years\r\n" + kIndent + "(tons per acre)" +
-                      c.stemUnits);
+        EXPECT_EQ(f.history.tables[3].title, "Standing biomass in foliage after 10 years\r\n" + kIndent +
+                                                 "(tons per acre)\r\n" + kIndent + "By Species");
+        EXPECT_EQ(f.history.tables[5].title, "Standing biomass in merchantable stems after 10 years\r\n" +
+                                                 kIndent + "(tons per acre)" + c.stemUnits);
     }
 }
 
@@ -121,8 +122,8 @@ TEST(BiomassTables, ANearlyFullHistoryLeavesTheStemTableInTheLastSlot) {
     EXPECT_EQ(f.history.tables[98].kind, kStandTable);
     EXPECT_EQ(f.history.tables[99].kind, kStemBiomassTable);
     EXPECT_EQ(f.history.tables[99].title.rfind("Standing biomass in merchantable stems", 0), 0u);
-    EXPECT_EQ(f.prompts.texts(),
-              std::vector<std::string>(4, "Maximum number of tables has been reached, overwriting last table"));
+    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>(
+                                     4, "Maximum number of tables has been reached, overwriting last table"));
     EXPECT_EQ(f.view.refreshCount, 1);
 }
 

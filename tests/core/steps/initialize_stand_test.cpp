@@ -96,10 +96,8 @@ TEST(InitializeStand, SmallTreeQuestionOnlyWithBiomassShown) {
 TEST(InitializeStand, ThinnedStandWithKnownBasalAreaBelowTheStandIsRefused) {
     DocumentFixture f;
     // 100 trees of class 10: 54.54 sq ft per acre.
-    f.answerInitialize({.entries = {{100.0, 2, 10}},
-                        .tableInput = 2,
-                        .priorBasalAreaText = "50",
-                        .priorBasalArea = 50.0});
+    f.answerInitialize(
+        {.entries = {{100.0, 2, 10}}, .tableInput = 2, .priorBasalAreaText = "50", .priorBasalArea = 50.0});
     EXPECT_FALSE(initializeStand(*f.document));
     EXPECT_EQ(f.prompts.texts(),
               std::vector<std::string>{"Basal area before thinning =50.00\nbasal area after thinning "
@@ -111,8 +109,7 @@ TEST(InitializeStand, ThinnedStandWithUnknownBasalAreaIsAcceptedAndStoredAsZero)
     f.answerInitialize({.entries = {{100.0, 2, 10}}, .tableInput = 2, .priorBasalAreaText = "unknown"});
     // The field once held a basal area; "unknown" must still win.
     f.prompts.onInitialDialog = [](InitialDialogData& d) {
-        InitialAnswers{.entries = {{100.0, 2, 10}}, .tableInput = 2, .priorBasalAreaText = "unknown"}
-            .fill(d);
+        InitialAnswers{.entries = {{100.0, 2, 10}}, .tableInput = 2, .priorBasalAreaText = "unknown"}.fill(d);
         d.priorBasalArea = 150.0;
         return true;
     };
@@ -129,8 +126,8 @@ TEST(InitializeStand, ThinnedStandWithUnknownBasalAreaIsAcceptedAndStoredAsZero)
 
 TEST(InitializeStand, EntriesThatNameNoSpeciesOrClassNeverReachTheStand) {
     const std::vector<std::string> lists = {
-        "12.00 red oak 10 in.|",       "12.00 black cherry 31 in.|", "12.00 black cherry 0 in.|",
-        "12.00 black cherry x in.|",   "12.00 black cherry 10|",     "12.00 10 in.|",
+        "12.00 red oak 10 in.|",     "12.00 black cherry 31 in.|", "12.00 black cherry 0 in.|",
+        "12.00 black cherry x in.|", "12.00 black cherry 10|",     "12.00 10 in.|",
     };
     for (const auto& list : lists) {
         DocumentFixture f;
@@ -165,8 +162,8 @@ TEST(InitializeStand, AnEntryCountAboveTheListIsRefused) {
 
 TEST(InitializeStand, SecondInitializePrefillsTheDialogFromTheLastInputs) {
     DocumentFixture f;
-    f.answerInitialize({.entries = {{40.0, 1, 12}}, .volumeType = "ib", .topDiameter = 6.0,
-                        .stumpHeight = 0.5});
+    f.answerInitialize(
+        {.entries = {{40.0, 1, 12}}, .volumeType = "ib", .topDiameter = 6.0, .stumpHeight = 0.5});
     ASSERT_TRUE(initializeStand(*f.document));
     InitialDialogData seen;
     f.prompts.answers = {false};  // do not save

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "core/files/app_data_folder.h"
-#include "core/text/printf_string.h"
-#include "core/files/stand_table_file.h"
-#include "core/steps/thin_stand.h"
-#include "core/steps/operation_fixture.h"
-#include "core/steps/allocation_failure.h"
 #include "core/files/archive.h"
 #include "core/files/session_file.h"
+#include "core/files/stand_table_file.h"
+#include "core/steps/allocation_failure.h"
+#include "core/steps/operation_fixture.h"
+#include "core/steps/thin_stand.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 namespace {
@@ -52,8 +52,8 @@ TEST(ModelCommands, StepEnablesTheCommands) {
         int step;
         bool thin, project;
     };
-    for (const Case c : {Case{1, false, false}, Case{2, true, false}, Case{3, false, true},
-                         Case{4, false, false}}) {
+    for (const Case c :
+         {Case{1, false, false}, Case{2, true, false}, Case{3, false, true}, Case{4, false, false}}) {
         f.stand().step = c.step;
         EXPECT_EQ(canThin(*f.document), c.thin) << c.step;
         EXPECT_EQ(canProject(*f.document), c.project) << c.step;
@@ -153,6 +153,20 @@ TEST(ModelCommands, SecondInitializeCancelledRestoresTheDocumentFromTheSnapshot)
     EXPECT_EQ(f.document->history.tables[1].title, title);
     EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[1][10], 40.0);
     EXPECT_EQ(f.stand().step, 2);
+}
+
+// Clear the Output View empties the history but keeps the stand; an
+// Initialize cancelled after it must give the stand back, not erase it.
+TEST(ModelCommands, InitializeCancelledAfterClearingTheViewKeepsTheStand) {
+    CommandFixture f;
+    f.initialize();
+    f.document->history.lastTable = -1;  // what Clear the Output View leaves
+    const auto before = sessionBytes(*f.document);
+    f.prompts.onInitialDialog = [](InitialDialogData&) { return false; };  // Cancel
+    EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
+    EXPECT_EQ(sessionBytes(*f.document), before);
+    EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[1][10], 40.0);
+    EXPECT_TRUE(canThin(*f.document));
 }
 
 TEST(ModelCommands, VisibleRangeFollowsViewAllTables) {
@@ -267,8 +281,10 @@ TEST(ModelCommands, AStepWhoseNumbersOverflowIsRolledBackAsAnError) {
     EXPECT_EQ(f.stand().step, 1);
 
     f.prompts.prompts.clear();
-    InitialAnswers crowded{.entries = {{900.0, 4, 10}, {900.0, 4, 12}}, .tableInput = 2,
-                           .priorBasalAreaText = "1e308", .priorBasalArea = 1e308};
+    InitialAnswers crowded{.entries = {{900.0, 4, 10}, {900.0, 4, 12}},
+                           .tableInput = 2,
+                           .priorBasalAreaText = "1e308",
+                           .priorBasalArea = 1e308};
     f.initialize(crowded);
     f.document->modified = false;
     const std::vector<uint8_t> before = sessionBytes(*f.document);

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/files/app_data_folder.h"
-#include "core/text/printf_string.h"
-#include "core/steps/operation_fixture.h"
 #include "core/steps/model_commands.h"
+#include "core/steps/operation_fixture.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 namespace {
@@ -34,10 +34,12 @@ double basalAreaOf(double trees, int dbh) { return trees * dbh * dbh * kFactor; 
 
 TEST(ModelSteps, AutomaticThinningThenProjection) {
     StepsFixture f;
-    const double initial = basalAreaOf(30, 10) + basalAreaOf(40, 12) + basalAreaOf(25.5, 8) + basalAreaOf(20, 6);
+    const double initial =
+        basalAreaOf(30, 10) + basalAreaOf(40, 12) + basalAreaOf(25.5, 8) + basalAreaOf(20, 6);
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{"Stand table (before thinning) has been loaded."});
-    EXPECT_EQ(f.table(0).title, printfString("Stand table (before thinning)\r\nBA =%.2f, AGE =30, SI =90.00\r\n",
-                                             initial) + kIndent + "Trees Per Acre By Species");
+    EXPECT_EQ(f.table(0).title,
+              printfString("Stand table (before thinning)\r\nBA =%.2f, AGE =30, SI =90.00\r\n", initial) +
+                  kIndent + "Trees Per Acre By Species");
     EXPECT_EQ(f.table(1).title,
               printfString("Stock table (before thinning) \r\nBA =%.2f, AGE =30, SI =90.00\r\n", initial) +
                   kIndent + "cu.ft.volume per acre (ob)\r\n" + kIndent + "by species (top DIAMETER 4.00 in)");
@@ -56,13 +58,16 @@ TEST(ModelSteps, AutomaticThinningThenProjection) {
     EXPECT_EQ(f.table(1).footnote,
               printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n-------------------",
                            f.volumeBeforeThinning));
-    EXPECT_EQ(f.table(2).title, printfString("Basal area reduced to %.2f square feet per acre:\r\n", residual) +
-                                    kIndent + "Trees Removed");
+    EXPECT_EQ(f.table(2).title,
+              printfString("Basal area reduced to %.2f square feet per acre:\r\n", residual) + kIndent +
+                  "Trees Removed");
     // The stand's own basal area: the half red maple left the stand without
     // being counted as removed.
     const double standBasalArea = basalAreaOf(24, 10) + basalAreaOf(40, 12);
-    EXPECT_EQ(f.table(3).title, printfString("Stand table (after thinning)\r\nBA =%.2f, AGE =30, SI =90.00\r\n",
-                                             standBasalArea) + kIndent + "Trees Per Acre By Species");
+    EXPECT_EQ(
+        f.table(3).title,
+        printfString("Stand table (after thinning)\r\nBA =%.2f, AGE =30, SI =90.00\r\n", standBasalArea) +
+            kIndent + "Trees Per Acre By Species");
 
     const double volumeAfterThinning = f.stand().standVolume;
     f.answerProject(10);
@@ -71,7 +76,8 @@ TEST(ModelSteps, AutomaticThinningThenProjection) {
     EXPECT_EQ(f.table(4).footnote, "\r\n-------------------");
     EXPECT_EQ(f.table(5).title,
               printfString("Projected stand table after 10 years\r\nBA =%.2f, AGE =40, SI =90.00\r\n",
-                           s.projectedBasalArea) + kIndent + "Trees Per Acre By Species");
+                           s.projectedBasalArea) +
+                  kIndent + "Trees Per Acre By Species");
     EXPECT_EQ(f.table(6).title.rfind("Projected stock table after 10 years\r\n", 0), 0u);
     EXPECT_EQ(f.table(6).footnote,
               printfString("\r\n10- YEAR PROJECTION COMPLETE:\r\n"

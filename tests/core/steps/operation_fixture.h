@@ -9,9 +9,9 @@
 #include <tuple>
 #include <vector>
 
+#include "core/document/stand_document.h"
 #include "core/forestry/species_table.h"
 #include "core/text/stand_entry_line.h"
-#include "core/document/stand_document.h"
 #include "support/scripted_prompts.h"
 
 namespace arbex::operation_testing {
@@ -21,13 +21,13 @@ using testing::ScriptedPrompts;
 struct Entry {
     double trees;  // trees per acre
     int species;
-    int dbh;       // in.
+    int dbh;  // in.
 };
 
 // What a person leaves in the Initialize dialog at OK.
 struct InitialAnswers {
     std::vector<Entry> entries{};
-    int tableInput = 1;                // 1 unthinned, 2 thinned
+    int tableInput = 1;  // 1 unthinned, 2 thinned
     std::string volumeType = "ob";
     std::string limitType = "d";
     double topDiameter = 4.0;          // in.
@@ -41,7 +41,8 @@ struct InitialAnswers {
 
     void fill(InitialDialogData& d) const {
         d.entries.clear();
-        for (const auto& e : entries) d.entries += formatStandEntryLine(e.trees, speciesName(e.species), e.dbh) + "|";
+        for (const auto& e : entries)
+            d.entries += formatStandEntryLine(e.trees, speciesName(e.species), e.dbh) + "|";
         d.entryCount = static_cast<int32_t>(entries.size());
         d.tableInput = tableInput;
         d.volumeType = volumeType;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/steps/initialize_stand.h"
-#include "core/text/printf_string.h"
 #include "core/steps/operation_fixture.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 namespace {
@@ -18,8 +18,11 @@ using operation_testing::InitialAnswers;
 struct ProjectFixture : DocumentFixture {
     explicit ProjectFixture(std::vector<operation_testing::Entry> entries, std::string priorText = "120",
                             double prior = 120.0, double age = 40.0) {
-        answerInitialize({.entries = std::move(entries), .tableInput = 2, .standAge = age,
-                          .priorBasalAreaText = priorText, .priorBasalArea = prior});
+        answerInitialize({.entries = std::move(entries),
+                          .tableInput = 2,
+                          .standAge = age,
+                          .priorBasalAreaText = priorText,
+                          .priorBasalArea = prior});
         EXPECT_TRUE(initializeStand(*document));
     }
 };
@@ -62,8 +65,7 @@ TEST(ProjectStand, SurvivalPeriodIsARealFractionOfFiveYears) {
         ASSERT_TRUE(projectStand(*f.document));
         float total = 0.0f;
         for (int cls = 20; cls <= 30; ++cls) total += static_cast<float>(f.stand().treesPerAcre[7][cls]);
-        EXPECT_FLOAT_EQ(total, static_cast<float>(40.0 * std::pow(fiveYearSurvival(g), c.power)))
-            << c.years;
+        EXPECT_FLOAT_EQ(total, static_cast<float>(40.0 * std::pow(fiveYearSurvival(g), c.power))) << c.years;
         EXPECT_LT(total, 40.0f) << c.years;
     }
 }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/files/app_data_folder.h"
-#include "core/steps/operation_fixture.h"
 #include "core/files/archive.h"
-#include "core/steps/model_commands.h"
 #include "core/files/session_file.h"
+#include "core/steps/model_commands.h"
+#include "core/steps/operation_fixture.h"
 
 namespace arbex {
 namespace {
@@ -40,7 +40,9 @@ struct StepsFixture : operation_testing::DocumentFixture {
         document->setAppDataFolder(&data);
     }
 
-    void initializeFromFile() { answerInitializeFromFile(std::string(ARBEX_TEST_DATA) + "/small_mixed_stand.stb"); }
+    void initializeFromFile() {
+        answerInitializeFromFile(std::string(ARBEX_TEST_DATA) + "/small_mixed_stand.stb");
+    }
 };
 
 TEST(SessionModelSteps, EveryStepWritesASessionThatReadsBack) {

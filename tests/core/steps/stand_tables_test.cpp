@@ -70,17 +70,21 @@ TEST(StandTables, TitlesFollowTheStepTheStandHasReached) {
     };
     const std::string ba = "BA =12.35, AGE =45, SI =90.00";
     const std::vector<Case> cases = {
-        {"entered after thinning, top height", 2, 1, 0, "h", "ib",
-         "Stand table (after thinning)\r\n" + ba, "Stock table (after thinning) \r\n" + ba +
-         "\r\n                   cu.ft.volume per acre (ib)\r\n                   by species (top HT 33.25 ft)"},
-        {"thinned from a stand entered before", 1, 1, 0, "d", "ob",
-         "Stand table (after thinning)\r\n" + ba, "Stock table (after thinning) \r\n" + ba +
-         "\r\n                   cu.ft.volume per acre (ob)\r\n                   by species (top DIAMETER 4.00 in)"},
-        {"projected ten years", 1, 1, 1, "d", "ob",
-         "Projected stand table after 10 years\r\n" + ba, "Projected stock table after 10 years\r\n" + ba +
-         "\r\n                   cu.ft.volume per acre (ob)\r\n                   by species (top DIAMETER 4.00 in)"},
+        {"entered after thinning, top height", 2, 1, 0, "h", "ib", "Stand table (after thinning)\r\n" + ba,
+         "Stock table (after thinning) \r\n" + ba +
+             "\r\n                   cu.ft.volume per acre (ib)\r\n                   by species (top HT "
+             "33.25 ft)"},
+        {"thinned from a stand entered before", 1, 1, 0, "d", "ob", "Stand table (after thinning)\r\n" + ba,
+         "Stock table (after thinning) \r\n" + ba +
+             "\r\n                   cu.ft.volume per acre (ob)\r\n                   by species (top "
+             "DIAMETER 4.00 in)"},
+        {"projected ten years", 1, 1, 1, "d", "ob", "Projected stand table after 10 years\r\n" + ba,
+         "Projected stock table after 10 years\r\n" + ba +
+             "\r\n                   cu.ft.volume per acre (ob)\r\n                   by species (top "
+             "DIAMETER 4.00 in)"},
         {"projected whatever the stand type", 2, 0, 1, "x", "ob",
-         "Projected stand table after 10 years\r\n" + ba, "Projected stock table after 10 years\r\n" + ba + "\r\n"},
+         "Projected stand table after 10 years\r\n" + ba,
+         "Projected stock table after 10 years\r\n" + ba + "\r\n"},
         {"unknown stand type, no volume limit", 0, 0, 0, "", "ob", ba, ba + "\r\n"},
     };
     for (const Case& c : cases) {
@@ -93,7 +97,8 @@ TEST(StandTables, TitlesFollowTheStepTheStandHasReached) {
         f.stand.limitType = c.limitType;
         f.stand.barkType = c.barkType;
         ASSERT_TRUE(buildStandTables(*f.document));
-        EXPECT_EQ(f.history.tables[0].title, c.standTitle + "\r\n                   Trees Per Acre By Species");
+        EXPECT_EQ(f.history.tables[0].title,
+                  c.standTitle + "\r\n                   Trees Per Acre By Species");
         EXPECT_EQ(f.history.tables[1].title, c.stockTitle);
     }
 }
@@ -157,8 +162,9 @@ TEST(StandTables, AStandWithoutTreesFailsAndDropsTheTable) {
     for (int& present : f.stand.dbhPresent) present = 0;
 
     EXPECT_FALSE(buildStandTables(*f.document));
-    EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{
-                                     "There is a problem displaying the Stand Table.  Returning to previous conditions."});
+    EXPECT_EQ(f.prompts.texts(),
+              std::vector<std::string>{
+                  "There is a problem displaying the Stand Table.  Returning to previous conditions."});
     EXPECT_EQ(f.history.lastTable, 0);
     EXPECT_EQ(f.view.refreshCount, 0);
 }

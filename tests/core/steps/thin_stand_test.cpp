@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/document/output_table.h"
 #include "core/steps/initialize_stand.h"
+#include "core/steps/operation_fixture.h"
 #include "core/text/printf_string.h"
 #include "core/text/thin_item.h"
-#include "core/steps/operation_fixture.h"
-#include "core/document/output_table.h"
 
 namespace arbex {
 namespace {
@@ -18,8 +18,8 @@ constexpr double kFactor = 0.005454;
 
 // A stand of black cherry, white oak, red maple and "other".
 InitialAnswers mixedStand() {
-    return {.entries = {{20.0, 1, 8}, {30.0, 3, 12}, {10.7, 12, 6}, {15.0, 13, 6}, {8.0, 13, 10},
-                        {25.0, 1, 14}}};
+    return {
+        .entries = {{20.0, 1, 8}, {30.0, 3, 12}, {10.7, 12, 6}, {15.0, 13, 6}, {8.0, 13, 10}, {25.0, 1, 14}}};
 }
 
 struct ThinFixture : DocumentFixture {
@@ -116,9 +116,9 @@ TEST(ThinStand, AutomaticThinningWritesTheStandVolumeLineAndTheTreesRemovedTable
     ASSERT_TRUE(thinStand(*f.document));
 
     const TableHistory& h = f.document->history;
-    EXPECT_EQ(h.tables[before].footnote,
-              printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n-------------------",
-                           volume));
+    EXPECT_EQ(
+        h.tables[before].footnote,
+        printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n-------------------", volume));
     const OutputTable& removed = h.tables[before + 1];
     EXPECT_EQ(removed.kind, kTreesRemovedTable);
     EXPECT_EQ(removed.title,
@@ -173,8 +173,9 @@ TEST(ThinStand, ManualThinningKeepsTheEnteredTreesAndCountsWholeTrees) {
     EXPECT_EQ(s.totalTreesRemoved, 2);
     EXPECT_DOUBLE_EQ(s.residualBasalArea, current);
     EXPECT_GT(s.volumeRemoved[1][10], 0.0);
-    EXPECT_EQ(f.document->history.tables[1].footnote,
-              printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n-------------------", volume));
+    EXPECT_EQ(
+        f.document->history.tables[1].footnote,
+        printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n-------------------", volume));
 }
 
 TEST(ThinStand, CancelChangesNothingButTheRemovalRecord) {

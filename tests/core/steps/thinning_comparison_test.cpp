@@ -16,9 +16,7 @@ using operation_testing::InitialAnswers;
 
 // 50 trees of 6 in. carry 9.82 of the 18.65 sq ft; the big trees are
 // fractions that whole trees cannot remove.
-InitialAnswers fractionalStand() {
-    return {.entries = {{50.0, 1, 6}, {0.9, 1, 30}, {0.9, 3, 30}}};
-}
+InitialAnswers fractionalStand() { return {.entries = {{50.0, 1, 6}, {0.9, 1, 30}, {0.9, 3, 30}}}; }
 
 struct ComparisonFixture : DocumentFixture {
     explicit ComparisonFixture(const InitialAnswers& answers) {
@@ -43,11 +41,13 @@ TEST(ThinningComparison, RefusedTargetsCarryTheirMessagesAndTheOthersRun) {
     EXPECT_EQ(reached.message, kKeptOutOfRangeNote);
     EXPECT_FALSE(reached.residualBasalArea.empty());
     EXPECT_TRUE(reached.treesRemoved && reached.volumeRemoved && reached.treesPerAcre && reached.volume);
-    EXPECT_FALSE(reached.basalArea.empty() || reached.volumeGrowth.empty() || reached.basalAreaGrowth.empty());
+    EXPECT_FALSE(reached.basalArea.empty() || reached.volumeGrowth.empty() ||
+                 reached.basalAreaGrowth.empty());
 
     const std::vector<std::pair<std::size_t, std::string>> refusals = {
-        {1, "The residual basal area of 5.00 square feet per acre cannot be reached by removing whole trees.  "
-            "Canceling thinning."},
+        {1,
+         "The residual basal area of 5.00 square feet per acre cannot be reached by removing whole trees.  "
+         "Canceling thinning."},
         {2, "Please enter a real number from 31 to 18.65"},
         {3, "Please enter a real number from 31 to 18.65"}};
     for (const auto& [index, message] : refusals) {

@@ -6,12 +6,14 @@ namespace arbex {
 namespace {
 
 TEST(LenientNumber, ReadsTheLongestLeadingDecimalNumber) {
-    struct Case { const char* text; double expected; };
+    struct Case {
+        const char* text;
+        double expected;
+    };
     const Case cases[] = {
-        {"12.5", 12.5},   {"  7 in.", 7.0},  {"-3.25abc", -3.25}, {"+4", 4.0},
-        {"1e2x", 100.0},  {"1e", 1.0},       {".5", 0.5},         {"5.", 5.0},
-        {"abc", 0.0},     {"", 0.0},         {"-", 0.0},          {".", 0.0},
-        {"inf", 0.0},     {"nan", 0.0},      {"0x1A", 0.0},       {"1,5", 1.0},
+        {"12.5", 12.5}, {"  7 in.", 7.0}, {"-3.25abc", -3.25}, {"+4", 4.0},  {"1e2x", 100.0}, {"1e", 1.0},
+        {".5", 0.5},    {"5.", 5.0},      {"abc", 0.0},        {"", 0.0},    {"-", 0.0},      {".", 0.0},
+        {"inf", 0.0},   {"nan", 0.0},     {"0x1A", 0.0},       {"1,5", 1.0},
     };
     for (const auto& c : cases) EXPECT_EQ(readLeadingNumber(c.text), c.expected) << c.text;
 }
@@ -28,10 +30,13 @@ TEST(LenientNumber, IntegersAndWholeNumbers) {
 }
 
 TEST(LenientNumber, AllDigitsMeansAtLeastOneDigitAndNothingElse) {
-    struct Case { const char* text; bool digits; };
+    struct Case {
+        const char* text;
+        bool digits;
+    };
     const Case cases[] = {
-        {"0", true}, {"1234567890", true}, {"", false}, {" 1", false}, {"1 ", false},
-        {"+1", false}, {"1.0", false}, {"1e2", false}, {"x", false},
+        {"0", true},   {"1234567890", true}, {"", false},    {" 1", false}, {"1 ", false},
+        {"+1", false}, {"1.0", false},       {"1e2", false}, {"x", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isAllDigits(c.text), c.digits) << '"' << c.text << '"';
 }

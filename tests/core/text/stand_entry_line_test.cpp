@@ -59,7 +59,8 @@ TEST(StandEntryLine, TreesKeepDoublePrecisionUntilTheDialogReadsThem) {
 TEST(StandEntryLine, WritingAndReadingBack) {
     EXPECT_EQ(formatStandEntryLine(12.5f, "black cherry", 10), "12.50 black cherry 10 in.");
     EXPECT_EQ(formatStandEntryLine(0.125, "sc.oak", 3), "0.12 sc.oak 3 in.");
-    const auto entry = readStandEntryLine(formatStandEntryLine(29.99, "yellow poplar", 22), EntryReading::Strict);
+    const auto entry =
+        readStandEntryLine(formatStandEntryLine(29.99, "yellow poplar", 22), EntryReading::Strict);
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->trees, 29.99);
     EXPECT_EQ(entry->species, 4);

@@ -40,8 +40,7 @@ const std::vector<CellCase> kCellCases = {
     {"total label in a value column", kStockTable, 2, kTotalLabelCell, "Total", "          Total"},
     {"total label in the label column", kStandTable, 0, kTotalLabelCell, "Total", "          Total"},
     {"blank", kTotalBiomassTable, 1, kBlankCell, "", "               "},
-    {"wide number is not cut", kStandTable, 1, 1e20f, "100000002004087734272.0",
-     "100000002004087734272.0"},
+    {"wide number is not cut", kStandTable, 1, 1e20f, "100000002004087734272.0", "100000002004087734272.0"},
     // Labels beyond int print as the whole number they stand for, not a wrapped int.
     {"label beyond int", kStandTable, 0, 3e9f, "3000000000", "     3000000000"},
     {"label below int", kStandTable, 0, -3e9f, "-3000000000", "    -3000000000"},

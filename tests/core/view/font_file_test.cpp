@@ -75,12 +75,10 @@ TEST(FontFile, RefusesShortOrOutOfRangeContents) {
         uint8_t value;
     };
     const Damage damages[] = {
-        {"zero height", 6, 0},           // height 18 -> 0 (low byte)
-        {"negative height", 9, 0x80},    // sign bit of the height
-        {"huge weight", 22, 0x10},
-        {"huge width", 27, 0x01},
-        {"empty face name", 28, 0},
-        {"control character in the name", 29, 0x07},
+        {"zero height", 6, 0},         // height 18 -> 0 (low byte)
+        {"negative height", 9, 0x80},  // sign bit of the height
+        {"huge weight", 22, 0x10},    {"huge width", 27, 0x01},
+        {"empty face name", 28, 0},   {"control character in the name", 29, 0x07},
     };
     for (const Damage& d : damages) {
         auto bytes = good;

@@ -18,11 +18,11 @@ TEST(TextLines, CountsLinesAndLongestLineByTheBreakRules) {
     };
     const Case cases[] = {
         {"", 1, 0},
-        {"a\r\nbc", 2, 2},          // one-character line, "\r\n", two-character line
-        {"a\r", 1, 1},              // a lone final "\r" ends the scan
-        {"abc\r\n", 2, 3},          // a final "\r\n" counts an empty last line
+        {"a\r\nbc", 2, 2},  // one-character line, "\r\n", two-character line
+        {"a\r", 1, 1},      // a lone final "\r" ends the scan
+        {"abc\r\n", 2, 3},  // a final "\r\n" counts an empty last line
         {"\nDBH\nClass", 3, 5},
-        {"ab\rXcde", 1, 3},         // "\r" swallows the character after it
+        {"ab\rXcde", 1, 3},  // "\r" swallows the character after it
         {"abcd\n\nxy", 3, 4},
     };
     for (const Case& c : cases) {
@@ -49,10 +49,10 @@ TEST(LayoutOutput, ColumnWidthIsTheWiderOfHeadingAndCellsPlusPadding) {
     ViewFixture f;
     OutputTable& table = f.addTable(2, 3, kStockTable);
     table.headings[1] = "\nDBH\nClass";  // longest line 5 characters
-    table.cells[0][1] = 12.34f;           // "12.3", 40 px wide
+    table.cells[0][1] = 12.34f;          // "12.3", 40 px wide
     table.cells[1][1] = 1.0f;
     table.headings[2] = "\n\nX";
-    table.cells[1][2] = 12345.6f;         // "12345.6", 70 px wide
+    table.cells[1][2] = 12345.6f;  // "12345.6", 70 px wide
     f.layOut();
     EXPECT_EQ(table.columnWidths[1], 75);
     EXPECT_EQ(table.columnWidths[2], 95);

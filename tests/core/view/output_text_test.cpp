@@ -47,18 +47,19 @@ const std::string kBlank15(15, ' ');
 const std::string kStandText =
     "\r\nStand table (before thinning)\r\nBA =1.00\r\n\r\n"
     "            DBH      white oak          TOTAL\r\n"
-    "          Class" + kBlank15 + kBlank15 + "\r\n" +
-    kBlank15 + kBlank15 + kBlank15 + "\r\n"
+    "          Class" +
+    kBlank15 + kBlank15 + "\r\n" + kBlank15 + kBlank15 + kBlank15 +
+    "\r\n"
     "              6          20.50          20.50\r\n"
     "          Total          20.50          20.50\r\n"
     "\r\nnote\r\n";
 
 const std::string kBiomassText =
     "\r\nBiomass\r\n\r\n"
-    "            one" + kBlank15 + "\r\n" +
-    "            two" + kBlank15 + "\r\n" +
-    "          three" + kBlank15 + "\r\n" +
-    "      red maple" + kBlank15 + "\r\n"
+    "            one" +
+    kBlank15 + "\r\n" + "            two" + kBlank15 + "\r\n" + "          three" + kBlank15 + "\r\n" +
+    "      red maple" + kBlank15 +
+    "\r\n"
     "\r\n\r\n";
 
 const std::string kEmptyText = "\r\nEmpty\r\n\r\n\r\n\r\n\r\n\r\n\r\n";

@@ -19,7 +19,7 @@ TEST(PrinterFontTest, ScalesTheScreenHeightInSinglePrecision) {
         {600, 96, 18, 112},   // 6.25 x 18 = 112.5, truncated
         {1200, 96, 18, 225},  // 12.5 x 18
         {96, 96, 18, 18},
-        {300, 96, 15, 46},    // 3.125 x 15 = 46.875
+        {300, 96, 15, 46},  // 3.125 x 15 = 46.875
         // 600 / 72 as a float is just under 8 1/3, and 15 times it rounds to
         // the float below 125; in double it would be 125.
         {600, 72, 15, 124},
@@ -76,8 +76,8 @@ TEST(PageGridTest, OneAndAHalfStridesWideAndTwoAndAHalfTallMakeSixPagesRowByRow)
         int page, x, y;
     };
     const Origin origins[] = {
-        {1, 0, 0}, {2, 988, 0},  // page 2: the right half of the top row
-        {3, 0, 1460},            // page 3: the left part of the middle row
+        {1, 0, 0},      {2, 988, 0},  // page 2: the right half of the top row
+        {3, 0, 1460},                 // page 3: the left part of the middle row
         {4, 988, 1460}, {5, 0, 2920}, {6, 988, 2920},
     };
     for (const Origin& o : origins) {

@@ -22,7 +22,10 @@ protected:
     }
     bool cursor(Direction d, int first = 0) { return moveCursor(s, *f.history, first, d); }
     bool extend(Direction d, int first = 0) { return extendBlock(s, *f.history, first, d); }
-    void placeCursor(int table, int row, int column) { pressAt(s, CellHit{table, row, column}); release(s); }
+    void placeCursor(int table, int row, int column) {
+        pressAt(s, CellHit{table, row, column});
+        release(s);
+    }
 
     ViewFixture f;
     Selection s;
@@ -56,8 +59,8 @@ TEST_F(SelectionTest, DragMakesABlockAndStopsAtTheTableBorder) {
     EXPECT_FALSE(dragTo(s, CellHit{0, 0, 1}));  // still on the anchor: no block yet
     EXPECT_TRUE(dragTo(s, CellHit{0, 2, 3}));
     EXPECT_EQ(markedCount(s), 3 * 3);
-    EXPECT_FALSE(dragTo(s, CellHit{1, 0, 0}));   // into the next table
-    EXPECT_FALSE(dragTo(s, std::nullopt));       // out of every grid
+    EXPECT_FALSE(dragTo(s, CellHit{1, 0, 0}));  // into the next table
+    EXPECT_FALSE(dragTo(s, std::nullopt));      // out of every grid
     EXPECT_EQ(s.extentRow, 2);
     EXPECT_EQ(s.extentColumn, 3);
     EXPECT_EQ(markedCount(s), 9);

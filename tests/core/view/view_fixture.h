@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "support/scripted_prompts.h"
 #include "core/document/table_history.h"
 #include "core/view/layout.h"
 #include "core/view/text_measure.h"
+#include "support/scripted_prompts.h"
 
 namespace arbex::testing {
 
@@ -24,7 +24,8 @@ struct ViewFixture {
         history->beginTable(kind, prompts);
         OutputTable& table = history->latest();
         table.title = std::move(title);
-        for (int c = 0; c < columns; ++c) table.headings[static_cast<std::size_t>(c)] = "\n\nH" + std::to_string(c);
+        for (int c = 0; c < columns; ++c)
+            table.headings[static_cast<std::size_t>(c)] = "\n\nH" + std::to_string(c);
         for (int r = 0; r < rows; ++r) {
             RowWriter row(table, static_cast<float>(r));
             for (int c = 1; c < columns; ++c) row.add(static_cast<float>(r) + static_cast<float>(c) / 10.0f);

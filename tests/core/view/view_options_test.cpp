@@ -2,8 +2,8 @@
 
 #include "core/view/scroll_target.h"
 #include "core/view/selection_commands.h"
-#include "core/view/view_options.h"
 #include "core/view/view_fixture.h"
+#include "core/view/view_options.h"
 
 namespace arbex {
 namespace {
@@ -44,7 +44,8 @@ TEST(ClearOutputView, CancelChangesNothing) {
     pressAt(selection, CellHit{0, 0, 0});
     f.prompts.answers = {false};
     EXPECT_FALSE(clearOutputView(f.prompts, *f.history, range, selection));
-    ASSERT_EQ(f.prompts.texts(), std::vector<std::string>{"Clear the Output View (maintain the state of the stand)?"});
+    ASSERT_EQ(f.prompts.texts(),
+              std::vector<std::string>{"Clear the Output View (maintain the state of the stand)?"});
     EXPECT_EQ(f.prompts.prompts[0].kind, testing::ScriptedPrompts::Kind::OkCancel);
     EXPECT_EQ(f.history->lastTable, 0);
     EXPECT_TRUE(selection.hasCursor());

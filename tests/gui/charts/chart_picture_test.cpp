@@ -1,4 +1,4 @@
-// The Qt charts built from specs, and their pictures: PNG, SVG and the
+// The Qt charts built from plans, and their pictures: PNG, SVG and the
 // printed page.
 #include <QBarSet>
 #include <QChart>
@@ -57,19 +57,19 @@ struct ThreeSteps : arbex::testing::HistoryFixture {
 TEST(ChartBuilder, ChartsHoldTheSpecsNumbersNamesAndAxes) {
     ThreeSteps f;
     const arbex::StandHistory stand = f.stand();
-    for (const arbex::ChartSpec& spec : {arbex::diameterChart(stand), arbex::diameterBySpeciesChart(stand, 1),
-                                         arbex::speciesMixChart(stand, arbex::MixMeasure::Volume),
-                                         arbex::developmentCharts(stand)[2]}) {
-        SCOPED_TRACE(spec.title);
-        std::unique_ptr<QChart> chart(buildChart(spec));
+    for (const arbex::ChartPlan& plan :
+         {arbex::diameterChart(stand), arbex::diameterBySpeciesChart(stand, 1),
+          arbex::speciesMixChart(stand, arbex::MixMeasure::Volume), arbex::developmentCharts(stand)[2]}) {
+        SCOPED_TRACE(plan.title);
+        std::unique_ptr<QChart> chart(buildChart(plan));
         std::vector<std::vector<double>> expected;
-        for (const arbex::ChartSeries& series : spec.series) expected.push_back(series.values);
+        for (const arbex::ChartSeries& series : plan.series) expected.push_back(series.values);
         EXPECT_EQ(valuesOf(*chart), expected);
-        EXPECT_EQ(chart->title().toStdString(), spec.title);
+        EXPECT_EQ(chart->title().toStdString(), plan.title);
         const auto vertical = chart->axes(Qt::Vertical);
         ASSERT_EQ(vertical.size(), 1);
-        EXPECT_EQ(vertical.first()->titleText().toStdString(), spec.yTitle);
-        EXPECT_EQ(chart->axes(Qt::Horizontal).first()->titleText().toStdString(), spec.xTitle);
+        EXPECT_EQ(vertical.first()->titleText().toStdString(), plan.yTitle);
+        EXPECT_EQ(chart->axes(Qt::Horizontal).first()->titleText().toStdString(), plan.xTitle);
         // Every bar reaches inside the axis.
         auto* y = qobject_cast<QValueAxis*>(vertical.first());
         for (const std::vector<double>& values : expected)
@@ -79,8 +79,8 @@ TEST(ChartBuilder, ChartsHoldTheSpecsNumbersNamesAndAxes) {
 
 TEST(ChartBuilder, SpeciesBarsWearTheirSpeciesFill) {
     ThreeSteps f;
-    const arbex::ChartSpec spec = arbex::diameterBySpeciesChart(f.stand(), 0);
-    std::unique_ptr<QChart> chart(buildChart(spec));
+    const arbex::ChartPlan plan = arbex::diameterBySpeciesChart(f.stand(), 0);
+    std::unique_ptr<QChart> chart(buildChart(plan));
     auto* bars = qobject_cast<QStackedBarSeries*>(chart->series().first());
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->count(), 4);
@@ -94,10 +94,10 @@ TEST(ChartBuilder, SpeciesBarsWearTheirSpeciesFill) {
 }
 
 TEST(ChartBuilder, ManyTablesAreLines) {
-    arbex::ChartSpec spec{"t", "x", "y", arbex::ChartForm::Lines, {"1", "2"}, {}};
-    spec.series.push_back({"a", arbex::stepStyle(0), {3.0, 4.5}});
-    spec.series.push_back({"b", arbex::stepStyle(2), {1.0, 0.0}});
-    std::unique_ptr<QChart> chart(buildChart(spec));
+    arbex::ChartPlan plan{"t", "x", "y", arbex::ChartForm::Lines, {"1", "2"}, {}};
+    plan.series.push_back({"a", arbex::stepStyle(0), {3.0, 4.5}});
+    plan.series.push_back({"b", arbex::stepStyle(2), {1.0, 0.0}});
+    std::unique_ptr<QChart> chart(buildChart(plan));
     ASSERT_EQ(chart->series().size(), 2);
     EXPECT_NE(qobject_cast<QLineSeries*>(chart->series()[1]), nullptr);
     EXPECT_EQ(valuesOf(*chart), (std::vector<std::vector<double>>{{3.0, 4.5}, {1.0, 0.0}}));

@@ -42,7 +42,8 @@ TEST(CompareThinningsDialog, TheFieldsHaveTheThinningAndProjectChecks) {
         {{.list = "60", .years = "x"}, "Enter an integer.", "yearsEdit"},
     };
     for (const DialogCase& c : cases) {
-        SCOPED_TRACE((c.typed.list + "|" + c.typed.start + ".." + c.typed.end + "/" + c.typed.step).toStdString());
+        SCOPED_TRACE(
+            (c.typed.list + "|" + c.typed.start + ".." + c.typed.end + "/" + c.typed.step).toStdString());
         ScriptedPrompts prompts;
         arbex::gui::CompareThinningsDialog dialog(stand, prompts);
         dialog.show();
@@ -86,8 +87,9 @@ TEST(CompareThinningsDialog, TargetsOutsideTheModelsRangeAskOnce) {
     QTest::keyClicks(dialog.findChild<QLineEdit*>("yearsEdit"), "10");
     QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(prompts.texts(), std::vector<std::string>{"This model was based on residual basal areas of 31 to "
-                                                        "107 square feet.\n\nDo you wish to reenter?"});
+    EXPECT_EQ(prompts.texts(),
+              std::vector<std::string>{"This model was based on residual basal areas of 31 to "
+                                       "107 square feet.\n\nDo you wish to reenter?"});
     EXPECT_EQ(dialog.targets(), (std::vector<std::string>{"25", "60", "120"}));
 }
 

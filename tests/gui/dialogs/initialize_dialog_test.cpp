@@ -2,19 +2,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "core/document/stand_document.h"
+#include "core/steps/initialize_stand.h"
 #include "gui/dialogs/initialize_dialog.h"
 #include "gui/dialogs/qt_prompt_port.h"
-#include "core/steps/initialize_stand.h"
-#include "core/document/stand_document.h"
 #include "support/scripted_prompts.h"
 
 namespace {
@@ -177,7 +177,8 @@ TEST_F(InitializeDialogTest, AgeOutsideTheFittedRangeIsQuestioned) {
     type("standAgeEdit", "65");
     prompts.answers = {true};  // Yes: re-enter
     press("okButton");
-    EXPECT_EQ(lastPrompt(), "This model was based on stands of ages 19 to 58 years.\n\nDo you wish to reenter?");
+    EXPECT_EQ(lastPrompt(),
+              "This model was based on stands of ages 19 to 58 years.\n\nDo you wish to reenter?");
     expectFocusWithSelection("standAgeEdit");
     type("standAgeEdit", "0");
     press("okButton");
@@ -231,7 +232,8 @@ TEST_F(InitializeDialogTest, F3AndATypedRAskToRemoveTheSelectedEntries) {
     EXPECT_EQ(edit("entryTreesEdit")->text(), "");
     EXPECT_EQ(listLines(), QStringList{"20.00 white oak 12 in."});
     EXPECT_EQ(edit("treesTotalEdit")->text(), "20.00");
-    EXPECT_EQ(prompts.texts(), (std::vector<std::string>{"Remove the selected entries?", "Remove the selected entries?"}));
+    EXPECT_EQ(prompts.texts(),
+              (std::vector<std::string>{"Remove the selected entries?", "Remove the selected entries?"}));
 }
 
 TEST_F(InitializeDialogTest, ClearAllInputsAsksAndEmptiesTheFields) {
@@ -263,7 +265,8 @@ protected:
         auto* ageEdit = dialog.findChild<QLineEdit*>("standAgeEdit");
         auto* siteEdit = dialog.findChild<QLineEdit*>("siteIndexEdit");
         if (++runs_ == 1) {
-            QTest::mouseClick(dialog.findChild<QRadioButton*>("standTableFileRadio"), Qt::LeftButton, {}, QPoint(6, 5));
+            QTest::mouseClick(dialog.findChild<QRadioButton*>("standTableFileRadio"), Qt::LeftButton, {},
+                              QPoint(6, 5));
             QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
             return dialog.result();
         }

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -114,7 +114,8 @@ TEST(QtPromptPort, AllFilesListsFilesWithoutADotToo) {
         EXPECT_EQ(QDir(folder.path()).entryList(patternsOf(filters[1]), QDir::Files),
                   (QStringList{"notes.txt", "plot7", "run.abx", "stand.stb"}));
     }
-    EXPECT_EQ(QDir(folder.path()).entryList(patternsOf(arbex::gui::sessionNameFilters().split(";;")[0]), QDir::Files),
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(patternsOf(arbex::gui::sessionNameFilters().split(";;")[0]), QDir::Files),
               QStringList{"run.abx"});
 }
 

@@ -3,18 +3,18 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "core/forestry/stand_state.h"
 #include "gui/dialogs/qt_prompt_port.h"
 #include "gui/dialogs/thinning_dialog.h"
-#include "core/forestry/stand_state.h"
 #include "support/scripted_prompts.h"
 
 namespace {
@@ -34,7 +34,8 @@ std::unique_ptr<arbex::StandState> initializedStand() {
     stand->minDbh = 8;
     stand->maxDbh = 14;
     for (int s = 1; s <= arbex::kSpeciesCount; ++s) {
-        for (int d = 8; d <= 14; ++d) stand->initialBasalArea += d * d * arbex::kBasalAreaFactor * stand->treesPerAcre[s][d];
+        for (int d = 8; d <= 14; ++d)
+            stand->initialBasalArea += d * d * arbex::kBasalAreaFactor * stand->treesPerAcre[s][d];
     }
     return stand;
 }
@@ -57,7 +58,8 @@ protected:
     QLineEdit* edit(const char* name) { return child<QLineEdit>(name); }
     QListWidget* list() { return child<QListWidget>("classList"); }
     void clickLine(int row) {
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(list()->item(row)).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualItemRect(list()->item(row)).center());
     }
     void retype(const char* name, const QString& text) {
         edit(name)->selectAll();
@@ -119,7 +121,7 @@ TEST_F(ThinningDialogTest, TheTreesEditRewritesTheLineButACommaChangesNothing) {
 TEST_F(ThinningDialogTest, AValueAboveTheClassStaysSelectedWithANoteBesideTheField) {
     auto* note = child<QLabel>("treesPerAcreNote");
     EXPECT_FALSE(note->isVisible());
-    clickLine(3);  // black cherry 14 in., 7.30
+    clickLine(3);                      // black cherry 14 in., 7.30
     retype("treesPerAcreEdit", "60");  // "6" is taken, "60" is more than the class holds
     EXPECT_EQ(edit("treesPerAcreEdit")->text(), "60");
     EXPECT_EQ(edit("treesPerAcreEdit")->selectedText(), "60");
@@ -168,8 +170,9 @@ TEST(ThinningDialogModal, OpensWithNoLineChosenAndAnEmptyTreesEdit) {
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.selected, 0);
     EXPECT_EQ(seen.trees, "");
-    EXPECT_EQ(seen.lines, (QStringList{"8 in. other  TREES/ACRE: 10.00", "10 in. white oak  TREES/ACRE: 200.00",
-                                       "12 in. white oak  TREES/ACRE: 5.50", "14 in. black cherry  TREES/ACRE: 7.30"}));
+    EXPECT_EQ(seen.lines,
+              (QStringList{"8 in. other  TREES/ACRE: 10.00", "10 in. white oak  TREES/ACRE: 200.00",
+                           "12 in. white oak  TREES/ACRE: 5.50", "14 in. black cherry  TREES/ACRE: 7.30"}));
 }
 
 TEST_F(ThinningDialogTest, TargetBasalAreaCases) {
@@ -184,7 +187,7 @@ TEST_F(ThinningDialogTest, TargetBasalAreaCases) {
         std::string message;
     };
     const Case cases[] = {
-        {"31", false, ""},   {"107", false, ""},        {"30.99", true, ""},
+        {"31", false, ""},    {"107", false, ""},        {"30.99", true, ""},
         {"107.01", true, ""}, {initial, false, refusal}, {"0", false, refusal},
     };
     for (const auto& c : cases) {
@@ -198,9 +201,9 @@ TEST_F(ThinningDialogTest, TargetBasalAreaCases) {
         const bool closes = !c.asks && c.message.empty();
         EXPECT_EQ(dialog->result(), closes ? QDialog::Accepted : QDialog::Rejected);
         EXPECT_EQ(dialog->isVisible(), !closes);
-        EXPECT_EQ(prompts.texts(), c.asks ? std::vector<std::string>{question}
-                                          : c.message.empty() ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{c.message});
+        EXPECT_EQ(prompts.texts(), c.asks              ? std::vector<std::string>{question}
+                                   : c.message.empty() ? std::vector<std::string>{}
+                                                       : std::vector<std::string>{c.message});
         if (!closes) {
             EXPECT_EQ(dialog->focusWidget(), edit("targetBasalAreaEdit"));
             EXPECT_EQ(edit("targetBasalAreaEdit")->selectedText(), c.target);

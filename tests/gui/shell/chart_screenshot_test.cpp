@@ -23,8 +23,9 @@ namespace arbex::gui {
 namespace {
 
 QString target(const QTemporaryDir& dir, const char* name) {
-    const QString file = std::getenv("ARBEX_UPDATE_SCREENSHOTS") ? QStringLiteral(ARBEX_SCREENSHOTS "/%1").arg(name)
-                                                                 : dir.filePath(QString::fromLatin1(name));
+    const QString file = std::getenv("ARBEX_UPDATE_SCREENSHOTS")
+                             ? QStringLiteral(ARBEX_SCREENSHOTS "/%1").arg(name)
+                             : dir.filePath(QString::fromLatin1(name));
     QDir().mkpath(QFileInfo(file).absolutePath());
     return file;
 }

@@ -4,15 +4,18 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QTableWidget>
-#include <QXYSeries>
 #include <QTest>
+#include <QXYSeries>
 
 #include <gtest/gtest.h>
 
 #include "core/files/archive.h"
 #include "core/files/session_file.h"
+#include "core/steps/comparison_csv.h"
 #include "core/steps/comparison_report.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/comparison_window.h"
@@ -78,7 +81,8 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     ASSERT_EQ(window->table().columnCount(), kComparisonColumns);
     for (int r = 0; r < 4; ++r) {
         const auto texts = comparisonRowTexts(expected.scenarios[static_cast<std::size_t>(r)]);
-        for (int c = 0; c < kComparisonColumns; ++c) EXPECT_EQ(cell(r, c).toStdString(), texts[c]) << r << "," << c;
+        for (int c = 0; c < kComparisonColumns; ++c)
+            EXPECT_EQ(cell(r, c).toStdString(), texts[c]) << r << "," << c;
     }
     EXPECT_EQ(cell(0, 2), "59.33");
 
@@ -101,6 +105,24 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     QDir().mkpath(ARBEX_SCREENSHOTS);
     EXPECT_TRUE(window->grab().save(QStringLiteral(ARBEX_SCREENSHOTS "/comparison_window.png")));
 #endif
+}
+
+TEST_F(ComparisonWindowTest, ExportAsCsvWritesTheScenariosToTheChosenFile) {
+    run(kInitialize);
+    doc().showComparison(compareThinnings(doc().document(), {{"60", "130"}, 5}), mainWindow.get());
+    const QString file = dir.filePath("scenarios.csv");
+    person.saveFiles.push_back(file);
+    auto* button = doc().comparisonWindow()->findChild<QPushButton*>("exportCsvButton");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(person.saveChoosers.size(), 1);
+    EXPECT_TRUE(person.saveChoosers[0].offeredFile.endsWith("ARBEX1_comparison.csv"))
+        << person.saveChoosers[0].offeredFile.toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(),
+              comparisonCsvText("ARBEX1", doc().comparisonWindow()->comparison()));
 }
 
 TEST_F(ComparisonWindowTest, ARefusedScenarioShowsItsMessageAndNoPoint) {

@@ -68,7 +68,8 @@ protected:
     }
     std::optional<QString> execFileDialog(QFileDialog& dialog) override {
         if (dialog.acceptMode() != QFileDialog::AcceptSave || saveFiles.empty()) return standTableFile;
-        saveChoosers.append({dialog.directory().absolutePath(), dialog.selectedFiles().value(0), dialog.nameFilters()});
+        saveChoosers.append(
+            {dialog.directory().absolutePath(), dialog.selectedFiles().value(0), dialog.nameFilters()});
         const QString file = saveFiles.front();
         saveFiles.pop_front();
         return file;

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/shell/document_window.h"
-#include "gui/shell/document_manager.h"
-#include "gui/shell/session_document.h"
-#include "gui/shell/window_placement.h"
-#include "gui/shell/shell_fixture.h"
 #include "core/files/session_file.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/document_window.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/shell_fixture.h"
+#include "gui/shell/window_placement.h"
 #include "support/scripted_prompts.h"
 
 namespace arbex::gui {
@@ -25,15 +25,14 @@ TEST(DocumentWindowGeometry, CascadesFourStepsAndFillsTheRestOfTheWorkArea) {
         QRect expected;
     };
     const Case cases[] = {
-        {{1000, 700}, 0, {0, 0, 928, 628}},
-        {{1000, 700}, 1, {24, 24, 928, 628}},
-        {{1000, 700}, 3, {72, 72, 928, 628}},
-        {{1000, 700}, 4, {0, 0, 928, 628}},   // the cascade starts again
-        {{480, 300}, 2, {0, 0, 420, 260}},    // no room for the steps: at the corner, readable
-        {{300, 200}, 0, {0, 0, 420, 260}},    // never below the readable size
+        {{1000, 700}, 0, {0, 0, 928, 628}},   {{1000, 700}, 1, {24, 24, 928, 628}},
+        {{1000, 700}, 3, {72, 72, 928, 628}}, {{1000, 700}, 4, {0, 0, 928, 628}},  // the cascade starts again
+        {{480, 300}, 2, {0, 0, 420, 260}},  // no room for the steps: at the corner, readable
+        {{300, 200}, 0, {0, 0, 420, 260}},  // never below the readable size
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(documentWindowGeometry(c.workArea, c.index), c.expected) << c.index << " in " << c.workArea.width();
+        EXPECT_EQ(documentWindowGeometry(c.workArea, c.index), c.expected)
+            << c.index << " in " << c.workArea.width();
     }
 }
 
@@ -44,12 +43,12 @@ TEST(FitToScreens, KeepsWhatFitsAndBringsTheRestOntoAScreen) {
     };
     const Case cases[] = {
         {{100, 50, 800, 650}, {100, 50, 800, 650}},
-        {{2000, 100, 800, 600}, {2000, 100, 800, 600}},      // on the second screen
-        {{0, 0, 3840, 2100}, {0, 0, 1920, 1040}},            // saved at twice the scale
-        {{5000, 3000, 800, 600}, {1120, 440, 800, 600}},     // a monitor since removed
-        {{3000, 100, 800, 600}, {2400, 100, 800, 600}},      // hangs over the second screen's edge
+        {{2000, 100, 800, 600}, {2000, 100, 800, 600}},   // on the second screen
+        {{0, 0, 3840, 2100}, {0, 0, 1920, 1040}},         // saved at twice the scale
+        {{5000, 3000, 800, 600}, {1120, 440, 800, 600}},  // a monitor since removed
+        {{3000, 100, 800, 600}, {2400, 100, 800, 600}},   // hangs over the second screen's edge
         {{-2000, -2000, 640, 480}, {0, 0, 640, 480}},
-        {{1700, 100, 400, 300}, {1520, 100, 400, 300}},      // mostly on the first screen
+        {{1700, 100, 400, 300}, {1520, 100, 400, 300}},  // mostly on the first screen
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fitToScreens(c.saved, screens), c.expected)

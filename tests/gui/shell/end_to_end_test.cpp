@@ -5,29 +5,29 @@
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
-#include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QMimeData>
-#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
 #include "gui/shell/command_ids.h"
+#include "gui/shell/dialog_person.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/shell_fixture.h"
-#include "gui/shell/dialog_person.h"
 
 namespace arbex::gui {
 namespace {
@@ -228,7 +228,8 @@ TEST_F(EndToEndTest, DamagedSessionIsRefusedWithoutAWindow) {
     mainWindow->docs().fileOpen();
     EXPECT_TRUE(mainWindow->docs().documents().isEmpty());
     ASSERT_EQ(windowPrompts.messages.size(), 1);
-    EXPECT_TRUE(windowPrompts.messages.at(0).startsWith("Unable to open " + path)) << windowPrompts.messages.at(0).toStdString();
+    EXPECT_TRUE(windowPrompts.messages.at(0).startsWith("Unable to open " + path))
+        << windowPrompts.messages.at(0).toStdString();
     EXPECT_TRUE(mainWindow->docs().recentFiles().files().isEmpty());  // gone from the list
 }
 

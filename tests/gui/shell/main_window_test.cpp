@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "gui/shell/about_dialog.h"
-#include "gui/shell/document_window.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/document_manager.h"
+#include "gui/shell/document_window.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/shell_fixture.h"
 
@@ -70,12 +70,13 @@ protected:
 };
 
 TEST_F(MainWindowTest, DocumentMenusHoldEveryItemOfTheCommandTable) {
-    EXPECT_EQ(menuTitles(*mainWindow), QStringList({"&File", "&Edit", "&View", "&Stand", "&Window", "&Help"}));
+    EXPECT_EQ(menuTitles(*mainWindow),
+              QStringList({"&File", "&Edit", "&View", "&Stand", "&Window", "&Help"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&File")),
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                           "Save Sta&nd Table", "|", "Export &Tables as CSV...", "Export S&ummary as CSV...", "|",
-                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...",
-                           "|", "Recent File", "|", "E&xit"}));
+                           "Save Sta&nd Table", "|", "Export &Tables as CSV...", "Export S&ummary as CSV...",
+                           "|", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "Recent File",
+                           "|", "E&xit"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Edit")),
               QStringList({"&Copy\tCtrl+C", "&Select All", "|", "Clear the &Output View"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&View")),
@@ -96,10 +97,11 @@ TEST_F(MainWindowTest, WithoutDocumentTheShortMenusShow) {
     EXPECT_FALSE(mainWindow->showsDocumentMenus());
     EXPECT_EQ(menuTitles(*mainWindow), QStringList({"&File", "&View", "&Help"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&File")),
-              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "Recent File", "|",
-                           "E&xit"}));
+              QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "|", "P&rint Setup...", "|", "Recent File",
+                           "|", "E&xit"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&View")), QStringList({"&Toolbar", "&Status Bar"}));
-    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Help")), QStringList({"&Help Topics", "|", "&About ARBEX..."}));
+    EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Help")),
+              QStringList({"&Help Topics", "|", "&About ARBEX..."}));
     EXPECT_EQ(mainWindow->windowTitle(), "ARBEX");
     // The recent-file placeholder is grayed while the list is empty.
     for (const QAction* action : menuNamed(*mainWindow, "&File").actions()) {
@@ -113,9 +115,9 @@ TEST_F(MainWindowTest, ToolbarButtonsComeInOrderWithSeparators) {
     QStringList buttons;
     for (const QAction* action : mainWindow->toolBar().actions())
         buttons.append(action->isSeparator() ? QStringLiteral("|") : action->toolTip());
-    EXPECT_EQ(buttons, QStringList({"New", "Open", "Save", "|", "Save Stand Table", "|", "Cut", "Copy", "Paste",
-                                    "|", "Print", "|", "Help", "|", "Initialize Ctrl-G", "Thin Ctrl-G",
-                                    "Project Ctrl-G"}));
+    EXPECT_EQ(buttons,
+              QStringList({"New", "Open", "Save", "|", "Save Stand Table", "|", "Cut", "Copy", "Paste", "|",
+                           "Print", "|", "Help", "|", "Initialize Ctrl-G", "Thin Ctrl-G", "Project Ctrl-G"}));
     for (const QAction* action : mainWindow->toolBar().actions()) {
         if (!action->isSeparator()) {
             EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
@@ -213,36 +215,13 @@ TEST_F(MainWindowTest, ExitWithAModifiedDocumentAsksAndCancelKeepsTheProgramOpen
     EXPECT_TRUE(mainWindow->docs().documents().isEmpty());
 }
 
-TEST_F(MainWindowTest, HelpReportsAMissingFileAndAMissingViewer) {
-    QUrl launched;
-    bool viewerPresent = false;
-    mainWindow->setUrlLauncher([&](const QUrl& url) {
-        launched = url;
-        return viewerPresent;
-    });
-    mainWindow->action(kHelp)->trigger();
-    ASSERT_EQ(prompts.messages.size(), 1);
-    EXPECT_EQ(prompts.messages.at(0), "Unable to find  " + dir.path() + "/ARBEXhelp.chm");
-    EXPECT_TRUE(launched.isEmpty());
-
-    QFile help(dir.filePath("ARBEXhelp.chm"));
-    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-    help.close();
-    mainWindow->action(kHelp)->trigger();
-    ASSERT_EQ(prompts.messages.size(), 2);
-    EXPECT_TRUE(prompts.messages.at(1).contains("ARBEXhelp.chm"));
-    EXPECT_EQ(launched, QUrl::fromLocalFile(dir.filePath("ARBEXhelp.chm")));
-
-    viewerPresent = true;
-    mainWindow->action(kHelp)->trigger();
-    EXPECT_EQ(prompts.messages.size(), 2);
-}
-
 TEST_F(MainWindowTest, AboutBoxOpensTheManualOrSaysWhyNot) {
     bool readerPresent = false;
     int launches = 0;
-    AboutDialog about(services.applicationFolder, prompts, [&](const QUrl&) {
+    QUrl launched;
+    AboutDialog about(services.documentationFolder, prompts, [&](const QUrl& url) {
         ++launches;
+        launched = url;
         return readerPresent;
     });
     EXPECT_EQ(about.windowTitle(), "About ARBEX");
@@ -256,17 +235,19 @@ TEST_F(MainWindowTest, AboutBoxOpensTheManualOrSaysWhyNot) {
     EXPECT_EQ(manual->text(), "ARBEX Manual");
 
     manual->click();
-    QFile pdf(dir.filePath("arbex20.pdf"));
+    EXPECT_EQ(launches, 0);
+    QFile pdf(dir.filePath("arbex-manual.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
     pdf.close();
     manual->click();
     readerPresent = true;
     manual->click();
     EXPECT_EQ(prompts.messages,
-              QStringList({"Unable to find  " + dir.path() + "/arbex20.pdf",
-                           "The Adobe Acrobat Reader must be installed on your computer before you may view the "
-                           "user manual.\n https://get.adobe.com/reader/"}));
+              QStringList({"Unable to find  " + dir.path() + "/arbex-manual.pdf",
+                           "No program on this computer opens PDF files.  Install a PDF viewer to read "
+                           "arbex-manual.pdf, or read the manual with Help > Help Topics."}));
     EXPECT_EQ(launches, 2);
+    EXPECT_EQ(launched, QUrl::fromLocalFile(dir.filePath("arbex-manual.pdf")));
 }
 
 TEST_F(MainWindowTest, AboutCommandShowsTheModalBox) {

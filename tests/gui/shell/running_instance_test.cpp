@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/session_file.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/running_instance.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/shell_fixture.h"
-#include "core/files/session_file.h"
 #include "support/scripted_prompts.h"
 
 namespace arbex::gui {
@@ -75,8 +75,10 @@ public:
         qputenv(name, value);
     }
     ~Environment() {
-        if (had_) qputenv(name_, before_);
-        else qunsetenv(name_);
+        if (had_)
+            qputenv(name_, before_);
+        else
+            qunsetenv(name_);
     }
 
 private:

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "gui/shell/command_ids.h"
+#include "gui/shell/dialog_person.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/session_document.h"
-#include "gui/shell/dialog_person.h"
 #include "gui/shell/shell_fixture.h"
 
 namespace arbex::gui {

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -19,8 +21,9 @@
 #include "gui/shell/document_window.h"
 #include "gui/shell/recent_file_list.h"
 #include "gui/shell/session_document.h"
-#include "gui/shell/window_placement.h"
 #include "gui/shell/shell_fixture.h"
+#include "gui/shell/window_placement.h"
+#include "gui/view/introduction_painter.h"
 #include "gui/view/output_view.h"
 
 namespace arbex::gui {
@@ -56,9 +59,9 @@ TEST(PlacementText, FormatsAndReadsTheFixedColumns) {
     };
     const Case cases[] = {
         {"0100 0050 0900 0700", 100, 50, 900, 700},
-        {"", 10, 10, 500, 400},              // nothing saved: the defaults
+        {"", 10, 10, 500, 400},  // nothing saved: the defaults
         {"-008 -008 1928 1048", -8, -8, 1928, 1048},
-        {"0100 0050", 100, 50, 0, 0},        // cut short: the missing numbers read 0
+        {"0100 0050", 100, 50, 0, 0},  // cut short: the missing numbers read 0
     };
     for (const Case& c : cases) {
         WindowPlacement read;
@@ -88,17 +91,28 @@ TEST_F(AppSettingsTest, ViewOptionsAreSavedWhenSwitchedAndTakenByTheNextWindow) 
     mainWindow->docs().closeAll();
 }
 
-TEST_F(AppSettingsTest, FirstStartUsesTheDefaults) {
+// The default placement is too narrow for the introduction: a first start
+// widens it as far as the screen allows, keeping its corner and height.
+TEST_F(AppSettingsTest, FirstStartUsesTheDefaultsWidenedForTheIntroduction) {
     auto mainWindow = startUp(services, {}, &prompts);
     ASSERT_NE(mainWindow, nullptr);
-    EXPECT_EQ(mainWindow->geometry(), QRect(10, 10, 490, 390));
+    const QRect placed = mainWindow->geometry();
+    EXPECT_EQ(placed.top(), 10);
+    EXPECT_EQ(placed.height(), 390);
+    EXPECT_GT(placed.width(), 490);
+    const OutputView& view = *mainWindow->activeDocumentWindow()->view();
+    const int needed = introductionWidth(QFontMetrics(view.screenFont(), view.viewport()));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(view.viewport()->width() >= needed || mainWindow->frameGeometry().width() == screen.width())
+        << view.viewport()->width() << " of " << needed << " on a screen " << screen.width() << " wide";
     EXPECT_FALSE(mainWindow->isMaximized());
     EXPECT_FALSE(mainWindow->isMinimized());
     EXPECT_EQ(mainWindow->docs().documents().size(), 1);
     EXPECT_TRUE(mainWindow->toolBar().isVisible());
     mainWindow->close();
     QSettings settings;
-    EXPECT_EQ(settings.value("Window size/Rect").toString(), "0010 0010 0500 0400");
+    EXPECT_EQ(settings.value("Window size/Rect").toString(),
+              formatPlacementRect({placed.left(), placed.top(), placed.right() + 1, placed.bottom() + 1}));
     EXPECT_EQ(settings.value("Window size/Icon").toInt(), 0);
     EXPECT_EQ(settings.value("Window size/Max").toInt(), 0);
     EXPECT_FALSE(settings.value("ARBEXBarState").toByteArray().isEmpty());
@@ -162,7 +176,7 @@ TEST_F(AppSettingsTest, APlacementLargerThanTheScreenOrOffItIsFittedToTheScreen)
         {"0000 0000 4000 3000", Where::Whole},        // saved at another scale
         {"5000 3000 5400 3300", Where::BottomRight},  // on a monitor since removed
         {"-900 -700 -500 -400", Where::TopLeft},
-        {"0100 0050 0500 0350", Where::AsSaved},      // fits: stays
+        {"0100 0050 0500 0350", Where::AsSaved},  // fits: stays
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rect);
@@ -171,16 +185,16 @@ TEST_F(AppSettingsTest, APlacementLargerThanTheScreenOrOffItIsFittedToTheScreen)
         const QRect window = frame->frameGeometry();  // the whole window, its frame included
         EXPECT_TRUE(screen.contains(window));
         switch (c.where) {
-            case Where::Whole: EXPECT_EQ(window, screen); break;
-            case Where::BottomRight:
-                EXPECT_EQ(window.bottomRight(), screen.bottomRight());
-                EXPECT_EQ(frame->geometry().size(), QSize(400, 300));
-                break;
-            case Where::TopLeft:
-                EXPECT_EQ(window.topLeft(), screen.topLeft());
-                EXPECT_EQ(frame->geometry().size(), QSize(400, 300));
-                break;
-            case Where::AsSaved: EXPECT_EQ(frame->geometry(), QRect(100, 50, 400, 300)); break;
+        case Where::Whole: EXPECT_EQ(window, screen); break;
+        case Where::BottomRight:
+            EXPECT_EQ(window.bottomRight(), screen.bottomRight());
+            EXPECT_EQ(frame->geometry().size(), QSize(400, 300));
+            break;
+        case Where::TopLeft:
+            EXPECT_EQ(window.topLeft(), screen.topLeft());
+            EXPECT_EQ(frame->geometry().size(), QSize(400, 300));
+            break;
+        case Where::AsSaved: EXPECT_EQ(frame->geometry(), QRect(100, 50, 400, 300)); break;
         }
         frame->docs().closeAll();
     }
@@ -269,7 +283,6 @@ TEST_F(AppSettingsTest, RememberedFolderBecomesCurrentAtStartUp) {
 
 TEST_F(AppSettingsTest, CommandLineWithAMissingSessionEndsTheStartUpWithoutAWindow) {
     const QString missing = dir.filePath("gone.abx");
-    EXPECT_EQ(commandLineFiles({"-session", "gone.abx"}).size(), 1);
     auto mainWindow = startUp(services, {missing}, &prompts);
     EXPECT_EQ(mainWindow, nullptr);
     ASSERT_EQ(prompts.messages.size(), 1);
@@ -303,9 +316,9 @@ TEST_F(AppSettingsTest, RecentFilesKeepTheNewestEightUnderTheirOwnKey) {
         recent.add("/other/R&D/s9.abx");
     }
     RecentFileList reread;  // as at the next start
-    EXPECT_EQ(reread.files(), QStringList({"/other/R&D/s9.abx", "/stands/s5.abx", "/stands/s10.abx",
-                                           "/stands/s9.abx", "/stands/s8.abx", "/stands/s7.abx",
-                                           "/stands/s6.abx", "/stands/s4.abx"}));
+    EXPECT_EQ(reread.files(),
+              QStringList({"/other/R&D/s9.abx", "/stands/s5.abx", "/stands/s10.abx", "/stands/s9.abx",
+                           "/stands/s8.abx", "/stands/s7.abx", "/stands/s6.abx", "/stands/s4.abx"}));
     EXPECT_EQ(QSettings().value("Recent File List/File1").toString(), "/other/R&D/s9.abx");
     // Two entries share a name: the full path tells them apart; "&" is shown as itself.
     EXPECT_EQ(reread.menuText(0), "&1 /other/R&&D/s9.abx");

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "gui/shell/app_services.h"
-#include "gui/shell/window_prompts.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/start_up.h"
+#include "gui/shell/window_prompts.h"
 
 namespace arbex::gui::testing {
 
@@ -65,10 +65,12 @@ inline void clearSettings() {
     settings.sync();
 }
 
-// Services with the scratch folder in dir.
+// Services with the scratch folder in dir, which also stands for the
+// documentation folder (without a manual).
 inline AppServices servicesIn(const QTemporaryDir& dir) {
     AppServices services;
     services.applicationFolder = dir.path() + '/';
+    services.documentationFolder = dir.path() + '/';
     services.appData = arbex::AppDataFolder(dir.path().toStdString());
     return services;
 }

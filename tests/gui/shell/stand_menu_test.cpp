@@ -86,14 +86,17 @@ TEST_F(StandMenuTest, StandMenuRunsTheStepsWithTheToolbarsEnabling) {
     EXPECT_TRUE(items[6]->isSeparator());
     QStringList chartItems;
     for (int i = 7; i < 11; ++i) chartItems.append(items[i]->text());
-    EXPECT_EQ(chartItems, QStringList({"C&opy Chart", "Save C&hart As...", "P&rint Chart...", "Print Chart Pre&view"}));
+    EXPECT_EQ(chartItems,
+              QStringList({"C&opy Chart", "Save C&hart As...", "P&rint Chart...", "Print Chart Pre&view"}));
 
     EXPECT_FALSE(mainWindow->action(kThin)->isEnabled());
-    for (int id : {kCopyChart, kSaveChart, kPrintChart, kPreviewChart}) EXPECT_FALSE(mainWindow->action(id)->isEnabled());
+    for (int id : {kCopyChart, kSaveChart, kPrintChart, kPreviewChart})
+        EXPECT_FALSE(mainWindow->action(id)->isEnabled());
     nextStep();
     EXPECT_TRUE(mainWindow->action(kThin)->isEnabled());
     EXPECT_FALSE(mainWindow->action(kProject)->isEnabled());
-    for (int id : {kCopyChart, kSaveChart, kPrintChart, kPreviewChart}) EXPECT_TRUE(mainWindow->action(id)->isEnabled());
+    for (int id : {kCopyChart, kSaveChart, kPrintChart, kPreviewChart})
+        EXPECT_TRUE(mainWindow->action(id)->isEnabled());
 }
 
 TEST_F(StandMenuTest, ViewChartsIsHiddenAtFirstAndRemembered) {
@@ -147,11 +150,13 @@ TEST_F(StandMenuTest, SaveChartAsWritesTheChosenKindOfPicture) {
     }
     EXPECT_FALSE(QImage(dir.filePath("chart.png")).isNull());
     EXPECT_TRUE(QSvgRenderer(dir.filePath("chart.svg")).isValid());
-    EXPECT_TRUE(prompts.saveSuggestions.last().endsWith("ARBEX1.png")) << prompts.saveSuggestions.last().toStdString();
+    EXPECT_TRUE(prompts.saveSuggestions.last().endsWith("ARBEX1.png"))
+        << prompts.saveSuggestions.last().toStdString();
 
     prompts.files = {dir.filePath("missing/folder/chart.png")};
     mainWindow->action(kSaveChart)->trigger();
-    EXPECT_EQ(prompts.messages.last(), "The chart could not be saved to " + dir.filePath("missing/folder/chart.png") + ".");
+    EXPECT_EQ(prompts.messages.last(),
+              "The chart could not be saved to " + dir.filePath("missing/folder/chart.png") + ".");
 }
 
 }  // namespace

@@ -11,12 +11,18 @@ namespace {
 
 TEST(DefaultPaper, FollowsTheLocaleAndIsLetterWhereTheLocaleSaysNothing) {
     const std::pair<const char*, QPageSize::PageSizeId> cases[] = {
-        {"", QPageSize::Letter},          {"C", QPageSize::Letter},
-        {"POSIX", QPageSize::Letter},     {"C.UTF-8", QPageSize::Letter},
-        {"en_US.UTF-8", QPageSize::Letter}, {"en_US", QPageSize::Letter},
-        {"fr_CA.UTF-8", QPageSize::Letter}, {"es_MX", QPageSize::Letter},
-        {"de_DE.UTF-8", QPageSize::A4},   {"de_DE.utf8@euro", QPageSize::A4},
-        {"en_GB.UTF-8", QPageSize::A4},   {"fr_FR", QPageSize::A4},
+        {"", QPageSize::Letter},
+        {"C", QPageSize::Letter},
+        {"POSIX", QPageSize::Letter},
+        {"C.UTF-8", QPageSize::Letter},
+        {"en_US.UTF-8", QPageSize::Letter},
+        {"en_US", QPageSize::Letter},
+        {"fr_CA.UTF-8", QPageSize::Letter},
+        {"es_MX", QPageSize::Letter},
+        {"de_DE.UTF-8", QPageSize::A4},
+        {"de_DE.utf8@euro", QPageSize::A4},
+        {"en_GB.UTF-8", QPageSize::A4},
+        {"fr_FR", QPageSize::A4},
     };
     for (const auto& [locale, paper] : cases) {
         EXPECT_EQ(paperForLocale(QString::fromLatin1(locale)), paper) << locale;
@@ -26,12 +32,15 @@ TEST(DefaultPaper, FollowsTheLocaleAndIsLetterWhereTheLocaleSaysNothing) {
 // Sets an environment variable for the life of the object.
 class Environment {
 public:
-    Environment(const char* name, const char* value) : name_(name), before_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    Environment(const char* name, const char* value)
+        : name_(name), before_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
         qputenv(name, value);
     }
     ~Environment() {
-        if (had_) qputenv(name_, before_);
-        else qunsetenv(name_);
+        if (had_)
+            qputenv(name_, before_);
+        else
+            qunsetenv(name_);
     }
 
 private:

@@ -2,15 +2,15 @@
 // page regions: every page shows its own region and its own footer.
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <cmath>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "gui/view/print_pdf_text.h"
 #include "gui/view/print_job.h"
+#include "gui/view/print_pdf_text.h"
 #include "gui/view/print_run.h"
 
 namespace arbex::gui {
@@ -20,8 +20,7 @@ namespace {
 // "region C R" written near the top left of each page region.
 class StridedSource : public PrintSource {
 public:
-    StridedSource(double stridesAcross, double stridesDown)
-        : across_(stridesAcross), down_(stridesDown) {
+    StridedSource(double stridesAcross, double stridesDown) : across_(stridesAcross), down_(stridesDown) {
         font_.setFamily("Courier New");
         font_.setPixelSize(18);
     }
@@ -51,8 +50,7 @@ public:
             for (int column = 0; column * strideX_ < layout_.totalWidth; ++column) {
                 const QRect region(column * strideX_, row * strideY_, strideX_, strideY_);
                 painter.drawText(region.adjusted(layout_.lineHeight, 3 * layout_.lineHeight, 0, 0),
-                                 Qt::AlignLeft | Qt::AlignTop,
-                                 QString("region %1 %2").arg(column).arg(row));
+                                 Qt::AlignLeft | Qt::AlignTop, QString("region %1 %2").arg(column).arg(row));
             }
         }
         ++drawnPages;
@@ -107,8 +105,8 @@ TEST(PrintJobTest, SixPagesEachShowTheirOwnRegionAndFooter) {
     for (int page = 1; page <= 6; ++page) {
         const QString text = pdf.page(page);
         EXPECT_TRUE(text.contains(regions[page - 1])) << "page " << page << ":\n" << text.toStdString();
-        EXPECT_TRUE(text.contains(QString("strided.abx page %1").arg(page)))
-            << "page " << page << ":\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QString("strided.abx page %1").arg(page))) << "page " << page << ":\n"
+                                                                             << text.toStdString();
         for (int other = 0; other < 6; ++other) {
             if (other != page - 1) {
                 EXPECT_FALSE(text.contains(regions[other])) << "page " << page;
@@ -140,8 +138,7 @@ TEST(PrintJobTest, APrinterFontTooLargeForThePageIsRefusedAndPrintsNothing) {
         int screenFontHeight() const override { return 2000; }  // taller than half an A4 page at 96 dpi
     } hugeSource(1, 1);
 
-    EXPECT_EQ(printOutputPages(hugeSource, printer, PageSelection::PrinterRange),
-              PrintOutcome::FontTooLarge);
+    EXPECT_EQ(printOutputPages(hugeSource, printer, PageSelection::PrinterRange), PrintOutcome::FontTooLarge);
     EXPECT_FALSE(QFile::exists(folder.filePath("refused.pdf")));
     EXPECT_EQ(hugeSource.drawnPages, 0);
     EXPECT_TRUE(hugeSource.highlight);

@@ -20,15 +20,15 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/view/print_pdf_text.h"
 #include "core/steps/stand_fixture.h"
 #include "core/steps/stand_tables.h"
 #include "core/view/cell_text.h"
 #include "core/view/column_edges.h"
 #include "gui/view/output_printer.h"
-#include "gui/view/print_job.h"
-#include "gui/view/print_view_source.h"
 #include "gui/view/output_view.h"
+#include "gui/view/print_job.h"
+#include "gui/view/print_pdf_text.h"
+#include "gui/view/print_view_source.h"
 
 namespace arbex::gui {
 namespace {
@@ -81,7 +81,8 @@ struct PrintFixture {
         const OutputTable& table = stand.history.tables[0];
         const ColumnEdges edges = columnEdges(table, column);
         const int lineHeight = view->layout().lineHeight;
-        const QPoint content((edges.left + edges.right) / 2, table.gridTop + row * lineHeight + lineHeight / 2);
+        const QPoint content((edges.left + edges.right) / 2,
+                             table.gridTop + row * lineHeight + lineHeight / 2);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, content - view->scrollPosition());
     }
 
@@ -117,7 +118,8 @@ TEST(PrintOutputTest, AStandAndStockTablePrintOnTwoPagesWithTheirFooters) {
     EXPECT_TRUE(pdf.page(2).contains("Total"));
     for (int page = 1; page <= 2; ++page) {
         EXPECT_TRUE(pdf.page(page).contains(QString("oak stand.abx page %1").arg(page)))
-            << "page " << page << ":\n" << pdf.page(page).toStdString();
+            << "page " << page << ":\n"
+            << pdf.page(page).toStdString();
     }
     EXPECT_FALSE(pdf.page(1).contains("page 2"));
 
@@ -129,7 +131,8 @@ TEST(PrintOutputTest, AStandAndStockTablePrintOnTwoPagesWithTheirFooters) {
         for (int page = 1; page <= 2; ++page) {
             const QString target = QString(ARBEX_SCREENSHOTS) + QString("/print_page%1.png").arg(page);
             QFile::remove(target);
-            EXPECT_TRUE(QFile::copy(QString("%1-%2.png").arg(prefix).arg(page), target)) << target.toStdString();
+            EXPECT_TRUE(QFile::copy(QString("%1-%2.png").arg(prefix).arg(page), target))
+                << target.toStdString();
         }
         // The top of the first page as it reads on paper (150 dots per inch).
         const QImage detail = renderPdfArea(f.folder.filePath("tables.pdf"), 1, 150, QRect(0, 0, 1240, 760));
@@ -141,11 +144,13 @@ TEST(PrintOutputTest, AStandAndStockTablePrintOnTwoPagesWithTheirFooters) {
 // Words of a page grouped into printed lines, each left to right.
 QList<QList<PdfWord>> wordLines(QList<PdfWord> words) {
     std::sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
-        return std::pair(std::lround(a.box.top()), a.box.left()) < std::pair(std::lround(b.box.top()), b.box.left());
+        return std::pair(std::lround(a.box.top()), a.box.left()) <
+               std::pair(std::lround(b.box.top()), b.box.left());
     });
     QList<QList<PdfWord>> lines;
     for (const PdfWord& word : words) {
-        if (lines.isEmpty() || std::abs(lines.last().first().box.top() - word.box.top()) > 1.0) lines.append(QList<PdfWord>());
+        if (lines.isEmpty() || std::abs(lines.last().first().box.top() - word.box.top()) > 1.0)
+            lines.append(QList<PdfWord>());
         lines.last().append(word);
     }
     return lines;
@@ -195,7 +200,8 @@ TEST(PrintOutputTest, PaperKeepsTheScreensProportionsSoCellsReadApartAndTitlesAr
     const OutputTable& table = f.stand.history.tables[0];
     for (int r = 0; r <= table.lastRow; ++r) {
         QStringList cells;
-        for (int c = 0; c <= table.lastColumn; ++c) cells << QString::fromStdString(CellText(table, r, c)).trimmed();
+        for (int c = 0; c <= table.lastColumn; ++c)
+            cells << QString::fromStdString(CellText(table, r, c)).trimmed();
         SCOPED_TRACE("row " + cells.join(' ').toStdString());
         const auto line = std::find_if(lines.begin(), lines.end(), [&cells](const QList<PdfWord>& words) {
             QStringList texts;
@@ -214,9 +220,11 @@ TEST(PrintOutputTest, PaperKeepsTheScreensProportionsSoCellsReadApartAndTitlesAr
     // The title's first line has thicker strokes than the grid, as on screen.
     const QPoint margin = printer.pageLayout().paintRectPixels(600).topLeft();
     const QString file = f.folder.filePath("legible.pdf");
-    const QImage title = renderPdfArea(file, 1, 600, QRect(margin.x(), margin.y() + titleTop, 2000, lineHeight));
+    const QImage title =
+        renderPdfArea(file, 1, 600, QRect(margin.x(), margin.y() + titleTop, 2000, lineHeight));
     if (title.isNull()) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
-    const QImage grid = renderPdfArea(file, 1, 600, QRect(margin.x(), margin.y() + gridTop, 2000, 3 * lineHeight));
+    const QImage grid =
+        renderPdfArea(file, 1, 600, QRect(margin.x(), margin.y() + gridTop, 2000, 3 * lineHeight));
     ASSERT_GT(strokeWidth(grid), 0);
     EXPECT_GE(strokeWidth(title) * 10, strokeWidth(grid) * 14)
         << "title " << strokeWidth(title) << " px, grid " << strokeWidth(grid) << " px";
@@ -255,7 +263,8 @@ TEST(PrintOutputTest, TheFooterBandHidesTheContentUnderItAndCarriesA300PixelRule
     // Printer pixels are the rendered pixels at the printer's 600 dots per inch.
     const QPoint margin = printer.pageLayout().paintRectPixels(600).topLeft();
     const QString pdf = f.folder.filePath("footer.pdf");
-    const QImage rule = renderPdfArea(pdf, 1, 600, QRect(margin.x(), margin.y() + first.footerTop - 3, 400, 7));
+    const QImage rule =
+        renderPdfArea(pdf, 1, 600, QRect(margin.x(), margin.y() + first.footerTop - 3, 400, 7));
     if (rule.isNull()) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
     EXPECT_GE(longestDarkRun(rule), 298);
     EXPECT_LE(longestDarkRun(rule), 302);
@@ -300,7 +309,8 @@ TEST(PrintOutputTest, HighlightsNeverPrintAndComeBackOnScreenAfterwards) {
     const QString plain = f.folder.filePath("plain");
     const QString cell = f.folder.filePath("cell");
     const QString all = f.folder.filePath("all");
-    if (!renderPdfPages(f.folder.filePath("plain.pdf"), plain, 50)) GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
+    if (!renderPdfPages(f.folder.filePath("plain.pdf"), plain, 50))
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is missing";
     ASSERT_TRUE(renderPdfPages(f.folder.filePath("cell.pdf"), cell, 50));
     ASSERT_TRUE(renderPdfPages(f.folder.filePath("all.pdf"), all, 50));
     for (int page = 1; page <= 2; ++page) {

@@ -20,9 +20,7 @@ PdfText::PdfText(const QString& pdfFile) {
     for (QString& page : pages_) page = page.simplified();
 }
 
-QString PdfText::page(int p) const {
-    return p >= 1 && p <= pages_.size() ? pages_[p - 1] : QString();
-}
+QString PdfText::page(int p) const { return p >= 1 && p <= pages_.size() ? pages_[p - 1] : QString(); }
 
 QList<PdfWord> pdfWords(const QString& pdfFile, int page) {
     const QString tool = QStandardPaths::findExecutable("pdftotext");
@@ -55,9 +53,9 @@ QImage renderPdfArea(const QString& pdfFile, int page, int dotsPerInch, const QR
     const QString tool = QStandardPaths::findExecutable("pdftoppm");
     if (tool.isEmpty()) return {};
     QProcess process;
-    process.start(tool, {"-png", "-singlefile", "-r", QString::number(dotsPerInch), "-f", QString::number(page),
-                         "-l", QString::number(page), "-x", QString::number(area.x()), "-y",
-                         QString::number(area.y()), "-W", QString::number(area.width()), "-H",
+    process.start(tool, {"-png", "-singlefile", "-r", QString::number(dotsPerInch), "-f",
+                         QString::number(page), "-l", QString::number(page), "-x", QString::number(area.x()),
+                         "-y", QString::number(area.y()), "-W", QString::number(area.width()), "-H",
                          QString::number(area.height()), pdfFile, pdfFile + "-area"});
     if (!process.waitForFinished(120000) || process.exitCode() != 0) return {};
     const QImage image(pdfFile + "-area.png");

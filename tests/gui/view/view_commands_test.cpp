@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 #include "core/view/font_file.h"
 #include "gui/view/view_gui_fixture.h"
@@ -39,8 +39,9 @@ TEST(ViewOptionsGui, CopyAndSelectAllNeedTablesTheOthersCanAlwaysRun) {
     auto empty = f.makeView();
     EXPECT_FALSE(empty->canRun(ViewCommand::Copy));
     EXPECT_FALSE(empty->canRun(ViewCommand::SelectAll));
-    for (ViewCommand always : {ViewCommand::ClearOutputView, ViewCommand::IncreaseFontSize,
-                               ViewCommand::DecreaseFontSize, ViewCommand::ViewAllTables, ViewCommand::ShowBiomass}) {
+    for (ViewCommand always :
+         {ViewCommand::ClearOutputView, ViewCommand::IncreaseFontSize, ViewCommand::DecreaseFontSize,
+          ViewCommand::ViewAllTables, ViewCommand::ShowBiomass}) {
         EXPECT_TRUE(empty->canRun(always));
     }
     f.addTable(12, 4, "Table");
@@ -84,7 +85,8 @@ TEST(ViewOptionsGui, ClearOutputAsksAndThenDisablesTheTableCommands) {
     view->clearOutputView();
     // Back at the top, where the introduction is drawn.
     EXPECT_EQ(view->scrollPosition(), QPoint(0, 0));
-    EXPECT_EQ(f.prompts.texts(), (std::vector<std::string>(2, "Clear the Output View (maintain the state of the stand)?")));
+    EXPECT_EQ(f.prompts.texts(),
+              (std::vector<std::string>(2, "Clear the Output View (maintain the state of the stand)?")));
     EXPECT_EQ(f.document->history.lastTable, -1);
     EXPECT_FALSE(view->canSelectAll());
     EXPECT_FALSE(view->canSave());

@@ -7,19 +7,17 @@
 #include <memory>
 #include <string>
 
-#include "core/files/app_data_folder.h"
 #include "core/document/stand_document.h"
-#include "support/scripted_prompts.h"
+#include "core/files/app_data_folder.h"
 #include "gui/view/output_view.h"
+#include "support/scripted_prompts.h"
 
 namespace arbex::testing {
 
 using gui::OutputView;
 
 struct ViewGuiFixture {
-    ViewGuiFixture() {
-        document->setAppDataFolder(&folder);
-    }
+    ViewGuiFixture() { document->setAppDataFolder(&folder); }
 
     // A table of `rows` rows and `columns` columns (label included) with
     // headings "\n\nC<c>"; cell (r, c) holds 10 r + c.
@@ -27,7 +25,8 @@ struct ViewGuiFixture {
         document->history.beginTable(kind, prompts);
         OutputTable& table = document->history.latest();
         table.title = std::move(title);
-        for (int c = 0; c < columns; ++c) table.headings[static_cast<std::size_t>(c)] = "\n\nC" + std::to_string(c);
+        for (int c = 0; c < columns; ++c)
+            table.headings[static_cast<std::size_t>(c)] = "\n\nC" + std::to_string(c);
         for (int r = 0; r < rows; ++r) {
             RowWriter row(table, static_cast<float>(r + 1));
             for (int c = 1; c < columns; ++c) row.add(static_cast<float>(10 * r + c));

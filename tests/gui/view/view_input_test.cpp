@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/view/column_edges.h"
 #include "gui/view/view_gui_fixture.h"

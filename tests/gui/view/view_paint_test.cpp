@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QPainter>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/view/column_edges.h"
 #include "gui/view/introduction_painter.h"
@@ -50,7 +50,7 @@ TEST(ViewPaint, NarrowWindowPutsTheIntroductionTwoPixelsFromTheLeft) {
     ViewGuiFixture f;
     auto view = f.makeView(300, 300);
     const QImage image = ViewGuiFixture::render(*view);
-    EXPECT_NE(image.pixel(2, 100), qRgb(255, 255, 255));   // the frame's left edge
+    EXPECT_NE(image.pixel(2, 100), qRgb(255, 255, 255));  // the frame's left edge
     EXPECT_EQ(image.pixel(1, 100), qRgb(255, 255, 255));
 }
 

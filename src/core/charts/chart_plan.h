@@ -1,6 +1,6 @@
 // A chart as plain data: its titles, its categories along the x axis and its
 // series of values, each with the fill it is drawn with. The windowed program
-// turns a spec into a chart; the specs themselves are built and tested here.
+// turns a plan into a chart; the plans themselves are built and tested here.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,7 @@ struct ChartSeries {
     bool operator==(const ChartSeries&) const = default;
 };
 
-struct ChartSpec {
+struct ChartPlan {
     std::string title;
     std::string xTitle;  // with units
     std::string yTitle;  // with units
@@ -41,7 +41,7 @@ struct ChartSpec {
     std::vector<std::string> categories;
     std::vector<ChartSeries> series;
 
-    bool operator==(const ChartSpec&) const = default;
+    bool operator==(const ChartPlan&) const = default;
 };
 
 }  // namespace arbex

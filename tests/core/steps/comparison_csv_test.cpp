@@ -1,0 +1,45 @@
+#include "core/steps/comparison_csv.h"
+
+#include <gtest/gtest.h>
+
+namespace arbex {
+namespace {
+
+TEST(ComparisonCsv, PrintedNumbersAsPrintedCellsShortestRefusalsQuoted) {
+    ThinningComparison comparison;
+    comparison.basalAreaBefore = "122.80";
+    comparison.years = 5;
+    ThinningScenario reached;
+    reached.target = "60";
+    reached.message = kKeptOutOfRangeNote;
+    reached.residualBasalArea = "59.33";
+    reached.treesRemoved = 0.1f;
+    reached.volumeRemoved = 1234.5f;
+    reached.basalArea = "70.12";
+    reached.treesPerAcre = 16777216.0f;
+    reached.volume = 2000.25f;
+    reached.volumeGrowth = "312.40";
+    reached.basalAreaGrowth = "10.79";
+    ThinningScenario refused;
+    refused.target = "1000";
+    refused.refused = true;
+    refused.message = "Please enter a real number, \"from\" 31\nto 122.80";
+    comparison.scenarios = {reached, refused};
+
+    EXPECT_EQ(
+        comparisonCsvText("oak, north \"A\"", comparison),
+        "stand,years,basal_area_before,target,status,residual_basal_area,trees_removed,volume_removed,"
+        "basal_area,trees_per_acre,volume,volume_growth,basal_area_growth,message\r\n"
+        "\"oak, north \"\"A\"\"\",5,122.80,60,ok,59.33,0.1,1234.5,70.12,16777216,2000.25,312.40,10.79,"
+        "This model was based on residual basal areas of 31 to 107 square feet.  The target was kept.\r\n"
+        "\"oak, north \"\"A\"\"\",5,122.80,1000,refused,,,,,,,,,"
+        "\"Please enter a real number, \"\"from\"\" 31\nto 122.80\"\r\n");
+}
+
+TEST(ComparisonCsv, NoScenariosIsTheHeaderAlone) {
+    const std::string text = comparisonCsvText("stand", ThinningComparison{});
+    EXPECT_EQ(text.find("\r\n"), text.size() - 2);
+}
+
+}  // namespace
+}  // namespace arbex

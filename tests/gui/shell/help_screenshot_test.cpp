@@ -1,0 +1,53 @@
+// Pictures of the help window for the documentation: the contents, and a
+// chapter page with a picture; written to docs/screenshots when
+// ARBEX_UPDATE_SCREENSHOTS is set.
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "gui/shell/help_window.h"
+
+namespace arbex::gui {
+namespace {
+
+void savePicture(HelpWindow& help, const QString& name, const QTemporaryDir& dir) {
+    QCoreApplication::processEvents();
+    const QPixmap picture = help.grab();
+    ASSERT_EQ(picture.size(), QSize(1000, 680));
+    const QString target = std::getenv("ARBEX_UPDATE_SCREENSHOTS")
+                               ? QStringLiteral(ARBEX_SCREENSHOTS "/") + name
+                               : dir.filePath(name);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    EXPECT_TRUE(picture.save(target, "PNG"));
+}
+
+TEST(HelpScreenshots, GrabTheContentsAndAPageWithAPicture) {
+    QTemporaryDir dir;
+    HelpWindow help(QStringLiteral(ARBEX_DOCS "/manual/"));
+    help.resize(1000, 680);
+    help.showTopic(QString());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    savePicture(help, "help_window.png", dir);
+
+    // The first simulation, from its first picture on.
+    help.showTopic("03-first-simulation.md");
+    QTextBrowser& browser = help.browser();
+    const QTextCursor picture = browser.document()->find(QString(QChar::ObjectReplacementCharacter));
+    ASSERT_FALSE(picture.isNull());
+    browser.setTextCursor(picture);
+    QCoreApplication::processEvents();
+    browser.verticalScrollBar()->setValue(browser.cursorRect().top() + browser.verticalScrollBar()->value() -
+                                          100);
+    savePicture(help, "manual_page.png", dir);
+}
+
+}  // namespace
+}  // namespace arbex::gui

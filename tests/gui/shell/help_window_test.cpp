@@ -1,0 +1,321 @@
+// The help window: Help, Help Topics and F1 open the manual at its contents,
+// F1 in each dialog at that dialog's section; links between chapters, Back,
+// pictures, and the search that goes on into the following chapters.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextFragment>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "core/charts/history_fixture.h"
+#include "gui/shell/command_ids.h"
+#include "gui/shell/document_manager.h"
+#include "gui/shell/help_window.h"
+#include "gui/shell/session_document.h"
+#include "gui/shell/shell_fixture.h"
+#include "support/scripted_prompts.h"
+
+namespace arbex::gui {
+namespace {
+
+// The size of a picture as the page loaded it; empty when it was not found.
+QSize loadedSize(const QVariant& resource) {
+    switch (resource.typeId()) {
+    case QMetaType::QImage: return resource.value<QImage>().size();
+    case QMetaType::QPixmap: return resource.value<QPixmap>().size();
+    default: return QImage::fromData(resource.toByteArray()).size();
+    }
+}
+
+QString readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::clearSettings();
+        ASSERT_TRUE(dir.isValid());
+        services = testing::servicesIn(dir);
+        // The source tree's docs/ has the installed folder's shape: manual/ beside screenshots/.
+        services.documentationFolder = QStringLiteral(ARBEX_DOCS "/");
+        mainWindow = startUp(services, {}, &prompts);
+        ASSERT_NE(mainWindow, nullptr);
+    }
+    void TearDown() override {
+        if (mainWindow) mainWindow->docs().closeAll();
+    }
+    QString manualFile(const QString& name) const { return services.documentationFolder + "manual/" + name; }
+
+    QTemporaryDir dir;
+    AppServices services;
+    testing::ScriptedWindowPrompts prompts;
+    std::unique_ptr<MainWindow> mainWindow;
+};
+
+TEST_F(HelpWindowTest, HelpTopicsTheHelpButtonAndF1OpenOneWindowAtTheContents) {
+    mainWindow->docs().closeAll();  // Help Topics is in the menu bar without a document
+    mainWindow->refreshCommands();
+    HelpWindow* first = nullptr;
+    for (int command : {kHelpTopics, kHelp, kHelpKey}) {
+        mainWindow->action(command)->trigger();
+        HelpWindow* help = mainWindow->helpWindow();
+        ASSERT_NE(help, nullptr) << command;
+        if (first == nullptr) first = help;
+        EXPECT_EQ(help, first) << command;
+        EXPECT_TRUE(help->isVisible()) << command;
+        EXPECT_EQ(help->browser().source(), QUrl::fromLocalFile(manualFile("index.md"))) << command;
+        EXPECT_EQ(help->browser().document()->firstBlock().text(), "ARBEX User Manual") << command;
+        // Somewhere else for the next command to bring it back from.
+        help->showTopic("05-tables.md");
+    }
+    EXPECT_TRUE(prompts.messages.isEmpty());
+    // The contents list every chapter, the contents page first.
+    const auto* chapters = first->findChild<QListWidget*>("chapterList");
+    ASSERT_NE(chapters, nullptr);
+    ASSERT_EQ(chapters->count(), 11);
+    EXPECT_EQ(chapters->item(0)->text(), "ARBEX User Manual");
+    EXPECT_EQ(chapters->item(4)->text(), "The dialogs");
+    EXPECT_EQ(chapters->currentRow(), 5);  // 05-tables.md
+    // Closing the main window closes the help, so that the program ends.
+    EXPECT_TRUE(mainWindow->close());
+    EXPECT_FALSE(first->isVisible());
+}
+
+TEST_F(HelpWindowTest, WithoutTheManualHelpSaysWhereItLooked) {
+    services.documentationFolder = dir.path() + '/';
+    mainWindow->action(kHelpTopics)->trigger();
+    mainWindow->action(kHelpKey)->trigger();
+    EXPECT_EQ(prompts.messages, QStringList(2, "Unable to find  " + dir.path() + "/manual/index.md"));
+    EXPECT_EQ(mainWindow->helpWindow(), nullptr);
+}
+
+// F1 in each dialog the model commands open; the document's own Qt dialogs
+// answer, and a script stands in for them where the stand must move on.
+TEST_F(HelpWindowTest, F1InEachDialogOpensItsSectionOfTheDialogsChapter) {
+    SessionDocument& doc = *mainWindow->activeDocument();
+    arbex::testing::ScriptedPrompts script;
+    script.onInitialDialog = [](arbex::InitialDialogData& d) {
+        arbex::testing::mixedStand().fill(d);
+        return true;
+    };
+    script.onThinDialog = [](arbex::ThinDialogData& d) {
+        d.automatic = true;
+        d.targetBasalArea = 60.0;
+        return true;
+    };
+    const auto stepByScript = [&](int command) {
+        doc.usePrompts(&script);
+        mainWindow->action(command)->trigger();
+        doc.usePrompts(nullptr);
+        mainWindow->refreshCommands();
+    };
+    struct Seen {
+        QString dialog;
+        bool helpShown = false;
+        bool helpModal = false;
+        QUrl page;
+    };
+    const auto pressF1In = [&](int command) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr) return;
+            seen.dialog = dialog->objectName();
+            // Into the control that has the focus, as a person's key goes.
+            QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
+            if (HelpWindow* help = mainWindow->helpWindow()) {
+                seen.helpShown = help->isVisible();
+                // Above the dialog, or the dialog would block it.
+                seen.helpModal = help->isModal();
+                seen.page = help->browser().source();
+                help->close();
+            }
+            dialog->close();
+        });
+        EXPECT_TRUE(mainWindow->action(command)->isEnabled()) << command;
+        mainWindow->action(command)->trigger();
+        return seen;
+    };
+    struct Case {
+        const char* dialog;
+        const char* anchor;
+    };
+    const auto check = [&](const Seen& seen, const Case& expected) {
+        EXPECT_EQ(seen.dialog, expected.dialog);
+        EXPECT_TRUE(seen.helpShown) << expected.dialog;
+        EXPECT_TRUE(seen.helpModal) << expected.dialog;
+        EXPECT_EQ(seen.page.fileName(), "04-dialogs.md") << expected.dialog;
+        EXPECT_EQ(seen.page.fragment(), expected.anchor) << expected.dialog;
+        // The anchor is one the chapter really has, in the form Qt's Markdown reader keeps.
+        EXPECT_TRUE(readFile(manualFile("04-dialogs.md"))
+                        .contains(QStringLiteral("<a name=\"%1\">").arg(QLatin1String(expected.anchor))))
+            << expected.anchor;
+    };
+
+    check(pressF1In(kInitialize), {"initializeDialog", "initialize-dialog"});
+    stepByScript(kInitialize);
+    check(pressF1In(kThin), {"thinningDialog", "thinning-dialog"});
+    check(pressF1In(kCompareThinnings), {"compareThinningsDialog", "compare-thinnings-dialog"});
+    stepByScript(kThin);
+    check(pressF1In(kProject), {"projectionDialog", "project-dialog"});
+    EXPECT_TRUE(prompts.messages.isEmpty());
+
+    // Asked for without a dialog waiting, it is an ordinary window again.
+    mainWindow->help();
+    EXPECT_FALSE(mainWindow->helpWindow()->isModal());
+}
+
+// A topic's section is scrolled to the top of the page.
+TEST_F(HelpWindowTest, ATopicScrollsToItsSection) {
+    mainWindow->showHelp("04-dialogs.md#thinning-dialog");
+    HelpWindow& help = *mainWindow->helpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QTextBrowser& browser = help.browser();
+    const QTextCursor top = browser.cursorForPosition(QPoint(5, 5));
+    // The heading of the section, or the anchor just before it.
+    EXPECT_TRUE(top.block().text().contains("The Thinning dialog")) << top.block().text().toStdString();
+    EXPECT_GT(browser.verticalScrollBar()->value(), 0);
+}
+
+// Clicks the link whose text is linkText on the page shown.
+void clickLink(QTextBrowser& browser, const QString& linkText) {
+    const QTextCursor found = browser.document()->find(linkText, 0, QTextDocument::FindCaseSensitively);
+    ASSERT_FALSE(found.isNull()) << linkText.toStdString();
+    QTextCursor inside(browser.document());
+    inside.setPosition(found.selectionStart() + 1);
+    ASSERT_TRUE(inside.charFormat().isAnchor()) << linkText.toStdString();
+    browser.setTextCursor(inside);
+    browser.ensureCursorVisible();
+    const QPoint at = browser.cursorRect(inside).center();
+    QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST_F(HelpWindowTest, LinksLeadToOtherChaptersAndTheirSectionsAndBackReturns) {
+    mainWindow->help();
+    HelpWindow& help = *mainWindow->helpWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QTextBrowser& browser = help.browser();
+    auto* chapters = help.findChild<QListWidget*>("chapterList");
+    QAction* back = help.findChild<QAction*>("helpBack");
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isEnabled());
+
+    clickLink(browser, "The dialogs");
+    EXPECT_EQ(browser.source(), QUrl::fromLocalFile(manualFile("04-dialogs.md")));
+    EXPECT_EQ(browser.document()->firstBlock().text(), "The dialogs");
+    EXPECT_EQ(chapters->currentItem()->text(), "The dialogs");
+    EXPECT_TRUE(back->isEnabled());
+
+    back->trigger();
+    EXPECT_EQ(browser.source(), QUrl::fromLocalFile(manualFile("index.md")));
+    clickLink(browser, "Rules for trusting the numbers");
+    EXPECT_EQ(browser.source().fileName(), "05-tables.md");
+    EXPECT_EQ(browser.source().fragment(), "trust-the-numbers");
+    EXPECT_GT(browser.verticalScrollBar()->value(), 0);
+
+    // The contents list leads there too.
+    chapters->setCurrentRow(10);
+    EXPECT_EQ(browser.source().fileName(), "10-glossary.md");
+    help.findChild<QAction*>("helpContents")->trigger();
+    EXPECT_EQ(browser.source().fileName(), "index.md");
+}
+
+// The chapters' pictures (../screenshots/...) are found, and the wide ones
+// are shown narrower.
+TEST_F(HelpWindowTest, PicturesOfAChapterAreFoundAndFitThePage) {
+    mainWindow->showHelp("03-first-simulation.md");
+    QTextDocument& page = *mainWindow->helpWindow()->browser().document();
+    int pictures = 0;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+            if (!picture.isValid()) continue;
+            ++pictures;
+            const QVariant loaded = page.resource(QTextDocument::ImageResource, QUrl(picture.name()));
+            const QSize natural = loadedSize(loaded);
+            EXPECT_FALSE(natural.isEmpty()) << picture.name().toStdString();
+            const double shown =
+                picture.hasProperty(QTextFormat::ImageWidth) ? picture.width() : natural.width();
+            EXPECT_LE(shown, 720.0) << picture.name().toStdString();
+        }
+    }
+    EXPECT_GE(pictures, 3);
+}
+
+// A manual of three small pages, so that where each word is is known.
+class HelpSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        write("index.md", "# Contents\n\nSee [the first page](01-first.md).\n");
+        write("01-first.md", "# First\n\nNothing to find here.\n");
+        write("02-second.md", "# Second\n\nA residual basal area.\n\nAnother residual stand.\n");
+        help = std::make_unique<HelpWindow>(dir.path() + '/');
+    }
+    void write(const QString& name, const QByteArray& text) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QString page() const { return help->browser().source().fileName(); }
+    QString selection() const { return help->browser().textCursor().selectedText(); }
+    int blockOfSelection() const { return help->browser().textCursor().block().blockNumber(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<HelpWindow> help;
+};
+
+TEST_F(HelpSearchTest, FindGoesOnIntoTheFollowingChaptersAndRoundAgain) {
+    EXPECT_EQ(page(), "index.md");
+    ASSERT_TRUE(help->find("RESIDUAL"));  // letter case does not matter
+    EXPECT_EQ(page(), "02-second.md");
+    EXPECT_EQ(selection(), "residual");
+    const int first = blockOfSelection();
+    ASSERT_TRUE(help->find("residual"));
+    EXPECT_EQ(page(), "02-second.md");
+    EXPECT_GT(blockOfSelection(), first);
+    // Past the last one: through the other chapters and round to this page's first.
+    ASSERT_TRUE(help->find("residual"));
+    EXPECT_EQ(page(), "02-second.md");
+    EXPECT_EQ(blockOfSelection(), first);
+
+    help->showTopic("01-first.md");
+    ASSERT_TRUE(help->find("first page", true));  // backward: the contents come before
+    EXPECT_EQ(page(), "index.md");
+    ASSERT_TRUE(help->find("residual", true));  // and before them, round from the end
+    EXPECT_EQ(page(), "02-second.md");
+    EXPECT_GT(blockOfSelection(), first);
+}
+
+TEST_F(HelpSearchTest, TheFindBarSaysWhenTheManualDoesNotHoldTheText) {
+    auto* edit = help->findChild<QLineEdit*>("findEdit");
+    auto* next = help->findChild<QPushButton*>("findNext");
+    auto* status = help->findChild<QLabel*>("findStatus");
+    ASSERT_TRUE(edit && next && status);
+    QTest::keyClicks(edit, "thinning");
+    next->click();
+    EXPECT_EQ(status->text(), "Not found");
+    EXPECT_EQ(page(), "index.md");
+    edit->clear();
+    QTest::keyClicks(edit, "basal");
+    EXPECT_EQ(status->text(), "");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(page(), "02-second.md");
+    EXPECT_EQ(selection(), "basal");
+}
+
+}  // namespace
+}  // namespace arbex::gui
