@@ -1,8 +1,9 @@
 // Every message the program can show is in the messages chapter. The texts
-// come from the sources themselves: every string literal of src/ that reads
-// as text (two words or more) is a message, unless it lives in a file that
-// builds tables, menus or charts, names a window or control (a title, a
-// label, a button), or is named below as no message. A literal handed
+// come from the sources themselves: every string literal of src/ (but the
+// build's own tools) that reads as text (two words or more) is a message,
+// unless it lives in a file that builds tables, menus or charts, names a
+// window or control (a title, a label, a button), or is named below as no
+// message. A literal handed
 // straight to a prompt call always counts.
 // A message built from pieces is looked up by its fixed parts, so
 // "Please enter a real number from 31 to %.2f" needs "Please enter a real
@@ -144,6 +145,10 @@ struct Message {
     std::string text;
 };
 
+// src/tools holds programs of the build (the PDF manual, the man pages),
+// which users never run: their texts are no messages of ARBEX.
+bool isBuildTool(const std::string& file) { return file.starts_with("src/tools/"); }
+
 // Every message of src/, with where it is written.
 std::vector<Message> programMessages() {
     std::vector<Message> messages;
@@ -152,6 +157,7 @@ std::vector<Message> programMessages() {
         const fs::path& path = entry.path();
         if (path.extension() != ".cpp" && path.extension() != ".h") continue;
         const std::string file = fs::relative(path, source).generic_string();
+        if (isBuildTool(file)) continue;
         const bool textFile = kFilesWithoutMessages.contains(file);
         for (const SourceLiteral& literal : sourceLiterals(readWholeFile(path))) {
             if (!readsAsText(literal) || isNamedNotAMessage(file, literal.text)) continue;

@@ -44,9 +44,9 @@ bool isOptionLine(std::string_view line) {
 }
 
 // "--top-diameter X | --top-height X": options bold, their values italic.
-std::string optionSpec(std::string_view spec) {
+std::string optionSynopsis(std::string_view synopsis) {
     std::string out;
-    std::istringstream words{std::string(spec)};
+    std::istringstream words{std::string(synopsis)};
     std::string word;
     while (words >> word) {
         if (!out.empty()) out += ' ';
@@ -119,7 +119,7 @@ private:
             std::string_view form = forms[i];
             if (form.substr(0, heading_.name.size()) == heading_.name)
                 form.remove_prefix(heading_.name.size());
-            out_ << ".B " << roffText(heading_.name) << '\n' << optionSpec(form) << '\n';
+            out_ << ".B " << roffText(heading_.name) << '\n' << optionSynopsis(form) << '\n';
         }
     }
 
@@ -155,7 +155,7 @@ private:
     void entry(std::string_view line) {
         const std::string_view text = line.substr(kOptionIndent);
         const std::size_t gap = text.find("  ");
-        out_ << ".TP\n" << optionSpec(text.substr(0, gap)) << '\n';
+        out_ << ".TP\n" << optionSynopsis(text.substr(0, gap)) << '\n';
         if (gap != std::string_view::npos && !isBlank(text.substr(gap)))
             out_ << roffText(trimmed(text.substr(gap))) << '\n';
     }
