@@ -1,6 +1,7 @@
 #include "batch/batch_prompts.h"
 
 #include "core/forestry/species_table.h"
+#include "core/rules/dialog_answer.h"
 #include "core/rules/initial_dialog_rules.h"
 #include "core/rules/project_dialog_rules.h"
 #include "core/rules/thin_dialog_rules.h"
@@ -106,13 +107,7 @@ bool BatchPrompts::runInitialDialog(InitialDialogData& data) {
     }
     // OK until the dialog closes; a question answered "reenter" is never
     // given here, so every stop is a refusal with its message.
-    const InitialOutcome outcome = dialog.ok(*this);
-    if (!outcome.accepted) {
-        if (!outcome.message.empty()) showMessage(outcome.message);
-        return false;
-    }
-    data = dialog.members();
-    return true;
+    return takeDialogAnswer(dialog, dialog.ok(*this), data, *this);
 }
 
 bool BatchPrompts::runThinDialog(ThinDialogData& data) {
@@ -135,25 +130,13 @@ bool BatchPrompts::runThinDialog(ThinDialogData& data) {
                           "\": it takes digits and a point only, up to the trees per acre the class holds");
         }
     }
-    const ThinOutcome outcome = dialog.ok(*this);
-    if (!outcome.accepted) {
-        if (!outcome.message.empty()) showMessage(outcome.message);
-        return false;
-    }
-    data = dialog.members();
-    return true;
+    return takeDialogAnswer(dialog, dialog.ok(*this), data, *this);
 }
 
 bool BatchPrompts::runProjectDialog(ProjectDialogData& data) {
     ProjectDialogRules dialog(data);
     dialog.setText(options_.projectYears.value_or(""));
-    const ProjectOutcome outcome = dialog.ok();
-    if (!outcome.accepted) {
-        if (!outcome.message.empty()) showMessage(outcome.message);
-        return false;
-    }
-    data = dialog.members();
-    return true;
+    return takeDialogAnswer(dialog, dialog.ok(), data, *this);
 }
 
 std::optional<std::string> BatchPrompts::chooseSaveFile(const FileChooserRequest&) {

@@ -1,5 +1,6 @@
 #include "core/steps/scenario_prompts.h"
 
+#include "core/rules/dialog_answer.h"
 #include "core/rules/project_dialog_rules.h"
 #include "core/rules/thin_dialog_rules.h"
 
@@ -39,25 +40,13 @@ bool ScenarioPrompts::runThinDialog(ThinDialogData& data) {
     ThinDialogRules dialog(data);
     dialog.setAutomatic(true);
     dialog.setTargetText(targetText_);
-    const ThinOutcome outcome = dialog.ok(*this);
-    if (!outcome.accepted) {
-        if (!outcome.message.empty()) showMessage(outcome.message);
-        return false;
-    }
-    data = dialog.members();
-    return true;
+    return takeDialogAnswer(dialog, dialog.ok(*this), data, *this);
 }
 
 bool ScenarioPrompts::runProjectDialog(ProjectDialogData& data) {
     ProjectDialogRules dialog(data);
     dialog.setText(yearsText_);
-    const ProjectOutcome outcome = dialog.ok();
-    if (!outcome.accepted) {
-        if (!outcome.message.empty()) showMessage(outcome.message);
-        return false;
-    }
-    data = dialog.members();
-    return true;
+    return takeDialogAnswer(dialog, dialog.ok(), data, *this);
 }
 
 std::optional<std::string> ScenarioPrompts::chooseSaveFile(const FileChooserRequest&) { return std::nullopt; }
