@@ -48,7 +48,12 @@ check() {  # check DESCRIPTION COMMAND...
 expect_version() { [ "$(dpkg-query -W -f='${Version}' arbex)" = "$(dpkg-deb -f "$deb" Version)" ]; }
 check "the installed version is the package's" expect_version
 
-batch_help() { /usr/bin/arbex-batch --help | head -n 1 | grep -q '^Usage: arbex-batch'; }
+# The output is taken whole before it is read: a reader that stops early
+# (head, grep -q) would end the writer with SIGPIPE, failing under pipefail.
+batch_help() {
+  local text
+  text=$(/usr/bin/arbex-batch --help) && [[ "$text" == "Usage: arbex-batch"* ]]
+}
 check "/usr/bin/arbex-batch --help" batch_help
 
 run_inventory() {
@@ -62,7 +67,10 @@ non_empty() { [ -s "$1" ]; }
 check "the PDF manual is installed" non_empty $share/arbex-manual.pdf
 check "the manual's chapters are installed" non_empty $share/manual/index.md
 
-man_page() { MANWIDTH=80 man "$1" | grep -q "^NAME" && [ "$(man -w "$1")" = "/usr/share/man/man1/$1.1.gz" ]; }
+man_page() {
+  local text
+  text=$(MANWIDTH=80 man "$1") && grep -q "^NAME" <<< "$text" && [ "$(man -w "$1")" = "/usr/share/man/man1/$1.1.gz" ]
+}
 check "man arbex-batch" man_page arbex-batch
 check "man arbex" man_page arbex
 
