@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "batch/number_text.h"
 #include "core/forestry/species_table.h"
 #include "core/rules/compare_dialog_rules.h"
 #include "core/text/lenient_number.h"
@@ -51,6 +52,40 @@ void setSource(BatchOptions& o, StandSource source) {
 void setOnce(std::optional<std::string>& field, const std::string& value, const std::string& option) {
     if (field) throw UsageError(option + " is given twice");
     field = value;
+}
+
+// A number for a dialog's field: checked here, since the field would read
+// "70abc" as 70 and "x" as 0.
+void setNumber(std::optional<std::string>& field, const std::string& value, const std::string& option) {
+    setOnce(field, value, option);
+    if (!isNumberText(value)) throw UsageError(option + " " + notANumber(value));
+}
+
+// A number inside an option's value, such as the trees of --entry.
+void requireNumberIn(const std::string& part, const std::string& value, const std::string& option) {
+    if (!isNumberText(part)) throw UsageError(option + " \"" + value + "\": " + notANumber(part));
+}
+
+// Only the CSV files take "-"; every other file is read or written by name.
+void requireInputFile(const std::string& value, const std::string& option) {
+    if (value == "-") throw UsageError(option + " reads a file, not standard input (\"-\")");
+}
+void requireOutputFile(std::optional<std::string>& field, const std::string& value,
+                       const std::string& option) {
+    if (value == "-") throw UsageError(option + " writes a file, not standard output (\"-\")");
+    setOnce(field, value, option);
+}
+
+// "--option=value" as the option and its value.
+struct SplitArgument {
+    std::string option;
+    std::optional<std::string> value;
+};
+
+SplitArgument splitArgument(const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    if (argument.rfind("--", 0) != 0 || equals == std::string::npos) return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
 unsigned requireJobs(const std::string& text) {
@@ -127,6 +162,7 @@ std::vector<std::string> splitTargetList(const std::string& list) {
     std::vector<std::string> targets = splitTargetItems(list);
     for (const std::string& target : targets) {
         if (target.empty()) throw UsageError("--compare-thin-to \"" + list + "\" has an empty target");
+        requireNumberIn(target, list, "--compare-thin-to");
     }
     return targets;
 }
@@ -146,16 +182,19 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
     const std::map<std::string, Handler> withValue = {
         {"--stand",
          [&](const std::string& v) {
+             requireInputFile(v, "--stand");
              setSource(o, StandSource::StandFile);
              o.standFile = v;
          }},
         {"--open",
          [&](const std::string& v) {
+             requireInputFile(v, "--open");
              setSource(o, StandSource::Session);
              o.sessionFile = v;
          }},
         {"--inventory",
          [&](const std::string& v) {
+             requireInputFile(v, "--inventory");
              setSource(o, StandSource::Inventory);
              o.inventoryFile = v;
          }},
@@ -168,55 +207,67 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
          [&](const std::string& v) {
              setSource(o, StandSource::Entries);
              const auto p = splitThree(v, "--entry", "TPA:SPECIES:DBH");
+             requireNumberIn(p[0], v, "--entry");
+             requireNumberIn(p[2], v, "--entry");
              o.entries.push_back({p[0], requireSpecies(p[1], "--entry"), p[2]});
          }},
         {"--thin",
          [&](const std::string& v) {
              const auto p = splitThree(v, "--thin", "DBH:SPECIES:TPA");
+             requireNumberIn(p[2], v, "--thin");
              o.manualThin.push_back({requireClass(p[0]), requireSpecies(p[1], "--thin"), p[2]});
          }},
         {"--volume", [&](const std::string& v) { setOnce(o.volume, v, "--volume"); }},
-        {"--top-diameter", [&](const std::string& v) { setOnce(o.topDiameter, v, "--top-diameter"); }},
-        {"--top-height", [&](const std::string& v) { setOnce(o.topHeight, v, "--top-height"); }},
-        {"--stump", [&](const std::string& v) { setOnce(o.stump, v, "--stump"); }},
-        {"--prior-ba", [&](const std::string& v) { setOnce(o.priorBasalArea, v, "--prior-ba"); }},
-        {"--age", [&](const std::string& v) { setOnce(o.age, v, "--age"); }},
-        {"--site-index", [&](const std::string& v) { setOnce(o.siteIndex, v, "--site-index"); }},
+        {"--top-diameter", [&](const std::string& v) { setNumber(o.topDiameter, v, "--top-diameter"); }},
+        {"--top-height", [&](const std::string& v) { setNumber(o.topHeight, v, "--top-height"); }},
+        {"--stump", [&](const std::string& v) { setNumber(o.stump, v, "--stump"); }},
+        {"--prior-ba", [&](const std::string& v) { setNumber(o.priorBasalArea, v, "--prior-ba"); }},
+        {"--age", [&](const std::string& v) { setNumber(o.age, v, "--age"); }},
+        {"--site-index", [&](const std::string& v) { setNumber(o.siteIndex, v, "--site-index"); }},
         {"--dominant-height",
-         [&](const std::string& v) { setOnce(o.dominantHeight, v, "--dominant-height"); }},
-        {"--thin-to", [&](const std::string& v) { setOnce(o.thinTo, v, "--thin-to"); }},
-        {"--project", [&](const std::string& v) { setOnce(o.projectYears, v, "--project"); }},
+         [&](const std::string& v) { setNumber(o.dominantHeight, v, "--dominant-height"); }},
+        {"--thin-to", [&](const std::string& v) { setNumber(o.thinTo, v, "--thin-to"); }},
+        {"--project", [&](const std::string& v) { setNumber(o.projectYears, v, "--project"); }},
         {"--compare-thin-to",
          [&](const std::string& v) {
              if (o.compares()) throw UsageError("--compare-thin-to is given twice");
              o.compareTargets = splitTargetList(v);
          }},
         {"--compare-csv", [&](const std::string& v) { setOnce(o.compareCsv, v, "--compare-csv"); }},
-        {"--save", [&](const std::string& v) { setOnce(o.saveSession, v, "--save"); }},
-        {"--save-stand", [&](const std::string& v) { setOnce(o.saveStand, v, "--save-stand"); }},
+        {"--save", [&](const std::string& v) { requireOutputFile(o.saveSession, v, "--save"); }},
+        {"--save-stand", [&](const std::string& v) { requireOutputFile(o.saveStand, v, "--save-stand"); }},
         {"--csv", [&](const std::string& v) { setOnce(o.tableCsv, v, "--csv"); }},
         {"--summary-csv", [&](const std::string& v) { setOnce(o.summaryCsv, v, "--summary-csv"); }},
         {"--name", [&](const std::string& v) { setOnce(o.standName, v, "--name"); }},
     };
+    const std::map<std::string, bool BatchOptions::*> flags = {
+        {"--thinned", &BatchOptions::thinned},
+        {"--biomass", &BatchOptions::biomass},
+        {"--quiet", &BatchOptions::quiet},
+    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--help" || argument == "-h") {
-            o.help = true;
+        // "--" ends the options; arbex-batch takes nothing else.
+        if (arguments[i] == "--") {
+            if (i + 1 < arguments.size())
+                throw UsageError("unexpected argument \"" + arguments[i + 1] + "\" after --");
+            break;
+        }
+        const auto [option, attached] = splitArgument(arguments[i]);
+        const bool information =
+            option == "--help" || option == "-h" || option == "--version" || option == "-V";
+        if ((information || flags.contains(option)) && attached) throw UsageError(option + " takes no value");
+        if (information) {
+            // The first of them wins, whatever else the line holds.
+            (option == "--help" || option == "-h" ? o.help : o.version) = true;
             return o;
         }
-        if (argument == "--version") {
-            o.version = true;
-            return o;
-        }
-        if (argument == "--thinned") {
-            o.thinned = true;
-        } else if (argument == "--biomass") {
-            o.biomass = true;
-        } else if (const auto handler = withValue.find(argument); handler != withValue.end()) {
-            if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
-            handler->second(arguments[++i]);
+        if (const auto flag = flags.find(option); flag != flags.end()) {
+            o.*flag->second = true;
+        } else if (const auto handler = withValue.find(option); handler != withValue.end()) {
+            if (!attached && i + 1 >= arguments.size()) throw UsageError(option + " needs a value");
+            handler->second(attached ? *attached : arguments[++i]);
         } else {
-            throw UsageError("unknown option \"" + argument + "\"");
+            throw UsageError("unknown option \"" + option + "\"");
         }
     }
     checkCombinations(o);
@@ -226,7 +277,9 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
 const char* usageText() {
     return R"(Usage: arbex-batch STAND-SOURCE [INITIALIZE-OPTIONS] [STEPS] [OUTPUT]
        arbex-batch --inventory FILE.csv [INITIALIZE-OPTIONS] [STEPS] [--jobs N]
-                   --csv FILE --summary-csv FILE
+                   --csv FILE [--summary-csv FILE]
+       arbex-batch --inventory FILE.csv [INITIALIZE-OPTIONS] [STEPS] [--jobs N]
+                   --summary-csv FILE
 Runs a stand through Initialize, Thin and Project without a window, playing
 a person at the same dialogs, and writes the whole output to standard output.
 
@@ -303,16 +356,26 @@ the order of their first rows, and the summary ends in the columns status
   --jobs N                   stands run at once (default: one per core)
 Standard error gets one line per refused stand and, on a terminal, the
 progress. Exit status: 0 every stand ran; 1 some were refused (the others
-are written); 2 the arguments or the file cannot be used (nothing written).
+are written); 2 the arguments or the file cannot be used, or an output
+cannot be written (nothing written).
 
 Information:
   -h, --help                 print this text and exit
-  --version                  print the version and exit
+  -V, --version              print the version and exit
+  --quiet                    leave out the notices, the questions with their
+                             answers and the progress on standard error;
+                             refusals and errors are still written
+
+An option's value may also follow it after "=" (--thin-to=70), and "--"
+ends the options. Every number is a plain decimal number ("70", "4.5"); a
+value such as "70abc", "70,5" or "nan" is refused. Only the CSV files take
+"-"; --stand, --open, --inventory, --save and --save-stand need a file.
 
 Messages the windowed program shows in a box go to standard error.
 Exit status: 0 every step succeeded; 1 a check or an operation refused, or
-a file could not be written (with --compare-thin-to: some target was refused,
-the others are written); 2 the arguments cannot be understood.
+a file or standard output could not be read or written (with
+--compare-thin-to: some target was refused, the others are written); 2 the
+arguments cannot be understood.
 )";
 }
 

@@ -38,6 +38,7 @@ enum class StandSource { None, StandFile, Entries, Session, Inventory };
 struct BatchOptions {
     bool help = false;
     bool version = false;  // --version
+    bool quiet = false;    // --quiet: no notices, questions or progress on standard error
     StandSource source = StandSource::None;
     std::string standFile;      // --stand
     std::string sessionFile;    // --open
@@ -84,7 +85,7 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments);
 void checkStandCombinations(const BatchOptions& options);
 
 // The targets of "60, 70,80": the items between the commas without their
-// blanks. Throws UsageError for an empty list or an empty item.
+// blanks. Throws UsageError for an empty item or one that is not a number.
 std::vector<std::string> splitTargetList(const std::string& list);
 
 // Species number of a name as the tables write it ("n.red oak"), as the

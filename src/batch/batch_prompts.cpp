@@ -34,6 +34,21 @@ std::string entryMessage(const EntryOption& entry, const InitialOutcome& refused
     return "line " + std::to_string(entry.line) + column + ": " + refused.message;
 }
 
+// The field an Initialize refusal points at, when an option gives its text.
+std::optional<ValueField> initialField(std::optional<IC> focus) {
+    if (!focus) return std::nullopt;
+    switch (*focus) {
+    case IC::TopDiameter: return ValueField::TopDiameter;
+    case IC::TopHeight: return ValueField::TopHeight;
+    case IC::StumpHeight: return ValueField::Stump;
+    case IC::PriorBasalArea: return ValueField::PriorBasalArea;
+    case IC::StandAge: return ValueField::Age;
+    case IC::SiteIndex: return ValueField::SiteIndex;
+    case IC::DominantHeight: return ValueField::DominantHeight;
+    default: return std::nullopt;
+    }
+}
+
 // The line prefix of a class in the Thinning dialog's list.
 std::string classLinePrefix(int dbhClass, int species) {
     return std::to_string(dbhClass) + " in. " + std::string(speciesName(species)) + "  TREES/ACRE: ";
@@ -44,7 +59,8 @@ std::string classLinePrefix(int dbhClass, int species) {
 void BatchPrompts::showMessage(const std::string& text) {
     ++messages_;
     lastMessage_ = text;
-    errors_ << text << '\n';
+    lastMessageSaid_ = !options_.quiet;
+    if (lastMessageSaid_) errors_ << text << '\n';
 }
 
 bool BatchPrompts::askYesNo(const std::string& text) {
@@ -52,19 +68,34 @@ bool BatchPrompts::askYesNo(const std::string& text) {
     // wish to save the current stand first is declined (there is no window
     // to choose files in).
     const bool yes = !endsWith(text, "Do you wish to reenter?") && text != kSaveCurrentQuestion;
-    errors_ << text << '\n' << (yes ? "[answered Yes]" : "[answered No]") << '\n';
+    if (!options_.quiet) errors_ << text << '\n' << (yes ? "[answered Yes]" : "[answered No]") << '\n';
     return yes;
 }
 
 bool BatchPrompts::askOkCancel(const std::string& text) {
-    errors_ << text << "\n[answered OK]\n";
+    if (!options_.quiet) errors_ << text << "\n[answered OK]\n";
     return true;
 }
 
 bool BatchPrompts::refuse(const std::string& why) {
     lastMessage_ = why;
+    lastMessageSaid_ = true;
     errors_ << "arbex-batch: " << why << '\n';
     return false;
+}
+
+void BatchPrompts::sayWhyRefused() {
+    if (lastMessageSaid_ || lastMessage_.empty()) return;
+    errors_ << lastMessage_ << '\n';
+    lastMessageSaid_ = true;
+}
+
+template <typename Outcome>
+Outcome BatchPrompts::placed(Outcome outcome, std::optional<ValueField> field) const {
+    if (outcome.accepted || outcome.message.empty() || !field) return outcome;
+    const std::string& place = places_[static_cast<std::size_t>(*field)];
+    if (!place.empty()) outcome.message = place + ": " + outcome.message;
+    return outcome;
 }
 
 bool BatchPrompts::runInitialDialog(InitialDialogData& data) {
@@ -107,7 +138,8 @@ bool BatchPrompts::runInitialDialog(InitialDialogData& data) {
     }
     // OK until the dialog closes; a question answered "reenter" is never
     // given here, so every stop is a refusal with its message.
-    return takeDialogAnswer(dialog, dialog.ok(*this), data, *this);
+    const InitialOutcome outcome = dialog.ok(*this);
+    return takeDialogAnswer(dialog, placed(outcome, initialField(outcome.focus)), data, *this);
 }
 
 bool BatchPrompts::runThinDialog(ThinDialogData& data) {
@@ -130,13 +162,16 @@ bool BatchPrompts::runThinDialog(ThinDialogData& data) {
                           "\": it takes digits and a point only, up to the trees per acre the class holds");
         }
     }
-    return takeDialogAnswer(dialog, dialog.ok(*this), data, *this);
+    const ThinOutcome outcome = dialog.ok(*this);
+    const bool atTarget = outcome.focus == ThinControl::TargetBasalArea;
+    return takeDialogAnswer(
+        dialog, placed(outcome, atTarget ? std::optional(ValueField::ThinTo) : std::nullopt), data, *this);
 }
 
 bool BatchPrompts::runProjectDialog(ProjectDialogData& data) {
     ProjectDialogRules dialog(data);
     dialog.setText(options_.projectYears.value_or(""));
-    return takeDialogAnswer(dialog, dialog.ok(), data, *this);
+    return takeDialogAnswer(dialog, placed(dialog.ok(), std::optional(ValueField::Project)), data, *this);
 }
 
 std::optional<std::string> BatchPrompts::chooseSaveFile(const FileChooserRequest&) {

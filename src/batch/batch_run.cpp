@@ -8,6 +8,7 @@
 #include "batch/batch_prompts.h"
 #include "batch/inventory_run.h"
 #include "batch/stand_run.h"
+#include "batch/standard_output.h"
 #include "core/document/stand_document.h"
 #include "core/view/output_text.h"
 
@@ -34,15 +35,17 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     } catch (const UsageError& error) {
         return usageError(errors, error.what());
     }
-    if (options.help) {
-        out << usageText();
-        return kSucceeded;
+    if (options.help || options.version) {
+        if (options.help) {
+            out << usageText();
+        } else {
+            out << "arbex-batch " << ARBEX_VERSION << '\n';
+        }
+        return flushStandardOutput(out, errors) ? kSucceeded : kRefused;
     }
-    if (options.version) {
-        out << "arbex-batch " << ARBEX_VERSION << '\n';
-        return kSucceeded;
+    if (options.source == StandSource::Inventory) {
+        return runInventory(options, out, errors, errorsIsTerminal && !options.quiet);
     }
-    if (options.source == StandSource::Inventory) return runInventory(options, out, errors, errorsIsTerminal);
 
     BatchPrompts prompts(options, errors);
     auto document = std::make_unique<StandDocument>(prompts);
@@ -59,14 +62,19 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     } catch (const UsageError& error) {
         return usageError(errors, error.what());
     }
+    if (!allSucceeded) prompts.sayWhyRefused();
+    bool written = true;
     if (options.compares()) {
         // A stand that never reached its thinning step has nothing to compare.
         if (!allSucceeded) return kRefused;
-        return writeComparison(*document, options, comparedYears, out, errors) ? kSucceeded : kRefused;
+        written = writeComparison(*document, options, comparedYears, out, errors);
+    } else {
+        if (!options.csvToStandardOutput()) out << wholeOutputText(document->history, 0);
+        written = writeCsvFiles(document->history, options, out, errors);
     }
-    if (!options.csvToStandardOutput()) out << wholeOutputText(document->history, 0);
-    const bool csvWritten = writeCsvFiles(document->history, options, out, errors);
-    return allSucceeded && csvWritten ? kSucceeded : kRefused;
+    // A full disk or a closed standard output shows here at the latest.
+    written &= flushStandardOutput(out, errors);
+    return allSucceeded && written ? kSucceeded : kRefused;
 }
 
 }  // namespace arbex::batch

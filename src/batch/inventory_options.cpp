@@ -2,6 +2,8 @@
 
 #include "batch/inventory_values.h"
 
+#include <array>
+
 namespace arbex::batch {
 
 namespace {
@@ -49,7 +51,41 @@ void overrideThinned(BatchOptions& o, const InventoryStand& stand) {
     }
 }
 
+// The columns and options of the dialog fields, in the order of ValueField.
+struct FieldSource {
+    C column;
+    Field option;
+    const char* name;
+};
+
+constexpr std::array<FieldSource, kValueFieldCount> kFieldSources{{
+    {C::TopDiameter, &BatchOptions::topDiameter, "--top-diameter"},
+    {C::TopHeight, &BatchOptions::topHeight, "--top-height"},
+    {C::Stump, &BatchOptions::stump, "--stump"},
+    {C::PriorBa, &BatchOptions::priorBasalArea, "--prior-ba"},
+    {C::Age, &BatchOptions::age, "--age"},
+    {C::SiteIndex, &BatchOptions::siteIndex, "--site-index"},
+    {C::DominantHeight, &BatchOptions::dominantHeight, "--dominant-height"},
+    {C::ThinTo, &BatchOptions::thinTo, "--thin-to"},
+    {C::Project, &BatchOptions::projectYears, "--project"},
+}};
+
 }  // namespace
+
+ValuePlaces valuePlaces(const BatchOptions& commandLine, const InventoryStand& stand) {
+    ValuePlaces places;
+    for (std::size_t f = 0; f < kValueFieldCount; ++f) {
+        const FieldSource& source = kFieldSources[f];
+        const auto column = static_cast<std::size_t>(source.column);
+        if (stand.settings[column]) {
+            places[f] = "line " + std::to_string(stand.settingLines[column]) + ", column " +
+                        std::string(columnName(source.column));
+        } else if (const auto& option = commandLine.*source.option) {
+            places[f] = std::string(source.name) + " \"" + *option + "\"";
+        }
+    }
+    return places;
+}
 
 BatchOptions standOptions(const BatchOptions& commandLine, const InventoryStand& stand) {
     BatchOptions o = commandLine;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "batch/batch_options.h"
+#include "batch/batch_prompts.h"
 #include "batch/inventory_stand.h"
 
 namespace arbex::batch {
@@ -13,5 +14,10 @@ namespace arbex::batch {
 // settings do not go together for this stand (a stand entered after
 // thinning with a thinning target, say).
 BatchOptions standOptions(const BatchOptions& commandLine, const InventoryStand& stand);
+
+// Where the stand's value of each dialog field comes from, for a refusal
+// of the model's rules to name: "line 7, column age" for a column of the
+// file (the line that first gives it), "--age \"0\"" for the command line.
+ValuePlaces valuePlaces(const BatchOptions& commandLine, const InventoryStand& stand);
 
 }  // namespace arbex::batch

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -156,7 +157,15 @@ int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& e
     InventoryOutputs outputs;
     if (!outputs.open(options, out, why)) return nothingWritten(errors, why);
     ProgressBar progress(errors, index->stands.size(), errorsIsTerminal);
-    const std::size_t refused = runStands(*index, options, outputs, progress);
+    std::size_t refused = 0;
+    try {
+        refused = runStands(*index, options, outputs, progress);
+    } catch (const std::exception& error) {
+        // A stand's records that cannot be made or handed on (memory running
+        // out): the files would lack them, so neither is written.
+        progress.finish();
+        return nothingWritten(errors, std::string("the inventory could not be run: ") + error.what());
+    }
     progress.finish();
     if (!outputs.commit(why)) return nothingWritten(errors, why);
     return refused == 0 ? kAllRan : kSomeRefused;

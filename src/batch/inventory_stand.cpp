@@ -30,13 +30,13 @@ public:
         auto& setting = stand_.settings[c];
         if (!setting) {
             setting = value;
-            lines_[c] = line;
+            stand_.settingLines[c] = line;
             return excludes(column, C::TopDiameter, C::TopHeight) &&
                    excludes(column, C::SiteIndex, C::DominantHeight);
         }
         if (sameInventoryValue(*setting, value)) return true;
-        stand_.refusal = at(line, column) + "\"" + value + "\" where line " + std::to_string(lines_[c]) +
-                         " gives \"" + *setting + "\" for the stand";
+        stand_.refusal = at(line, column) + "\"" + value + "\" where line " +
+                         std::to_string(stand_.settingLines[c]) + " gives \"" + *setting + "\" for the stand";
         return false;
     }
 
@@ -48,13 +48,13 @@ private:
         const auto a = static_cast<std::size_t>(one);
         const auto b = static_cast<std::size_t>(other);
         if (!stand_.settings[a] || !stand_.settings[b]) return true;
-        stand_.refusal = at(std::max(lines_[a], lines_[b]), column) + "give " + std::string(columnName(one)) +
+        const auto& lines = stand_.settingLines;
+        stand_.refusal = at(std::max(lines[a], lines[b]), column) + "give " + std::string(columnName(one)) +
                          " or " + std::string(columnName(other)) + " for a stand, not both";
         return false;
     }
 
     InventoryStand& stand_;
-    std::array<std::int64_t, kInventoryColumnCount> lines_{};
 };
 
 // Checks one row and takes its entry and settings; false with the refusal

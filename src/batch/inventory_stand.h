@@ -21,6 +21,8 @@ struct InventoryStand {
     // The stand's own settings by column, as checkInventoryValue keeps them;
     // no value where no row gives one.
     std::array<std::optional<std::string>, kInventoryColumnCount> settings;
+    // The line that first gives each setting; 0 where none does.
+    std::array<std::int64_t, kInventoryColumnCount> settingLines{};
     // Why the stand cannot run, with the line and column of the bad value;
     // empty when it can.
     std::string refusal;

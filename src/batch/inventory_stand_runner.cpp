@@ -67,6 +67,7 @@ StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand) {
         return {true, error.what()};
     }
     BatchPrompts prompts(options, quiet_);
+    prompts.setValuePlaces(valuePlaces(commandLine_, stand));
     document_->setPrompts(prompts);
     view_.allTables = true;
     view_.biomass = options.biomass;
@@ -83,19 +84,23 @@ StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand) {
 
 StandOutput InventoryStandRunner::run(std::size_t stand) {
     const std::string& name = index_.stands[stand].name;
-    StandOutput output;
-    StandStatus status;
     try {
         emptyDocument();
-        status = runReadStand(readInventoryStand(file_, index_, stand));
-        appendInventoryTableRecords(output.tableRecords, name, document_->history);
+        const InventoryStand read = readInventoryStand(file_, index_, stand);
+        const StandStatus status = runReadStand(read);
+        return recordedStand(name, status);
     } catch (const std::exception& error) {
         // A stand that failed part way has no tables of its own to show.
         document_->setPrompts(idlePrompts_);
         document_->history.lastTable = -1;
-        output.tableRecords.clear();
-        status = {true, std::string("the stand could not be run: ") + error.what()};
+        // What throws here ends the run (see runInOrder).
+        return recordedStand(name, {true, std::string("the stand could not be run: ") + error.what()});
     }
+}
+
+StandOutput InventoryStandRunner::recordedStand(const std::string& name, const StandStatus& status) const {
+    StandOutput output;
+    appendInventoryTableRecords(output.tableRecords, name, document_->history);
     appendInventorySummaryRecords(output.summaryRecords, name, document_->history, status);
     if (status.refused) output.refusal = "stand \"" + name + "\" refused: " + oneLine(status.message);
     return output;

@@ -34,11 +34,15 @@ public:
                          const BatchOptions& commandLine);
     ~InventoryStandRunner();
 
-    // Reads stand number `stand` and runs it; never throws.
+    // Reads stand number `stand` and runs it. A stand that cannot be run is
+    // refused with the reason; throws only when not even the refusal can be
+    // recorded (memory running out), which ends the whole run.
     StandOutput run(std::size_t stand);
 
 private:
     StandStatus runReadStand(const InventoryStand& stand);
+    // The stand's records as the document holds them, and its status.
+    StandOutput recordedStand(const std::string& name, const StandStatus& status) const;
     void emptyDocument();
 
     std::filebuf file_;

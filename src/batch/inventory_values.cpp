@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "batch/batch_options.h"
+#include "batch/number_text.h"
 #include "core/forestry/species_table.h"
 #include "core/text/lenient_number.h"
 #include "core/text/stand_entry_line.h"
@@ -44,14 +45,14 @@ CheckedValue checkDbhClass(const std::string& text) {
 // is no tree.
 CheckedValue checkTrees(const std::string& text) {
     const auto trees = readWholeNumber(text);
-    if (!trees) return bad(quoted(text) + " is not a number");
+    if (!trees) return bad(notANumber(text));
     if (!(toSinglePrecision(*trees) > 0.0f))
         return bad("trees per acre must be above 0, not " + quoted(text));
     return good(text);
 }
 
 CheckedValue checkNumber(const std::string& text) {
-    if (!readWholeNumber(text)) return bad(quoted(text) + " is not a number");
+    if (!isNumberText(text)) return bad(notANumber(text));
     return good(text);
 }
 
@@ -70,7 +71,7 @@ CheckedValue checkThinned(const std::string& text) {
 
 CheckedValue checkPriorBasalArea(const std::string& text) {
     if (lowerCase(text) == kUnknownPriorBasalArea) return good(kUnknownPriorBasalArea);
-    if (!readWholeNumber(text)) return bad(quoted(text) + " is neither a number nor \"unknown\"");
+    if (!isNumberText(text)) return bad(quoted(text) + " is neither a number nor \"unknown\"");
     return good(text);
 }
 

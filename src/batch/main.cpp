@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "batch/standard_output.h"
 
 int main(int argc, char** argv) {
+    arbex::batch::reserveStandardStreams();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const int status = arbex::batch::runBatch(arguments, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
     std::cout.flush();

@@ -1,6 +1,7 @@
 #include "batch/output_file.h"
 
 #include "batch/interrupt_cleanup.h"
+#include "batch/standard_output.h"
 
 namespace arbex::batch {
 
@@ -28,7 +29,7 @@ bool OutputFile::commit(std::string& error) {
     if (standardOutput_ != nullptr) {
         standardOutput_->flush();
         if (*standardOutput_) return true;
-        error = "Cannot write to standard output";
+        error = kCannotWriteStandardOutput;
         return false;
     }
     // The name is the handler's until the file is renamed or removed.

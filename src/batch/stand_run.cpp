@@ -1,5 +1,8 @@
 #include "batch/stand_run.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <optional>
 
 #include "batch/step_check.h"
@@ -13,6 +16,21 @@ namespace arbex::batch {
 namespace {
 
 bool succeeded(CommandOutcome outcome) { return outcome == CommandOutcome::Succeeded; }
+
+// A stand table file or session that cannot be opened is refused with its
+// name and the system's reason; the dialogs' own messages name no file.
+bool sourceReadable(const BatchOptions& o, BatchPrompts& prompts) {
+    const bool session = o.source == StandSource::Session;
+    if (!session && o.source != StandSource::StandFile) return true;
+    const std::string& path = session ? o.sessionFile : o.standFile;
+    std::filebuf file;
+    errno = 0;
+    if (file.open(path, std::ios::in | std::ios::binary)) return true;
+    const std::string reason = errno != 0 ? std::strerror(errno) : "it cannot be opened";
+    return prompts.refuse(
+        std::string(session ? "Cannot read the session \"" : "Cannot read the stand table file \"") + path +
+        "\": " + reason);
+}
 
 // Reads the session of --open; false, after its message, when it cannot be.
 bool openSession(StandDocument& document, const BatchOptions& o, BatchPrompts& prompts) {
@@ -63,6 +81,7 @@ bool runStand(StandDocument& document, const BatchOptions& options, BatchPrompts
     // A session is read first, silently unless it cannot be: the steps it
     // can take are written in it. A stand table file is only looked at
     // here; Initialize loads it once the steps are known to fit.
+    if (!sourceReadable(options, prompts)) return false;
     const bool opened = options.source != StandSource::Session || openSession(document, options, prompts);
     const std::optional<ExpectedStand> expected = expectedStand(document, options, opened);
     if (expected) checkStepsFit(*expected, options);

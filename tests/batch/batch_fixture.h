@@ -43,11 +43,14 @@ struct BatchFixture : ::testing::Test {
     operation_testing::TempFolder folder;
 
     // Every run shares one per-user data folder, as a person's runs do.
-    StartedRun start(const std::vector<std::string>& arguments, const std::string& errName = "stderr.txt") {
+    // `redirection` sends standard output elsewhere (">/dev/full", ">&-").
+    StartedRun start(const std::vector<std::string>& arguments, const std::string& errName = "stderr.txt",
+                     const std::string& redirection = "") {
         std::string command =
             "XDG_DATA_HOME=" + shellQuoted(folder.file("data")) + " " + shellQuoted(ARBEX_BATCH);
         for (const auto& a : arguments) command += " " + shellQuoted(a);
         StartedRun started{nullptr, folder.file(errName)};
+        if (!redirection.empty()) command += " " + redirection;
         command += " 2>" + shellQuoted(started.errFile);
         started.pipe = popen(command.c_str(), "r");
         return started;
@@ -65,6 +68,9 @@ struct BatchFixture : ::testing::Test {
     }
 
     BatchRun run(const std::vector<std::string>& arguments) { return finish(start(arguments)); }
+    BatchRun runRedirected(const std::vector<std::string>& arguments, const std::string& redirection) {
+        return finish(start(arguments, "stderr.txt", redirection));
+    }
 };
 
 inline std::string example(const std::string& name) { return std::string(ARBEX_EXAMPLES) + "/" + name; }

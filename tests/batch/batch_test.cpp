@@ -25,6 +25,11 @@ const std::vector<std::string> kMixedEntries = {
     "--entry",     "40:black cherry:10", "--entry", "60:white oak:12", "--entry", "30:rm:8", "--entry",
     "20:other:14", "--volume",           "ob",      "--top-diameter",  "4",       "--stump", "1"};
 
+std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
 std::vector<std::string> withMixed(std::vector<std::string> more) {
     std::vector<std::string> all = kMixedEntries;
     all.insert(all.end(), more.begin(), more.end());
@@ -201,7 +206,7 @@ TEST_F(BatchFixture, RefusalsExitWithOneAndTheDocumentAsRolledBack) {
         {withMixed({"--thin", "10:bc:39.5"}),
          "Warning, No trees were thinned during manual thinning.  Please thin again.\n", 2},
         {withMixed({"--thin", "10:bc:50"}), "arbex-batch: the trees edit refuses \"50\"", 2},
-        {withMixed({"--thin", "10:bc:7,5"}), "arbex-batch: the trees edit refuses \"7,5\"", 2},
+        {withMixed({"--thin", "10:bc:1e1"}), "arbex-batch: the trees edit refuses \"1e1\"", 2},
         {withMixed({"--thin-to", "60", "--project", "11"}), "Enter an integer between 1 and 10.\n", 4},
     };
     for (const auto& c : cases) {
@@ -425,6 +430,195 @@ TEST_F(BatchFixture, ACsvFileThatCannotBeWrittenFailsTheRunAndLeavesNothing) {
     EXPECT_NE(r.out.find("Stand table (before thinning)"), std::string::npos);
     EXPECT_EQ(readFile(summary).rfind("stand,step,", 0), 0u);  // the other file is written all the same
     EXPECT_EQ(readFile(folder.file("not_a_folder")), "x");
+}
+
+// The usage error of a run: its one line, without "arbex-batch: ", or the
+// whole standard error when it is not one.
+std::string usageReason(const BatchRun& r) {
+    const std::size_t why = r.err.find("\n\n");
+    if (r.err.rfind("arbex-batch: ", 0) != 0 || why == std::string::npos) return r.err;
+    return r.err.substr(13, why - 13);
+}
+
+// A dialog's field reads "70abc" as 70 and "x" as 0; on the command line
+// each is refused, naming the option, before anything runs.
+TEST_F(BatchFixture, EveryNumberOfTheCommandLineIsAWholeDecimalNumber) {
+    const std::vector<std::string> options = {"--top-diameter",    "--top-height", "--stump",
+                                              "--prior-ba",        "--age",        "--site-index",
+                                              "--dominant-height", "--thin-to",    "--project"};
+    const std::vector<std::string> badNumbers = {"x", "70abc", "70,5", "nan", "inf", "0x10", ""};
+    for (const auto& option : options) {
+        for (const auto& bad : badNumbers) {
+            for (const bool attached : {false, true}) {
+                std::vector<std::string> arguments = {"--entry", "40:bc:10", "--volume", "ob"};
+                if (attached) {
+                    arguments.push_back(option + "=" + bad);
+                } else {
+                    arguments.insert(arguments.end(), {option, bad});
+                }
+                const BatchRun r = run(arguments);
+                EXPECT_EQ(r.status, 2) << option << " " << bad;
+                EXPECT_EQ(r.out, "");
+                EXPECT_EQ(usageReason(r), option + " \"" + bad + "\" is not a number") << r.err;
+            }
+        }
+    }
+    // Numbers inside an option's value.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> parts = {
+        {{"--entry", "40abc:bc:10"}, "--entry \"40abc:bc:10\": \"40abc\" is not a number"},
+        {{"--entry", "nan:bc:10"}, "--entry \"nan:bc:10\": \"nan\" is not a number"},
+        {{"--entry", "40:bc:x"}, "--entry \"40:bc:x\": \"x\" is not a number"},
+        {withMixed({"--thin", "10:bc:7,5"}), "--thin \"10:bc:7,5\": \"7,5\" is not a number"},
+    };
+    for (const auto& [arguments, why] : parts) {
+        const BatchRun r = run(arguments);
+        EXPECT_EQ(r.status, 2) << why;
+        EXPECT_EQ(usageReason(r), why) << r.err;
+    }
+    // A number with blanks around it is still one, as in the inventory's columns.
+    const BatchRun plain = run(withMixed({"--thin-to", "60"}));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(run(withMixed({"--thin-to", " 60 "})).out, plain.out);
+    EXPECT_EQ(run(withMixed({"--thin-to", "6e1"})).out, plain.out);
+}
+
+TEST_F(BatchFixture, OptionsTakeAValueAfterAnEqualsSignAndEndAtTwoDashes) {
+    const std::string stand = example("mixed_oak_before_thinning.stb");
+    const BatchRun separate =
+        run({"--stand", stand, "--thin-to", "70", "--project", "5", "--name", "a=b", "--summary-csv", "-"});
+    ASSERT_EQ(separate.status, 0) << separate.err;
+    EXPECT_NE(separate.out.find("\r\na=b,1,"), std::string::npos) << separate.out;
+    const std::vector<std::vector<std::string>> sameRuns = {
+        {"--stand=" + stand, "--thin-to=70", "--project=5", "--name=a=b", "--summary-csv=-"},
+        {"--stand", stand, "--thin-to=70", "--project", "5", "--name=a=b", "--summary-csv", "-", "--"},
+    };
+    for (const auto& arguments : sameRuns) {
+        const BatchRun r = run(arguments);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, separate.out);
+        EXPECT_EQ(r.err, separate.err);
+    }
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"--stand", stand, "--", "--thin-to", "70"}, "unexpected argument \"--thin-to\" after --"},
+        {{"--stand", stand, "--thinned=yes"}, "--thinned takes no value"},
+        {{"--stand", stand, "--biomass="}, "--biomass takes no value"},
+        {{"--stand", stand, "--quiet=1"}, "--quiet takes no value"},
+        {{"--stand", stand, "--frobnicate=3"}, "unknown option \"--frobnicate\""},
+        {{"--stand", stand, "--thin-to=70", "--thin-to=80"}, "--thin-to is given twice"},
+        {{"--stand", stand, "--thin-to="}, "--thin-to \"\" is not a number"},
+    };
+    for (const auto& [arguments, why] : refused) {
+        const BatchRun r = run(arguments);
+        EXPECT_EQ(r.status, 2) << why;
+        EXPECT_EQ(usageReason(r), why) << r.err;
+    }
+    // A value that is itself "--" is the option's, as any value is.
+    const BatchRun named = run({"--stand", stand, "--name", "--", "--summary-csv", "-"});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_NE(named.out.find("\r\n--,1,"), std::string::npos) << named.out;
+}
+
+// "-" is standard output for the CSV files only; every other file is named.
+TEST_F(BatchFixture, ADashIsRefusedWhereAFileIsNeeded) {
+    const std::string stand = example("mixed_oak_before_thinning.stb");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--stand", "-"}, "--stand reads a file, not standard input (\"-\")"},
+        {{"--open=-", "--project", "5"}, "--open reads a file, not standard input (\"-\")"},
+        {{"--inventory", "-", "--csv", "out.csv"}, "--inventory reads a file, not standard input (\"-\")"},
+        {{"--stand", stand, "--save", "-"}, "--save writes a file, not standard output (\"-\")"},
+        {{"--stand", stand, "--save-stand", "-"}, "--save-stand writes a file, not standard output (\"-\")"},
+    };
+    for (const auto& [arguments, why] : cases) {
+        const BatchRun r = run(arguments);
+        EXPECT_EQ(r.status, 2) << why;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(usageReason(r), why) << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
+TEST_F(BatchFixture, AStandOrSessionThatCannotBeReadIsNamed) {
+    const std::string stand = folder.file("missing.stb");
+    const BatchRun noStand = run({"--stand", stand, "--thin-to", "70"});
+    EXPECT_EQ(noStand.status, 1);
+    EXPECT_EQ(noStand.out, "");
+    EXPECT_EQ(noStand.err,
+              "arbex-batch: Cannot read the stand table file \"" + stand + "\": No such file or directory\n");
+    const std::string session = folder.file("missing.abx");
+    const BatchRun noSession = run({"--open", session, "--project", "5", "--quiet"});
+    EXPECT_EQ(noSession.status, 1);
+    EXPECT_EQ(noSession.err,
+              "arbex-batch: Cannot read the session \"" + session + "\": No such file or directory\n");
+}
+
+TEST_F(BatchFixture, ShortVersionOptionAndQuietRuns) {
+    const BatchRun version = run({"-V"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "arbex-batch " ARBEX_VERSION "\n");
+
+    // The loading notice and the question with its answer are left out; the
+    // output is the same.
+    const std::vector<std::string> talkative = {"--stand", example("mixed_oak_before_thinning.stb"),
+                                                "--thin-to", "25", "--biomass"};
+    const BatchRun loud = run(talkative);
+    ASSERT_EQ(loud.status, 0) << loud.err;
+    ASSERT_NE(loud.err.find("[answered No]"), std::string::npos) << loud.err;
+    const BatchRun quiet = run(with(talkative, {"--quiet"}));
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.out, loud.out);
+
+    // A refusal is still said: the dialog's message alone, once.
+    const BatchRun refused =
+        run({"--quiet", "--stand", example("mixed_oak_before_thinning.stb"), "--thin-to", "500"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "Please enter a real number from 31 to 122.80\n");
+    const BatchRun own = run(withMixed({"--quiet", "--thin", "10:bc:50"}));
+    EXPECT_EQ(own.status, 1);
+    EXPECT_EQ(own.err.rfind("arbex-batch: the trees edit refuses \"50\"", 0), 0u) << own.err;
+    EXPECT_EQ(own.err.find('\n'), own.err.size() - 1) << own.err;
+}
+
+// Every mode fails, with a message, when standard output cannot take what
+// it writes: a full disk (/dev/full) or a closed standard output.
+TEST_F(BatchFixture, AStandardOutputThatCannotBeWrittenFailsTheRun) {
+    const std::string stand = example("mixed_oak_before_thinning.stb");
+    const std::string inventory = folder.file("inventory.csv");
+    std::ofstream(inventory) << "stand,species,dbh,tpa\nA,wo,12,60\nA,rm,8,40\n";
+    struct Case {
+        const char* mode;
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"tables' text", {"--stand", stand, "--thin-to", "70", "--project", "5"}, 1},
+        {"--csv -", {"--stand", stand, "--thin-to", "70", "--csv", "-"}, 1},
+        {"--summary-csv -", {"--stand", stand, "--thin-to", "70", "--summary-csv", "-"}, 1},
+        {"comparison", {"--stand", stand, "--compare-thin-to", "60,70", "--project", "5"}, 1},
+        {"--compare-csv -",
+         {"--stand", stand, "--compare-thin-to", "60,70", "--project", "5", "--compare-csv", "-"},
+         1},
+        {"inventory", {"--inventory", inventory, "--volume", "ob", "--top-diameter", "4", "--csv", "-"}, 2},
+        {"--help", {"--help"}, 1},
+        {"--version", {"--version"}, 1},
+    };
+    for (const std::string redirection : {">/dev/full", ">&-"}) {
+        if (redirection == ">/dev/full" && !std::filesystem::exists("/dev/full")) continue;
+        for (const auto& c : cases) {
+            const BatchRun r = runRedirected(c.arguments, redirection);
+            EXPECT_EQ(r.status, c.status) << c.mode << " " << redirection;
+            const std::string message = "arbex-batch: Cannot write to standard output\n";
+            EXPECT_TRUE(r.err.size() >= message.size() &&
+                        r.err.compare(r.err.size() - message.size(), message.size(), message) == 0)
+                << c.mode << " " << redirection << ": " << r.err;
+        }
+    }
+    // A closed standard output is not taken over by a file the run opens.
+    const std::string tables = folder.file("tables.csv");
+    const BatchRun closed = runRedirected({"--stand", stand, "--thin-to", "70", "--csv", tables}, ">&-");
+    EXPECT_EQ(closed.status, 1);
+    const BatchRun open = run({"--stand", stand, "--thin-to", "70", "--csv", "-"});
+    EXPECT_EQ(readFile(tables), open.out);
 }
 
 }  // namespace

@@ -189,6 +189,46 @@ TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
                                  "Trees/acre is limited to 1800.\n");
 }
 
+// A value that the dialogs' rules refuse is named where it was given: the
+// line and column that hold it, or the option of the command line.
+TEST_F(InventoryFixture, ARuleRefusalNamesTheLineAndColumnOfTheValue) {
+    const std::string file = write("inventory.csv",
+                                   "stand,species,dbh,tpa,age,thin_to\n"
+                                   "Young,wo,12,60,,\n"
+                                   "Young,rm,8,40,0,\n"
+                                   "Dense,wo,12,60,,500\n"
+                                   "Dense,rm,8,40,,\n"
+                                   "Long,wo,12,100,,\n"
+                                   "Long,rm,8,100,,\n");
+    const BatchRun r = run({"--inventory", file, "--volume", "ob", "--top-diameter", "4", "--thin-to", "60",
+                            "--project", "11", "--summary-csv", summary});
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> refusals = {
+        "arbex-batch: stand \"Young\" refused: line 3, column age: Please enter a real number from 19 to "
+        "58\n",
+        "arbex-batch: stand \"Dense\" refused: line 4, column thin_to: Please enter a real number from 31 "
+        "to ",
+        "arbex-batch: stand \"Long\" refused: --project \"11\": Enter an integer between 1 and 10.\n",
+    };
+    std::size_t at = 0;
+    for (const auto& refusal : refusals) {
+        const std::size_t found = r.err.find(refusal, at);
+        EXPECT_NE(found, std::string::npos) << refusal << " in\n" << r.err;
+        if (found != std::string::npos) at = found + refusal.size();
+    }
+    // The summary keeps the same reason in the stand's message.
+    EXPECT_NE(
+        readFile(summary).find(",refused,\"line 3, column age: Please enter a real number from 19 to 58\""),
+        std::string::npos)
+        << readFile(summary);
+
+    // The one-stand run keeps the dialog's message alone.
+    const BatchRun alone =
+        run(with(entries({"60:wo:12", "40:rm:8"}), {"--volume", "ob", "--top-diameter", "4", "--age", "0"}));
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_EQ(alone.err, "Please enter a real number from 19 to 58\n");
+}
+
 // An inventory of stands of 5 to 24 classes of 100 square feet per acre,
 // so that threads finish them out of order.
 std::string generatedInventory(int stands) {

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
+#include <stdexcept>
+#include <thread>
 
 namespace arbex::batch {
 namespace {
@@ -59,6 +63,59 @@ TEST(OrderedWork, StopsWhenADeliveryFails) {
     EXPECT_EQ(delivered, 10u);
     // Only the window beyond the failed delivery may have been started.
     EXPECT_LE(started.load(), 10u + 4u);
+}
+
+// Runs `run` on a thread of its own and waits for it a while: a run that
+// hangs fails the test instead of blocking it. The thread is then left
+// behind; what it uses is its own.
+template <typename Run>
+std::future_status finishesInTime(Run run) {
+    auto task = std::make_shared<std::packaged_task<void()>>(std::move(run));
+    std::future<void> done = task->get_future();
+    std::thread([task] { (*task)(); }).detach();
+    const std::future_status status = done.wait_for(std::chrono::seconds(60));
+    if (status == std::future_status::ready) done.get();  // the run's own failures
+    return status;
+}
+
+// An exception from deliver or from work ends the run on the calling
+// thread, after every worker has stopped, whichever threads were waiting
+// for room in the window.
+TEST(OrderedWork, AThrowEndsTheRunInsteadOfHanging) {
+    struct Case {
+        const char* what;
+        std::size_t throwingItem;
+        bool inDeliver;
+    };
+    for (const Case c :
+         {Case{"first delivery", 0, true}, Case{"later delivery", 9, true}, Case{"work", 5, false}}) {
+        for (const unsigned threads : {1u, 3u}) {
+            const auto status = finishesInTime([c, threads] {
+                std::atomic<std::size_t> started{0};
+                std::size_t delivered = 0;
+                try {
+                    runInOrder<int>(
+                        1000, threads, 2,
+                        [&](std::size_t item, unsigned) {
+                            ++started;
+                            if (!c.inDeliver && item == c.throwingItem) throw std::runtime_error("work");
+                            return 1;
+                        },
+                        [&](std::size_t item, int&&) {
+                            if (c.inDeliver && item == c.throwingItem) throw std::runtime_error("deliver");
+                            ++delivered;
+                            return true;
+                        });
+                    ADD_FAILURE() << c.what << ": nothing was thrown";
+                } catch (const std::runtime_error& error) {
+                    EXPECT_STREQ(error.what(), c.inDeliver ? "deliver" : "work") << c.what;
+                }
+                EXPECT_EQ(delivered, c.throwingItem) << c.what;
+                EXPECT_LE(started.load(), c.throwingItem + 1 + 2 + threads) << c.what;
+            });
+            EXPECT_EQ(status, std::future_status::ready) << c.what << " on " << threads << " threads hangs";
+        }
+    }
 }
 
 }  // namespace
