@@ -170,7 +170,10 @@ TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
     ASSERT_EQ(a.run.status, 0);
     ASSERT_EQ(high.run.status, 1);
     ASSERT_EQ(b.run.status, 0);
-    const std::string highMessage = high.run.err.substr(0, high.run.err.size() - 1);
+    // The dialog's message of the one-stand run, after the place of the
+    // stand's target in the file.
+    const std::string highMessage =
+        "line 3, column thin_to: " + high.run.err.substr(0, high.run.err.size() - 1);
     ASSERT_EQ(highMessage.find('\n'), std::string::npos) << high.run.err;
     const std::string typoMessage =
         "line 5, column species: no species of the table is called \"white ash\"; give a name as the tables "
@@ -178,7 +181,7 @@ TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
 
     EXPECT_EQ(readFile(tables), kTableHeader + a.tables + high.tables + b.tables);
     EXPECT_EQ(readFile(summary), kSummaryHeader + withStatus(a.summary, ",ok,") +
-                                     withStatus(high.summary, ",refused," + highMessage) +
+                                     withStatus(high.summary, ",refused,\"" + highMessage + "\"") +
                                      "Typo,,,,,,,,,,refused,\"" + doubledQuotes(typoMessage) + "\"\r\n" +
                                      withStatus(b.summary, ",ok,") +
                                      "Crowded,,,,,,,,,,refused,\"line 9, column tpa: The total Trees/acre is "
