@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -557,6 +559,51 @@ TEST(SessionRefusal, TableCellsOutsideWhatTheTablesHoldAreRefused) {
             expectRefusedAsDamaged(result);
             target.expectUnchanged();
         }
+    }
+}
+
+Bytes fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// A session the program wrote (a stand thinned by hand, with its stand,
+// stock and Trees Removed tables) reads and writes back byte for byte; the
+// same session with one cell damaged is refused.
+TEST(SessionRefusal, AProgramWrittenSessionReadsBackWholeAndItsDamagedCellsAreRefused) {
+    const Bytes written = fileBytes(std::string(ARBEX_TEST_DATA) + "/manual_thinning.abx");
+    ASSERT_FALSE(written.empty());
+    DocumentFixture session;
+    ASSERT_EQ(testing::readBytes(written, session.doc()).status, SessionReadStatus::Ok);
+    EXPECT_EQ(testing::sessionBytes(session.doc()), written);
+
+    const TableHistory& history = session.doc().history;
+    const auto firstOfKind = [&history](int32_t kind) {
+        for (int t = 0; t <= history.lastTable; ++t)
+            if (history.tables[static_cast<std::size_t>(t)].kind == kind) return t;
+        return -1;
+    };
+    const int stand = firstOfKind(kStandTable);
+    const int stock = firstOfKind(kStockTable);
+    const int removed = firstOfKind(kTreesRemovedTable);
+    ASSERT_GE(stand, 0);
+    ASSERT_GE(stock, 0);
+    ASSERT_GE(removed, 0);
+    const std::vector<CellCase> cases = {
+        {"trees not a number", stand, 0, 1, std::numeric_limits<float>::quiet_NaN(), false},
+        {"trees 8.7e20", stand, 0, 1, 8.7e20f, false},
+        {"a negative volume", stock, 0, 1, -12.5f, false},
+        {"a stock class 40", stock, 0, 0, 40.0f, false},
+        {"a removed volume infinite", removed, 0, 3, std::numeric_limits<float>::infinity(), false},
+    };
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentFixture damaged;
+        ASSERT_EQ(testing::readBytes(written, damaged.doc()).status, SessionReadStatus::Ok);
+        damaged.doc().history.tables[static_cast<std::size_t>(c.table)].cells[c.row][c.column] = c.value;
+        Target target;
+        expectRefusedAsDamaged(target.read(testing::sessionBytes(damaged.doc())));
+        target.expectUnchanged();
     }
 }
 
