@@ -22,7 +22,10 @@ inline void fillStandSizeTable(OutputTable& table, int index) {
     table.lastRow = 31;
     table.lastColumn = 14;
     for (int r = 0; r <= 31; ++r)
-        for (int c = 0; c <= 14; ++c) table.cells[r][c] = static_cast<float>(r * 15 + c) * 1.37f;
+        for (int c = 1; c <= 14; ++c) table.cells[r][c] = static_cast<float>(r * 15 + c) * 1.37f;
+    // Column 0 holds the DBH classes 0 to 30 and the Total label, as the
+    // session reader requires.
+    for (int r = 0; r <= 30; ++r) table.cells[r][0] = static_cast<float>(r);
     table.cells[31][0] = kTotalLabelCell;
 }
 

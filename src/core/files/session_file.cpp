@@ -9,6 +9,7 @@
 #include "core/files/archive.h"
 #include "core/files/session_checks.h"
 #include "core/files/session_fields.h"
+#include "core/files/session_table_checks.h"
 #include "core/files/session_table_scratch.h"
 
 namespace arbex {
@@ -57,6 +58,10 @@ void readTables(FieldReader& reader, SessionScratch& scratch) {
         if (!session::tableCountsAreValid(table.kind, table.lastRow, table.lastColumn)) throw RangeFault{};
         table.sizeBody();
         session::transferTableBody(reader, table);
+        // A number the table builders never write (not finite, a negative
+        // volume, a class that is no class) would be shown, exported and
+        // saved again as if the model had computed it.
+        if (session::findCellFault(table)) throw RangeFault{};
     }
 }
 

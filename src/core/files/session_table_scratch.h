@@ -20,6 +20,9 @@ struct TableScratch {
         std::vector<float> values;
         std::size_t columns = 0;
         float* operator[](int row) { return values.data() + static_cast<std::size_t>(row) * columns; }
+        const float* operator[](int row) const {
+            return values.data() + static_cast<std::size_t>(row) * columns;
+        }
     };
 
     int32_t kind = kEmptySlot;

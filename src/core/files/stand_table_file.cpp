@@ -1,18 +1,19 @@
 #include "core/files/stand_table_file.h"
 
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/document/prompt_port.h"
 #include "core/document/stand_document.h"
-#include "core/text/lenient_number.h"
+#include "core/files/stand_table_header.h"
 #include "core/text/printf_string.h"
 
 namespace arbex {
 
 namespace {
 
-constexpr int kHeaderFields = 14;
 // A stand table file holds at most 31 x 13 body lines of a few characters;
 // anything past this is not read.
 constexpr std::size_t kMaxFileBytes = 1 << 20;
@@ -30,42 +31,39 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string_view> splitHeader(std::string_view line) {
-    std::vector<std::string_view> pieces;
-    while (true) {
-        const std::size_t comma = line.find(',');
-        pieces.push_back(line.substr(0, comma));
-        if (comma == std::string_view::npos) break;
-        line.remove_prefix(comma + 1);
-    }
-    return pieces;
-}
-
 std::string_view trimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     return text;
 }
 
-bool readHeader(std::string_view line, StandTableFileContents& c) {
-    const auto f = splitHeader(line);
-    if (f.size() < kHeaderFields) return false;
-    c.thinned = readLeadingInteger(f[0]);
-    c.initialBasalArea = readLeadingNumber(f[1]);
-    c.residualBasalArea = readLeadingNumber(f[2]);
-    c.standAge = readLeadingInteger(f[3]);
-    c.siteIndex = readLeadingInteger(f[4]);
-    c.minDbh = readLeadingInteger(f[5]);
-    c.maxDbh = readLeadingInteger(f[6]);
-    c.minSpecies = readLeadingInteger(f[7]);
-    c.maxSpecies = readLeadingInteger(f[8]);
-    c.barkType = std::string(f[9]);
-    c.limitType = std::string(f[10]);
-    c.topDiameter = readLeadingNumber(f[11]);
-    c.topHeight = readLeadingNumber(f[12]);
-    c.stumpHeight = readLeadingNumber(f[13]);
-    return c.minDbh >= 0 && c.maxDbh <= kMaxDbhClass && c.minDbh <= c.maxDbh && c.minSpecies >= 1 &&
-           c.maxSpecies <= kSpeciesCount && c.minSpecies <= c.maxSpecies;
+// Line numbers as an editor counts them, from 1.
+int lineNumber(std::size_t index) { return static_cast<int>(index) + 1; }
+
+// One body line: trees per acre as "%.2f" writes them. Its text becomes part
+// of an entry list, where a blank or a bar would break the entry apart; a
+// plain number holds neither.
+std::optional<std::string> readBodyLine(std::string_view line, std::size_t index, double& trees) {
+    const auto value = readPlainDecimal(line);
+    if (value && *value >= 0.0) {
+        trees = *value;
+        return std::nullopt;
+    }
+    return standTableRefusal(
+        printfString("line %d holds \"%s\", not trees per acre (a real number greater than or equal to 0)",
+                     lineNumber(index), quotedPiece(line).c_str()));
+}
+
+// Blank lines may end a file; anything else after the body is a line the
+// ranges do not call for, and the cells after it would belong elsewhere.
+std::optional<std::string> checkNothingFollows(const std::vector<std::string_view>& lines, std::size_t next) {
+    for (std::size_t i = next; i < lines.size(); ++i) {
+        if (trimBlanks(lines[i]).empty()) continue;
+        return standTableRefusal(
+            printfString("line %d comes after the %d lines of trees per acre that line 1 calls for",
+                         lineNumber(i), static_cast<int>(next) - 1));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -81,28 +79,35 @@ bool readStandTableFileText(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-StandTableParse parseStandTableText(std::string_view text, StandTableFileContents& c) {
+StandTableParse parseStandTableText(std::string_view text, StandTableFileContents& c, std::string* refusal) {
+    const auto refuse = [refusal](StandTableParse result, std::string message) {
+        if (refusal != nullptr) *refusal = std::move(message);
+        return result;
+    };
     const auto lines = splitLines(text);
-    if (lines.empty()) return StandTableParse::NoLine;
-    if (!readHeader(lines[0], c)) return StandTableParse::Unreadable;
+    if (lines.empty()) return refuse(StandTableParse::NoLine, kStandTableReadError);
+    if (auto message = readStandTableHeader(lines[0], c))
+        return refuse(StandTableParse::Unreadable, *message);
 
     c.entryList.clear();
     c.entryCount = 0;
     std::size_t next = 1;
     for (int dbh = c.minDbh; dbh <= c.maxDbh; ++dbh) {
         for (int species = c.minSpecies; species <= c.maxSpecies; ++species) {
-            if (next >= lines.size()) return StandTableParse::ShortBody;
-            const std::string_view line = trimBlanks(lines[next++]);
-            // The line's text becomes part of an entry list, where a blank
-            // or a bar would break the entry apart.
-            if (line.find_first_of(" \t|") != std::string_view::npos) return StandTableParse::Unreadable;
-            if (readLeadingNumber(line) == 0.0) continue;
+            if (next >= lines.size()) return refuse(StandTableParse::ShortBody, kStandTableShortMessage);
+            const std::string_view line = trimBlanks(lines[next]);
+            double trees = 0.0;
+            if (auto message = readBodyLine(line, next, trees))
+                return refuse(StandTableParse::Unreadable, *message);
+            ++next;
+            if (trees == 0.0) continue;
             const std::string name(speciesName(species));
             c.entryList += printfString("%s %s %d in.", std::string(line).c_str(), name.c_str(), dbh);
             c.entryList += '|';
             ++c.entryCount;
         }
     }
+    if (auto message = checkNothingFollows(lines, next)) return refuse(StandTableParse::Unreadable, *message);
     return StandTableParse::Ok;
 }
 
@@ -117,16 +122,11 @@ StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog
         return StandTableLoad::Canceled;
     }
     StandTableFileContents c;
-    switch (parseStandTableText(text, c)) {
-    case StandTableParse::Ok: break;
-    case StandTableParse::ShortBody:
-        prompts.showMessage("Error reading file.");
-        return StandTableLoad::Canceled;
-    // A file without a single line holds no stand; opening the dialog
-    // again without a word would leave the person guessing why.
-    case StandTableParse::NoLine:
-    case StandTableParse::Unreadable:
-        prompts.showMessage(kStandTableReadError);
+    std::string refusal;
+    // A file without a single line holds no stand either; opening the
+    // dialog again without a word would leave the person guessing why.
+    if (parseStandTableText(text, c, &refusal) != StandTableParse::Ok) {
+        prompts.showMessage(refusal);
         return StandTableLoad::Canceled;
     }
 

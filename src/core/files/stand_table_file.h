@@ -17,6 +17,7 @@ class StandDocument;
 inline constexpr const char* kStandTableFilter = "Stand Table Files (*.stb)|*.stb|All Files (*.*)|*.*||";
 inline constexpr const char* kStandTableReadError =
     "There was an error reading the stand table file.  Canceling Initialize.";
+inline constexpr const char* kStandTableShortMessage = "Error reading file.";
 
 // The whole file text of the stand; leaves the cursors curDbh and curSpecies
 // where the loops end.
@@ -44,11 +45,15 @@ struct StandTableFileContents {
 
 enum class StandTableParse { Ok, NoLine, Unreadable, ShortBody };
 
-// Reads a file's text. NoLine: the text holds no line at all; Unreadable:
-// fewer than 14 fields, a range outside the species or classes, a minimum
-// above its maximum, or a line that cannot be an entry; ShortBody: fewer
-// body lines than the ranges call for.
-StandTableParse parseStandTableText(std::string_view text, StandTableFileContents& contents);
+// Reads a file's text. NoLine: the text holds no line at all; Unreadable: a
+// first line without exactly 14 fields or with a field the program never
+// writes (a range outside the species or classes, a volume type other than
+// ob or ib, a number that is not one), a body line that is not trees per
+// acre, or a line after the body that is not blank; ShortBody: fewer body
+// lines than the ranges call for. Unless Ok, refusal (when given) receives
+// the message that says so, naming the line and field where it can.
+StandTableParse parseStandTableText(std::string_view text, StandTableFileContents& contents,
+                                    std::string* refusal = nullptr);
 
 // Reads the first megabyte of a file (far more than any stand table file
 // holds); false when it cannot be opened or read.

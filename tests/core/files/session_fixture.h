@@ -28,6 +28,10 @@ struct DocumentFixture {
 // holds no NaN: the reader refuses every real that is not finite).
 inline double smallestDenormal() { return std::bit_cast<double>(uint64_t{1}); }
 
+// The cells hold what the table builders put in each column: in a stand,
+// stock or biomass grid the DBH class (0 to 30) and then values, with a
+// Total row; in a Trees Removed table a species, its class, trees and
+// volume, with a row of totals under a blank species.
 inline void fillTable(OutputTable& table, int32_t kind, int index, int rows, int columns) {
     table.kind = kind;
     table.title = "Stand table (before thinning)\r\nBA =" + std::to_string(100 + index) +
@@ -35,13 +39,20 @@ inline void fillTable(OutputTable& table, int32_t kind, int index, int rows, int
     table.footnote = index % 2 == 0 ? "" : "\r\n-------re-initialize------------";
     table.lastRow = rows - 1;
     table.lastColumn = columns - 1;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            table.cells[r][c] = static_cast<float>(r * 16 + c) / 7.0f + static_cast<float>(index);
-    if (rows > 0 && columns > 2) {
-        table.cells[0][1] = speciesNameCell(3);
-        table.cells[rows - 1][0] = kTotalLabelCell;
-        table.cells[rows - 1][1] = kBlankCell;
+    const bool removal = kind == kTreesRemovedTable;
+    const int labelColumn = removal ? 1 : 0;
+    for (int r = 0; r < rows; ++r) {
+        const bool totals = r == rows - 1;
+        for (int c = 0; c < columns; ++c) {
+            float& cell = table.cells[r][c];
+            if (removal && c == 0) {
+                cell = totals ? kBlankCell : speciesNameCell(3 + r % 11);
+            } else if (c == labelColumn) {
+                cell = totals ? kTotalLabelCell : static_cast<float>(r % 31);
+            } else {
+                cell = static_cast<float>(r * 16 + c) / 7.0f + static_cast<float>(index);
+            }
+        }
     }
     for (int c = 0; c < columns; ++c)
         table.headings[static_cast<std::size_t>(c)] =

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "core/files/session_fixture.h"
+#include "core/files/session_table_checks.h"
 
 namespace arbex {
 namespace {
@@ -119,8 +122,10 @@ Bytes buildStream(const StreamSpec& stream) {
         out.writeInt32(t.lastRow);
         for (int i = 0; i < 6; ++i) out.writeInt32(10 * i);
         out.writeInt32(t.lastColumn);
+        // Class 1 in column 0, 1.5 trees or cubic feet after it.
         if (t.lastRow >= 0 && t.lastColumn >= 0)
-            for (int i = 0; i < (t.lastRow + 1) * (t.lastColumn + 1); ++i) out.writeFloat(1.5f);
+            for (int i = 0; i < (t.lastRow + 1) * (t.lastColumn + 1); ++i)
+                out.writeFloat(i % (t.lastColumn + 1) == 0 ? 1.0f : 1.5f);
         for (int c = 0; c <= t.lastColumn; ++c) out.writeString("\n\nh");
     }
     DocumentFixture standOnly;
@@ -483,6 +488,146 @@ TEST(SessionRefusal, ValuesOutsideWhatTheModelStepsReachAreRefused) {
          [](StandState& s) { s.standAge = -3.0; }, true},
     };
     expectVerdicts(cases, testing::fillStand);
+}
+
+// The fixture's tables: 0 a stand table (classes in column 0, trees after
+// it), 1 a stock table, 2 a Trees Removed table (species, class, trees,
+// volume), 3 a biomass table without rows.
+struct CellCase {
+    const char* what;
+    int table;
+    int row;
+    int column;
+    float value;
+    bool accepted;
+};
+
+// A cell holds what its table's builder can write there: a number, finite,
+// not negative where no table holds a negative number, no more trees than a
+// stand can hold, and labels that name a class or a species.
+TEST(SessionRefusal, TableCellsOutsideWhatTheTablesHoldAreRefused) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<CellCase> cases = {
+        {"trees NaN", 0, 1, 2, nan, false},
+        {"trees infinite", 0, 1, 2, inf, false},
+        {"trees negative", 0, 1, 2, -0.5f, false},
+        {"trees 8.7e20", 0, 1, 2, 8.7e20f, false},
+        {"trees 1801", 0, 1, 2, 1801.0f, true},
+        {"trees 1802", 0, 1, 2, 1802.0f, false},
+        {"trees 0", 0, 1, 2, 0.0f, true},
+        {"trees -0", 0, 1, 2, -0.0f, true},
+        {"total trees NaN", 0, 4, 3, nan, false},
+        {"a species code among the trees", 0, 1, 2, speciesNameCell(3), false},
+        {"class 30", 0, 1, 0, 30.0f, true},
+        {"class 31", 0, 1, 0, 31.0f, false},
+        {"class -1", 0, 1, 0, -1.0f, false},
+        {"class 8.5", 0, 1, 0, 8.5f, false},
+        {"class NaN", 0, 1, 0, nan, false},
+        {"a blank class", 0, 1, 0, kBlankCell, false},
+        {"the Total label", 0, 1, 0, kTotalLabelCell, true},
+        {"volume negative", 1, 7, 5, -3.0f, false},
+        {"volume NaN", 1, 7, 5, nan, false},
+        {"volume -infinite", 1, 31, 14, -inf, false},
+        // Volumes have no ceiling: a site index far outside the model's
+        // range, kept after the dialog's question, grows trees without one.
+        {"volume 8.7e20", 1, 7, 5, 8.7e20f, true},
+        {"stock class 31", 1, 31, 0, 31.0f, false},
+        {"removed species 13", 2, 0, 0, speciesNameCell(13), true},
+        {"removed species 14", 2, 0, 0, speciesNameCell(14), false},
+        {"removed species 0", 2, 0, 0, speciesNameCell(0), false},
+        {"removed species between codes", 2, 0, 0, -996.5f, false},
+        {"removed species a number", 2, 0, 0, 5.0f, false},
+        {"removed class 31", 2, 1, 1, 31.0f, false},
+        {"removed class blank", 2, 1, 1, kBlankCell, false},
+        {"removed trees negative", 2, 1, 2, -1.0f, false},
+        {"removed trees 1802", 2, 2, 2, 1802.0f, false},
+        {"removed volume negative", 2, 1, 3, -0.25f, false},
+        {"removed volume NaN", 2, 2, 3, nan, false},
+        {"removed volume 0", 2, 2, 3, 0.0f, true},
+    };
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentFixture source;
+        testing::fillDocument(source.doc());
+        source.doc().history.tables[static_cast<std::size_t>(c.table)].cells[c.row][c.column] = c.value;
+        Target target;
+        const auto result = target.read(testing::sessionBytes(source.doc()));
+        if (c.accepted) {
+            EXPECT_EQ(result.status, SessionReadStatus::Ok);
+        } else {
+            expectRefusedAsDamaged(result);
+            target.expectUnchanged();
+        }
+    }
+}
+
+Bytes fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// A session the program wrote (a stand thinned by hand, with its stand,
+// stock and Trees Removed tables) reads and writes back byte for byte; the
+// same session with one cell damaged is refused.
+TEST(SessionRefusal, AProgramWrittenSessionReadsBackWholeAndItsDamagedCellsAreRefused) {
+    const Bytes written = fileBytes(std::string(ARBEX_TEST_DATA) + "/manual_thinning.abx");
+    ASSERT_FALSE(written.empty());
+    DocumentFixture session;
+    ASSERT_EQ(testing::readBytes(written, session.doc()).status, SessionReadStatus::Ok);
+    EXPECT_EQ(testing::sessionBytes(session.doc()), written);
+
+    const TableHistory& history = session.doc().history;
+    const auto firstOfKind = [&history](int32_t kind) {
+        for (int t = 0; t <= history.lastTable; ++t)
+            if (history.tables[static_cast<std::size_t>(t)].kind == kind) return t;
+        return -1;
+    };
+    const int stand = firstOfKind(kStandTable);
+    const int stock = firstOfKind(kStockTable);
+    const int removed = firstOfKind(kTreesRemovedTable);
+    ASSERT_GE(stand, 0);
+    ASSERT_GE(stock, 0);
+    ASSERT_GE(removed, 0);
+    const std::vector<CellCase> cases = {
+        {"trees not a number", stand, 0, 1, std::numeric_limits<float>::quiet_NaN(), false},
+        {"trees 8.7e20", stand, 0, 1, 8.7e20f, false},
+        {"a negative volume", stock, 0, 1, -12.5f, false},
+        {"a stock class 40", stock, 0, 0, 40.0f, false},
+        {"a removed volume infinite", removed, 0, 3, std::numeric_limits<float>::infinity(), false},
+    };
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentFixture damaged;
+        ASSERT_EQ(testing::readBytes(written, damaged.doc()).status, SessionReadStatus::Ok);
+        damaged.doc().history.tables[static_cast<std::size_t>(c.table)].cells[c.row][c.column] = c.value;
+        Target target;
+        expectRefusedAsDamaged(target.read(testing::sessionBytes(damaged.doc())));
+        target.expectUnchanged();
+    }
+}
+
+// The check names the first cell at fault, row by row, in the grid's own
+// numbering; a table without columns has no cells to check.
+TEST(SessionRefusal, TheCellCheckFindsTheFirstCellAtFault) {
+    session::TableScratch table;
+    table.kind = kStockTable;
+    table.lastRow = 2;
+    table.lastColumn = 3;
+    table.sizeBody();
+    for (int r = 0; r <= 1; ++r) table.cells[r][0] = static_cast<float>(r + 4);
+    table.cells[2][0] = kTotalLabelCell;
+    EXPECT_FALSE(session::findCellFault(table));
+    table.cells[2][1] = -1.0f;
+    table.cells[1][3] = std::numeric_limits<float>::quiet_NaN();
+    const auto fault = session::findCellFault(table);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->row, 1);
+    EXPECT_EQ(fault->column, 3);
+
+    table.lastColumn = -1;
+    table.sizeBody();
+    EXPECT_FALSE(session::findCellFault(table));
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "core/steps/initialize_stand.h"
 #include "core/steps/operation_fixture.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 namespace {
@@ -171,35 +175,251 @@ TEST(StandTableFile, ThinnedFileWithoutBasalAreaBeforeThinningIsUnknown) {
               std::vector<std::string>{"Stand table (after thinning) has been loaded."});
 }
 
+std::string refusal(const std::string& what) {
+    return "There was an error reading the stand table file: " + what + ".  Canceling Initialize.";
+}
+
+// Loads the text as a person would, and checks the message, and that the
+// document is the new document it was: no entries, ranges or flags taken.
+void expectRefused(const std::string& text, const std::string& message) {
+    TempFolder folder;
+    writeFile(folder.file("bad.stb"), text);
+    LoadRun run(folder.file("bad.stb"));
+    EXPECT_FALSE(run.result);
+    EXPECT_EQ(run.dialogs.size(), 1u);
+    EXPECT_EQ(run.f.prompts.texts(), std::vector<std::string>{message});
+    EXPECT_EQ(run.f.stand().entryList, "");
+    EXPECT_EQ(run.f.stand().entryCount, 0);
+    EXPECT_EQ(run.f.stand().minDbh, 0);
+    EXPECT_EQ(run.f.stand().thinned, 0);
+    EXPECT_EQ(run.f.stand().barkType, "");
+    EXPECT_EQ(run.f.stand().stumpHeight, 0.0);
+}
+
 TEST(StandTableFile, DamagedFilesAreRefusedAndChangeNothing) {
     struct Case {
         const char* text;
-        const char* message;
+        std::string message;
     };
-    const std::string refused = kStandTableReadError;
     const std::vector<Case> cases = {
         {"", kStandTableReadError},
-        {"0,50.0,50.0,30,90,10,10,1,1,ob,d,4.0,0.0\r\n40\r\n", kStandTableReadError},
-        {"0,50.0,50.0,30,90,10,10,0,1,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n", kStandTableReadError},
-        {"0,50.0,50.0,30,90,10,10,13,14,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n", kStandTableReadError},
-        {"0,50.0,50.0,30,90,-1,0,1,1,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n", kStandTableReadError},
-        {"0,50.0,50.0,30,90,30,31,1,1,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n", kStandTableReadError},
-        {"0,50.0,50.0,30,90,12,10,1,1,ob,d,4.0,0.0,1.0\r\n40\r\n", kStandTableReadError},
-        {"0,50.0,50.0,30,90,10,10,3,2,ob,d,4.0,0.0,1.0\r\n40\r\n", kStandTableReadError},
-        {"0,50.0,50.0,30,90,10,10,1,1,ob,d,4.0,0.0,1.0\r\n4|0\r\n", kStandTableReadError},
-        {"0,50.0,50.0,30,90,10,10,1,1,ob,d,4.0,0.0,1.0\r\n4 0\r\n", kStandTableReadError},
+        {"0,50.0,50.0,30,90,10,10,1,1,ob,d,4.0,0.0\r\n40\r\n", refusal("line 1 holds 13 fields, not 14")},
+        {"0,50.0,50.0,30,90,10,10,1,1,ob,d,4.0,0.0,1.0,\r\n40\r\n",
+         refusal("line 1 holds 15 fields, not 14")},
+        {"0,50.0,50.0,30,90,10,10,0,1,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n",
+         refusal("line 1, field 8 (smallest species) holds \"0\", not a whole number from 1 to 13")},
+        {"0,50.0,50.0,30,90,10,10,13,14,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n",
+         refusal("line 1, field 9 (largest species) holds \"14\", not a whole number from 13 to 13")},
+        {"0,50.0,50.0,30,90,-1,0,1,1,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n",
+         refusal("line 1, field 6 (smallest DBH class) holds \"-1\", not a whole number from 0 to 30")},
+        {"0,50.0,50.0,30,90,30,31,1,1,ob,d,4.0,0.0,1.0\r\n40\r\n40\r\n",
+         refusal("line 1, field 7 (largest DBH class) holds \"31\", not a whole number from 30 to 30")},
+        {"0,50.0,50.0,30,90,12,10,1,1,ob,d,4.0,0.0,1.0\r\n40\r\n",
+         refusal("line 1, field 7 (largest DBH class) holds \"10\", not a whole number from 12 to 30")},
+        {"0,50.0,50.0,30,90,10,10,3,2,ob,d,4.0,0.0,1.0\r\n40\r\n",
+         refusal("line 1, field 9 (largest species) holds \"2\", not a whole number from 3 to 13")},
+        {"0,50.0,50.0,30,90,10,10,1,1,ob,d,4.0,0.0,1.0\r\n4|0\r\n",
+         refusal("line 2 holds \"4|0\", not trees per acre (a real number greater than or equal to 0)")},
+        {"0,50.0,50.0,30,90,10,10,1,1,ob,d,4.0,0.0,1.0\r\n4 0\r\n",
+         refusal("line 2 holds \"4 0\", not trees per acre (a real number greater than or equal to 0)")},
         {"0,50.0,50.0,30,90,10,11,1,1,ob,d,4.0,0.0,1.0\r\n40\r\n", "Error reading file."},
     };
-    TempFolder folder;
     for (const auto& c : cases) {
-        writeFile(folder.file("bad.stb"), c.text);
-        LoadRun run(folder.file("bad.stb"));
-        EXPECT_FALSE(run.result) << c.text;
-        EXPECT_EQ(run.dialogs.size(), 1u) << c.text;
-        EXPECT_EQ(run.f.prompts.texts(), std::vector<std::string>{c.message}) << c.text;
-        EXPECT_EQ(run.f.stand().entryList, "") << c.text;
-        EXPECT_EQ(run.f.stand().minDbh, 0) << c.text;
-        EXPECT_EQ(run.f.stand().thinned, 0) << c.text;
+        SCOPED_TRACE(c.text);
+        expectRefused(c.text, c.message);
+    }
+}
+
+// The first line of a file the program wrote, with one field replaced.
+std::string withField(const std::string& text, int field, const std::string& value) {
+    const std::size_t lineEnd = text.find("\r\n");
+    std::size_t start = 0;
+    for (int i = 1; i < field; ++i) start = text.find(',', start) + 1;
+    const std::size_t end = std::min(text.find(',', start), lineEnd);
+    return text.substr(0, start) + value + text.substr(end);
+}
+
+// The text with body line `index` (1 is the first after the header) replaced.
+std::string withBodyLine(const std::string& text, int index, const std::string& value) {
+    std::size_t start = 0;
+    for (int i = 0; i < index; ++i) start = text.find("\r\n", start) + 2;
+    return text.substr(0, start) + value + text.substr(text.find("\r\n", start));
+}
+
+std::string smallMixedStand() { return readFile(std::string(ARBEX_TEST_DATA) + "/small_mixed_stand.stb"); }
+
+// Each field of the first line holds what the writer gives it and what the
+// Initialize dialog would take; anything else names the field and is
+// refused before the file changes anything. The file's limit is "d" with a
+// 4-inch top diameter and a 1-foot stump, its first line
+// 0,60.604848,60.604848,30,90,6,12,1,13,ob,d,4.000000,45.000000,1.000000
+TEST(StandTableFile, EachFieldOfTheFirstLineIsCheckedAsTheDialogChecksIt) {
+    struct Case {
+        int field;
+        const char* name;
+        const char* value;
+        const char* rule;  // nullptr: the value is accepted
+    };
+    const char* thinnedRule = "0 (before thinning) or 1 (after thinning)";
+    const char* atLeastZero = "a real number greater than or equal to 0";
+    const char* bark = "ob (outside bark) or ib (inside bark)";
+    const char* limit = "d (top diameter) or h (top height)";
+    const Case cases[] = {
+        {1, "thinned", "1", nullptr},
+        {1, "thinned", "7", thinnedRule},
+        {1, "thinned", "-1", thinnedRule},
+        {1, "thinned", "1.0", thinnedRule},
+        {1, "thinned", "", thinnedRule},
+        {2, "basal area before thinning", "0.000000", nullptr},
+        {2, "basal area before thinning", "-5.000000", "0 (unknown) or a real number greater than 0"},
+        {2, "basal area before thinning", "nan", "0 (unknown) or a real number greater than 0"},
+        {2, "basal area before thinning", "1e3", "0 (unknown) or a real number greater than 0"},
+        {3, "residual basal area", "inf", atLeastZero},
+        {3, "residual basal area", "-60.604848", atLeastZero},
+        {4, "stand age", "45", nullptr},
+        {4, "stand age", "0", nullptr},
+        {4, "stand age", "1e30", "a whole number"},
+        {4, "stand age", "30.5", "a whole number"},
+        {4, "stand age", "99999999999", "a whole number"},
+        {5, "site index", "70", nullptr},
+        {5, "site index", "nan", "a whole number"},
+        {6, "smallest DBH class", "6x", "a whole number from 0 to 30"},
+        {8, "smallest species", "1.5", "a whole number from 1 to 13"},
+        {10, "volume type", "ib", nullptr},
+        {10, "volume type", "xx", bark},
+        {10, "volume type", "OB", bark},
+        {10, "volume type", " ob", bark},
+        {10, "volume type", "", bark},
+        {11, "merchantability limit", "h", nullptr},  // a 45-foot top height, above the stump
+        {11, "merchantability limit", "x", limit},
+        {11, "merchantability limit", "D", limit},
+        {12, "top diameter", "0.000000", nullptr},
+        {12, "top diameter", "nan", atLeastZero},
+        {12, "top diameter", "-1.000000", atLeastZero},
+        {13, "top height", "-1.000000", nullptr},  // not read with limit d
+        {13, "top height", "nan", "a real number"},
+        {14, "stump height", "0", nullptr},
+        {14, "stump height", "40.5", nullptr},
+        {14, "stump height", "nan", atLeastZero},
+        {14, "stump height", "1e308", atLeastZero},
+        {14, "stump height", "-0.500000", atLeastZero},
+        {14, "stump height", "1.000000x", atLeastZero},
+    };
+    const std::string good = smallMixedStand();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + ": \"" + c.value + "\"");
+        const std::string text = withField(good, c.field, c.value);
+        ASSERT_NE(text, good);
+        if (c.rule == nullptr) {
+            StandTableFileContents contents;
+            std::string message;
+            EXPECT_EQ(parseStandTableText(text, contents, &message), StandTableParse::Ok) << message;
+            continue;
+        }
+        expectRefused(text, refusal(printfString("line 1, field %d (%s) holds \"%s\", not %s", c.field,
+                                                 c.name, c.value, c.rule)));
+    }
+}
+
+// With a top height as the limit, the top height must be above 0 and the
+// stump no higher, as the dialog asks; the top diameter is then not read.
+TEST(StandTableFile, ATopHeightLimitHoldsTheStumpBelowIt) {
+    const std::string byHeight = withField(smallMixedStand(), 11, "h");  // top height 45 ft
+    struct Case {
+        int field;
+        const char* value;
+        std::string message;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {14, "45.000000", ""},
+        {14, "45.5",
+         refusal(
+             "line 1, field 14 (stump height) holds \"45.5\", not a real number greater than or equal to 0 "
+             "and less than or equal to the top height (field 13)")},
+        {13, "0.000000",
+         refusal("line 1, field 13 (top height) holds \"0.000000\", not a real number greater than 0")},
+        {13, "nan", refusal("line 1, field 13 (top height) holds \"nan\", not a real number greater than 0")},
+        {12, "-1.000000", ""},
+        {12, "nan", refusal("line 1, field 12 (top diameter) holds \"nan\", not a real number")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + ": " + c.value);
+        const std::string text = withField(byHeight, c.field, c.value);
+        if (c.message.empty()) {
+            StandTableFileContents contents;
+            EXPECT_EQ(parseStandTableText(text, contents), StandTableParse::Ok);
+        } else {
+            expectRefused(text, c.message);
+        }
+    }
+}
+
+// The body holds exactly the lines the ranges call for: one more would give
+// every cell after it to the next species, one fewer leaves the last cell
+// unknown. Blank lines may end the file.
+TEST(StandTableFile, TheBodyHoldsExactlyTheLinesTheRangesCallFor) {
+    const std::string good = smallMixedStand();  // classes 6 to 12, species 1 to 13: 91 lines
+    const std::size_t firstBodyLine = good.find("\r\n") + 2;
+    const std::string bodyLine = "line 93 comes after the 91 lines of trees per acre that line 1 calls for";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {"as written", good, ""},
+        {"blank lines at the end", good + "\r\n\r\n", ""},
+        {"blanks on a last line", good + "  \t", ""},
+        {"line feeds alone", std::regex_replace(good, std::regex("\r\n"), "\n"), ""},
+        {"a line too many at the end", good + "0.00\r\n", refusal(bodyLine)},
+        {"a line too many after a blank line", good + "\r\n12.00\r\n",
+         refusal("line 94 comes after the 91 lines of trees per acre that line 1 calls for")},
+        {"a line too many at the start",
+         good.substr(0, firstBodyLine) + "7.50\r\n" + good.substr(firstBodyLine), refusal(bodyLine)},
+        {"a line too few", good.substr(0, good.rfind("0.00\r\n")), "Error reading file."},
+        {"a word", withBodyLine(good, 3, "abc"),
+         refusal("line 4 holds \"abc\", not trees per acre (a real number greater than or equal to 0)")},
+        {"negative trees", withBodyLine(good, 3, "-1.00"),
+         refusal("line 4 holds \"-1.00\", not trees per acre (a real number greater than or equal to 0)")},
+        {"not a number", withBodyLine(good, 3, "nan"),
+         refusal("line 4 holds \"nan\", not trees per acre (a real number greater than or equal to 0)")},
+        {"an exponent", withBodyLine(good, 3, "1e2"),
+         refusal("line 4 holds \"1e2\", not trees per acre (a real number greater than or equal to 0)")},
+        {"a blank line inside", withBodyLine(good, 3, ""),
+         refusal("line 4 holds \"\", not trees per acre (a real number greater than or equal to 0)")},
+        {"negative zero", withBodyLine(good, 3, "-0.00"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.message.empty()) {
+            StandTableFileContents contents;
+            std::string message;
+            EXPECT_EQ(parseStandTableText(c.text, contents, &message), StandTableParse::Ok) << message;
+        } else {
+            expectRefused(c.text, c.message);
+        }
+    }
+}
+
+// Every stand table file that comes with the program, and the test data,
+// still loads, entries and all.
+TEST(StandTableFile, TheExampleFilesStillLoad) {
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {ARBEX_EXAMPLES, ARBEX_TEST_DATA}) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".stb") files.push_back(entry.path());
+    }
+    ASSERT_GE(files.size(), 5u);
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.string());
+        StandTableFileContents contents;
+        std::string message;
+        EXPECT_EQ(parseStandTableText(readFile(file.string()), contents, &message), StandTableParse::Ok)
+            << message;
+        EXPECT_GT(contents.entryCount, 0);
+        LoadRun run(file.string());
+        EXPECT_EQ(run.dialogs.size(), 2u);
+        EXPECT_EQ(run.f.stand().entryList, contents.entryList);
     }
 }
 
