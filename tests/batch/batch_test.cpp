@@ -266,6 +266,25 @@ TEST_F(BatchFixture, ManualThinningOutputAndSessionByteForByte) {
                   "-------------------");
 }
 
+// A stand of whole trees thinned automatically: its whole output and its
+// saved session, byte for byte, as the files in tests/data hold them. With
+// no fraction of a tree in any cell, every emptied cell is left empty; the
+// target is reached once in the second pass and once in the first.
+TEST_F(BatchFixture, AutomaticThinningOfWholeTreesOutputAndSessionByteForByte) {
+    const std::string session = folder.file("whole.abx");
+    const BatchRun secondPass =
+        run(withMixed({"--thin-to", "60", "--project", "5", "--biomass", "--save", session}));
+    ASSERT_EQ(secondPass.status, 0) << secondPass.err;
+    EXPECT_EQ(secondPass.out, readFile(std::string(ARBEX_TEST_DATA) + "/whole_tree_thinning.txt"));
+    EXPECT_EQ(readFile(session), readFile(std::string(ARBEX_TEST_DATA) + "/whole_tree_thinning.abx"));
+
+    const BatchRun firstPass = run({"--entry", "40:black cherry:10", "--entry", "60:white oak:12", "--entry",
+                                    "30:rm:8", "--entry", "20:other:14", "--volume", "ib", "--top-height",
+                                    "40", "--stump", "0.5", "--thin-to", "80", "--project", "10"});
+    ASSERT_EQ(firstPass.status, 0) << firstPass.err;
+    EXPECT_EQ(firstPass.out, readFile(std::string(ARBEX_TEST_DATA) + "/whole_tree_thinning_first_pass.txt"));
+}
+
 TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
     const std::vector<std::vector<std::string>> cases = {
         {},

@@ -47,8 +47,9 @@ void computeCell(StandState& s, int sp, int d, double residual, double removed) 
 }
 
 // The cell whose whole trees carried the removed basal area past the
-// amount keeps the trees that were not needed.
-void thinCellPartially(StandState& s, int sp, int d) {
+// amount keeps the trees that were not needed: of the held trees, all but
+// the k whole trees that bring the removal past the amount.
+void thinCellPartially(StandState& s, int sp, int d, double held) {
     const int w = s.treesToRemove;
     s.basalAreaRemoved -= basalAreaOfTrees(s, w, d);
     s.totalVolumeRemoved -= s.volumeRemoved[sp][d];
@@ -61,9 +62,10 @@ void thinCellPartially(StandState& s, int sp, int d) {
         ++k;
         s.basalAreaRemoved += oneTree;
     }
-    s.treesPerAcre[sp][d] = w - k;
+    const double kept = held - k;
+    s.treesPerAcre[sp][d] = kept;
     s.treesRemoved[sp][d] = k;
-    computeCell(s, sp, d, w - k, k);
+    computeCell(s, sp, d, kept, k);
     s.classVolume[sp][d] = s.cellVolume;
     s.volumeRemoved[sp][d] = s.secondCellVolume;
     s.totalTreesRemoved = static_cast<int32_t>(s.totalTreesRemoved + k);
@@ -73,29 +75,36 @@ void thinCellPartially(StandState& s, int sp, int d) {
 enum class PassResult { Reached, Short, RemovedNothing };
 
 // One pass from the smallest class up, species 13 down to autoThinFromSpecies.
+// A cell gives up its whole trees and keeps its fraction of a tree, which
+// stays in the stand: the removed basal area is that of whole trees only, so
+// the residual stand must hold every tree that was not counted as removed.
 PassResult thinPass(StandState& s) {
     clearBiomass(s);
     bool removedAny = false;
     for (int d = firstDbh(s); d <= lastDbh(s); ++d) {
         for (int sp = kSpeciesCount; sp >= std::max(s.autoThinFromSpecies, 1); --sp) {
-            if (s.treesPerAcre[sp][d] == 0.0) continue;
-            const int w = wholePartInt(s.treesPerAcre[sp][d]);
+            const double held = s.treesPerAcre[sp][d];
+            const int w = wholePartInt(held);
+            // Less than one whole tree has nothing to give: passed over as
+            // an empty cell, also when an earlier pass left the fraction.
+            if (w == 0) continue;
+            const double kept = held - w;
             s.treesToRemove = w;
             s.basalAreaRemoved += basalAreaOfTrees(s, w, d);
-            s.treesPerAcre[sp][d] = 0.0;
+            s.treesPerAcre[sp][d] = kept;
             s.treesRemoved[sp][d] = w;
-            s.curSpecies = sp;
-            s.treeDbh = d;
-            s.secondTrees = w;
-            computeTreeVolume(s);
+            computeCell(s, sp, d, kept, w);
+            // An emptied cell's volume is cleared when the stand is summarized.
+            if (kept > 0.0) s.classVolume[sp][d] = s.cellVolume;
             s.volumeRemoved[sp][d] = s.secondCellVolume;
             s.totalTreesRemoved += w;
             s.totalVolumeRemoved += s.secondCellVolume;
             removedAny = removedAny || w > 0;
             if (s.basalAreaRemoved >= s.basalAreaToRemove) {
                 // Whole trees that bring the removal exactly to the amount
-                // empty the cell; past it, the cell keeps what is not needed.
-                if (s.basalAreaRemoved > s.basalAreaToRemove) thinCellPartially(s, sp, d);
+                // leave the cell its fraction; past it, the cell also keeps
+                // the whole trees that are not needed.
+                if (s.basalAreaRemoved > s.basalAreaToRemove) thinCellPartially(s, sp, d, held);
                 return PassResult::Reached;
             }
         }

@@ -53,7 +53,7 @@ TEST(ModelSteps, AutomaticThinningThenProjection) {
     EXPECT_NEAR(f.stand().residualBasalArea, residual, 1e-9);
     EXPECT_EQ(f.stand().treesRemoved[1][10], 6);
     EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[1][10], 24.0);
-    EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[12][8], 0.0);  // the 0.5 tree is dropped
+    EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[12][8], 0.5);  // the class keeps its half tree
     EXPECT_EQ(f.stand().autoThinFromSpecies, 1);
     EXPECT_EQ(f.table(1).footnote,
               printfString("\r\nStand volume (cubic feet per acre): %.2f\r\n\r\n-------------------",
@@ -61,9 +61,10 @@ TEST(ModelSteps, AutomaticThinningThenProjection) {
     EXPECT_EQ(f.table(2).title,
               printfString("Basal area reduced to %.2f square feet per acre:\r\n", residual) + kIndent +
                   "Trees Removed");
-    // The stand's own basal area: the half red maple left the stand without
-    // being counted as removed.
-    const double standBasalArea = basalAreaOf(24, 10) + basalAreaOf(40, 12);
+    // The stand's own basal area, the half red maple included, is the
+    // residual of the Trees Removed title.
+    const double standBasalArea = basalAreaOf(24, 10) + basalAreaOf(40, 12) + basalAreaOf(0.5, 8);
+    EXPECT_EQ(printfString("%.2f", standBasalArea), printfString("%.2f", residual));
     EXPECT_EQ(
         f.table(3).title,
         printfString("Stand table (after thinning)\r\nBA =%.2f, AGE =30, SI =90.00\r\n", standBasalArea) +

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "core/document/output_table.h"
+#include "core/document/table_readings.h"
+#include "core/forestry/species_table.h"
 #include "core/steps/initialize_stand.h"
 #include "core/steps/operation_fixture.h"
 #include "core/text/printf_string.h"
 #include "core/text/thin_item.h"
+#include "core/view/cell_text.h"
 
 namespace arbex {
 namespace {
@@ -54,7 +61,7 @@ TEST(ThinStand, TargetMetWithinOtherAndRedMapleLeavesTheRestAlone) {
     // red maple's 10.7 cross 4.0; 6 of them are needed (5: 3.9269, 6: 4.1233).
     EXPECT_EQ(s.treesRemoved[13][6], 15);
     EXPECT_EQ(s.treesRemoved[12][6], 6);
-    EXPECT_DOUBLE_EQ(s.treesPerAcre[12][6], 4.0);  // 10 whole trees less 6; the 0.7 is dropped
+    EXPECT_DOUBLE_EQ(s.treesPerAcre[12][6], 4.7);  // 10.7 less the 6 removed
     EXPECT_DOUBLE_EQ(s.treesPerAcre[13][10], 8.0);
     EXPECT_DOUBLE_EQ(s.treesPerAcre[1][8], 20.0);
     EXPECT_EQ(s.totalTreesRemoved, 21);
@@ -73,6 +80,8 @@ TEST(ThinStand, SecondPassTakesAllSpeciesSmallestClassFirst) {
     EXPECT_EQ(s.autoThinFromSpecies, 1);
     EXPECT_EQ(s.treesRemoved[12][6], 10);
     EXPECT_EQ(s.treesRemoved[13][10], 8);
+    // The second pass passes over the 0.7 tree the first left in class 6.
+    EXPECT_NEAR(s.treesPerAcre[12][6], 0.7, 1e-12);
     // Second pass: class 8 black cherry holds 20 x 0.349056 = 6.98; 5.7282 is
     // needed, so 17 trees go (16 give 5.585).
     EXPECT_EQ(s.treesRemoved[1][8], 17);
@@ -81,17 +90,145 @@ TEST(ThinStand, SecondPassTakesAllSpeciesSmallestClassFirst) {
     EXPECT_EQ(s.totalTreesRemoved, 15 + 10 + 8 + 17);
 }
 
-TEST(ThinStand, WholeTreesThatReachTheAmountExactlyEmptyTheCell) {
-    ThinFixture f({.entries = {{5.0, 13, 10}, {5.0, 1, 10}}});
-    const double cell = (5 * 10 * 10) * kFactor;
-    f.stand().initialBasalArea = 2.0 * cell;
-    f.answerAutomaticThin(cell);
+TEST(ThinStand, WholeTreesThatReachTheAmountExactlyLeaveTheCellItsFraction) {
+    for (double held : {5.0, 5.5}) {
+        ThinFixture f({.entries = {{held, 13, 10}, {5.0, 1, 10}}});
+        const double cell = (5 * 10 * 10) * kFactor;
+        f.stand().initialBasalArea = 2.0 * cell;
+        f.answerAutomaticThin(cell);
+        ASSERT_TRUE(thinStand(*f.document)) << held;
+        EXPECT_EQ(f.stand().treesRemoved[13][10], 5) << held;
+        EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[13][10], held - 5.0) << held;
+        EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[1][10], 5.0) << held;
+        EXPECT_EQ(f.stand().totalTreesRemoved, 5) << held;
+        EXPECT_DOUBLE_EQ(f.stand().residualBasalArea, cell) << held;
+        // The half tree kept has the volume of half a tree of the class.
+        EXPECT_NEAR(f.stand().classVolume[13][10], f.stand().volumeRemoved[13][10] * (held - 5.0) / 5.0, 1e-9)
+            << held;
+    }
+}
+
+// The tables of one automatic thinning as a person reads them.
+struct ThinningTables {
+    const OutputTable* standBefore = nullptr;
+    const OutputTable* stockBefore = nullptr;
+    const OutputTable* removed = nullptr;
+    const OutputTable* standAfter = nullptr;
+    const OutputTable* stockAfter = nullptr;
+
+    explicit ThinningTables(const TableHistory& h) {
+        for (int i = 0; i <= h.lastTable; ++i) {
+            const OutputTable& t = h.tables[i];
+            const bool after = removed != nullptr;
+            if (t.kind == kTreesRemovedTable) removed = &t;
+            if (t.kind == kStandTable) (after ? standAfter : standBefore) = &t;
+            if (t.kind == kStockTable) (after ? stockAfter : stockBefore) = &t;
+        }
+    }
+};
+
+// The cells of a stand or stock table as shown, by species name and class.
+std::map<std::pair<std::string, int>, std::string> shownCells(const OutputTable& table) {
+    std::map<std::pair<std::string, int>, std::string> cells;
+    for (int r = 0; r <= table.lastRow; ++r) {
+        if (table.cells[r][0] == kTotalLabelCell) continue;
+        for (int c = 1; c < table.lastColumn; ++c) {
+            const std::string species = table.headings[c].substr(2);
+            cells[{species, static_cast<int>(table.cells[r][0])}] = CellText(table, r, c);
+        }
+    }
+    return cells;
+}
+
+// The trees per acre of a table's cell as shown, 0 for a cell it does not show.
+double shownTrees(const std::map<std::pair<std::string, int>, std::string>& cells, const std::string& species,
+                  int d) {
+    const auto at = cells.find({species, d});
+    return at == cells.end() ? 0.0 : std::stod(at->second);
+}
+
+// What a person checks after an automatic thinning: the residual basal area
+// of the Trees Removed title is the BA of the stand after thinning, and the
+// trees and volume before are those after plus those removed, cell by cell
+// and in all, as the tables show them.
+void expectNothingLostByThinning(const StandState& before, const StandDocument& document) {
+    const StandState& after = document.stand;
+    const ThinningTables tables(document.history);
+    ASSERT_NE(tables.standAfter, nullptr);
+    ASSERT_NE(tables.stockAfter, nullptr);
+    ASSERT_NE(tables.stockBefore, nullptr);
+    EXPECT_EQ(printedBasalArea(*tables.standAfter), printedResidualBasalArea(*tables.removed));
+    EXPECT_EQ(printedBasalArea(*tables.stockAfter), printedResidualBasalArea(*tables.removed));
+
+    const auto removedTrees = removalTotal(*tables.removed, kRemovedTreesColumn);
+    const auto removedVolume = removalTotal(*tables.removed, kRemovedVolumeColumn);
+    ASSERT_TRUE(removedTrees && removedVolume);
+    EXPECT_EQ(printfString("%.1f", *gridStandTotal(*tables.standBefore)),
+              printfString("%.1f", *gridStandTotal(*tables.standAfter) + *removedTrees));
+    EXPECT_NEAR(*gridStandTotal(*tables.stockBefore), *gridStandTotal(*tables.stockAfter) + *removedVolume,
+                0.1);
+
+    const auto shownBefore = shownCells(*tables.standBefore);
+    const auto shownAfter = shownCells(*tables.standAfter);
+    for (int d = 0; d <= kMaxDbhClass; ++d) {
+        for (int sp = 1; sp <= kSpeciesCount; ++sp) {
+            const int removed = after.treesRemoved[sp][d];
+            EXPECT_DOUBLE_EQ(before.treesPerAcre[sp][d], after.treesPerAcre[sp][d] + removed)
+                << sp << " " << d;
+            if (before.treesPerAcre[sp][d] == 0.0) continue;
+            EXPECT_NEAR(before.classVolume[sp][d], after.classVolume[sp][d] + after.volumeRemoved[sp][d],
+                        1e-9 * before.classVolume[sp][d])
+                << sp << " " << d;
+            const std::string name(SpeciesTable::names[sp]);
+            EXPECT_EQ(shownBefore.at({name, d}),
+                      printfString("%.1f", shownTrees(shownAfter, name, d) + removed))
+                << name << " " << d;
+        }
+    }
+}
+
+TEST(ThinStand, AutomaticThinningKeepsEveryFractionOfATreeInTheStand) {
+    // Fractions everywhere, and two classes of less than one tree.
+    const InitialAnswers fractional{.entries = {{20.2, 1, 8},
+                                                {30.5, 3, 12},
+                                                {10.7, 12, 6},
+                                                {15.3, 13, 6},
+                                                {8.8, 13, 10},
+                                                {25.4, 1, 14},
+                                                {0.6, 12, 10},
+                                                {0.4, 3, 8}}};
+    // Reached in the first pass, early and late in the second, and within
+    // the last class.
+    for (double removal : {4.0, 15.0, 30.0, 60.0}) {
+        ThinFixture f(fractional);
+        const StandState before = f.stand();
+        f.answerAutomaticThin(before.initialBasalArea - removal);
+        ASSERT_TRUE(thinStand(*f.document)) << removal;
+        SCOPED_TRACE(removal);
+        expectNothingLostByThinning(before, *f.document);
+        // Less than one tree is passed over: nothing removed, nothing changed.
+        EXPECT_EQ(f.stand().treesPerAcre[12][10], 0.6);
+        EXPECT_EQ(f.stand().treesPerAcre[3][8], 0.4);
+        EXPECT_EQ(f.stand().treesRemoved[12][10], 0);
+        EXPECT_EQ(f.stand().treesRemoved[3][8], 0);
+        EXPECT_EQ(f.stand().classVolume[12][10], before.classVolume[12][10]);
+    }
+}
+
+// The manual's first simulation: the stand of the example file thinned to 70.
+TEST(ThinStand, TheMixedOakExampleThinnedTo70LosesNoTree) {
+    DocumentFixture f;
+    f.answerInitializeFromFile(std::string(ARBEX_EXAMPLES) + "/mixed_oak_before_thinning.stb");
+    ASSERT_TRUE(initializeStand(*f.document));
+    f.stand().step = 2;
+    const StandState before = f.stand();
+    f.answerAutomaticThin(70.0);
     ASSERT_TRUE(thinStand(*f.document));
-    EXPECT_EQ(f.stand().treesRemoved[13][10], 5);
-    EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[13][10], 0.0);
-    EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[1][10], 5.0);
-    EXPECT_EQ(f.stand().totalTreesRemoved, 5);
-    EXPECT_DOUBLE_EQ(f.stand().residualBasalArea, cell);
+    expectNothingLostByThinning(before, *f.document);
+    // The whole trees removed are those of every stand before.
+    const ThinningTables tables(f.document->history);
+    EXPECT_EQ(printedResidualBasalArea(*tables.removed), "69.54");
+    EXPECT_EQ(removalTotal(*tables.removed, kRemovedTreesColumn), 151.0f);
 }
 
 TEST(ThinStand, TargetThatWholeTreesCannotReachIsRefused) {

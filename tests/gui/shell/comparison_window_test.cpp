@@ -98,7 +98,7 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     EXPECT_EQ(removal->chart()->series().size(), 4);
     EXPECT_EQ(basalArea->chart()->series().size(), 4);
     EXPECT_EQ(static_cast<QXYSeries*>(basalArea->chart()->series().at(1))->points(),
-              (QList<QPointF>{{0.0, 122.80}, {0.0, 69.54}, {5.0, 78.10}}));
+              (QList<QPointF>{{0.0, 122.80}, {0.0, 69.54}, {5.0, 82.24}}));
 
 #ifdef ARBEX_SCREENSHOTS
     window->table().clearSelection();
