@@ -1,9 +1,10 @@
 #include "gui/charts/chart_builder.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -12,22 +13,22 @@
 #include <QValueAxis>
 
 #include "core/charts/series_styles.h"
+#include "gui/charts/chart_fitting.h"
 
 namespace arbex::gui {
 
 namespace {
 
-constexpr int kHatchTile = 8;                 // px, one repeat of the hatching
-constexpr double kLightFill = 128.0;          // grey level from which hatching is drawn in black
-constexpr double kGroupWidth = 0.9;           // share of a category's width its group of bars takes
-constexpr std::size_t kMostLevelLabels = 12;  // categories whose labels are written across
+constexpr double kLightFill = 128.0;       // grey level from which hatching is drawn in black
+const QMargins kChartMargins(6, 4, 6, 4);  // px
+constexpr double kGroupWidth = 0.9;        // share of a category's width its group of bars takes
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QColor colourOf(const arbex::SeriesStyle& style) { return QColor::fromRgb(static_cast<QRgb>(style.rgb)); }
 
 void drawHatching(QPainter& painter, arbex::FillPattern pattern) {
-    const int n = kHatchTile;
+    const int n = kHatchPitch;
     switch (pattern) {
     case arbex::FillPattern::Solid: break;
     case arbex::FillPattern::Diagonal: painter.drawLine(0, n, n, 0); break;
@@ -73,15 +74,19 @@ QList<QAbstractSeries*> lineSeries(const arbex::ChartPlan& plan) {
 QBrush seriesBrush(const arbex::SeriesStyle& style) {
     const QColor fill = colourOf(style);
     if (style.pattern == arbex::FillPattern::Solid) return QBrush(fill);
-    QPixmap tile(kHatchTile, kHatchTile);
+    QPixmap tile(kHatchPitch, kHatchPitch);
     tile.fill(fill);
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(arbex::greyLevel(style.rgb) >= kLightFill ? Qt::black : Qt::white, 1.2));
+    painter.setPen(QPen(hatchColour(style), kHatchLineWidth));
     painter.setBrush(painter.pen().color());
     drawHatching(painter, style.pattern);
     painter.end();
     return QBrush(tile);
+}
+
+QColor hatchColour(const arbex::SeriesStyle& style) {
+    return arbex::greyLevel(style.rgb) >= kLightFill ? Qt::black : Qt::white;
 }
 
 // Lines are drawn solid: dashed lines of fifty tables take longer to paint
@@ -104,13 +109,22 @@ QChart* buildChart(const arbex::ChartPlan& plan) {
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTitle(text(plan.title));
     chart->setBackgroundRoundness(0);
+    // Narrow margins leave the room to the plot and its words, which matters
+    // most in the three charts of the development stacked in the panel.
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setMargins(kChartMargins);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
-    auto* xAxis = new QBarCategoryAxis;
-    for (const std::string& category : plan.categories) xAxis->append(text(category));
+    // Category k stands at x = k. Labels stand under their bar or point, and
+    // only as many as fit (see chart_fitting.h), so the axis takes them by value.
+    auto* xAxis = new QCategoryAxis;
+    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    xAxis->setStartValue(-0.5);
+    xAxis->setRange(-0.5, static_cast<double>(plan.categories.size()) - 0.5);
+    for (std::size_t k = 0; k < plan.categories.size(); ++k)
+        xAxis->append(text(plan.categories[k]), static_cast<double>(k));
+    xAxis->setGridLineVisible(false);
     xAxis->setTitleText(text(plan.xTitle));
-    // Many categories leave no room for a label across each; upright ones fit.
-    if (plan.categories.size() > kMostLevelLabels) xAxis->setLabelsAngle(-90);
     auto* yAxis = new QValueAxis;
     yAxis->setTitleText(text(plan.yTitle));
     yAxis->setLabelFormat(QStringLiteral("%.0f"));
@@ -130,6 +144,7 @@ QChart* buildChart(const arbex::ChartPlan& plan) {
     else
         yAxis->applyNiceNumbers();
     if (yAxis->min() > 0.0) yAxis->setMin(0.0);
+    keepTextFitted(*chart, plan);
     return chart;
 }
 

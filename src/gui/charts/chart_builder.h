@@ -15,9 +15,15 @@ namespace arbex::gui {
 // A new chart, without animation; the caller owns it.
 QChart* buildChart(const arbex::ChartPlan& plan);
 
+// One repeat of the hatching (px on screen, scene units in a picture) and
+// the width of its lines.
+inline constexpr int kHatchPitch = 8;
+inline constexpr double kHatchLineWidth = 1.2;
+
 // The fill of a bar: its colour with the hatching of its pattern drawn over
 // it, in black on light colours and in white on dark ones.
 QBrush seriesBrush(const arbex::SeriesStyle& style);
+QColor hatchColour(const arbex::SeriesStyle& style);
 // The pen of a line: its colour, as wide as its pattern says.
 QPen seriesPen(const arbex::SeriesStyle& style);
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,6 +23,9 @@ constexpr int kDefaultChartHeight = 720;   // px, a page of one chart
 constexpr int kDefaultBandHeight = 400;    // px per chart of a page of several
 const QSize kSmallestPicture(320, 240);    // px; a smaller panel takes the default
 
+// Shown instead of empty axes, whose ticks and titles would mean nothing yet.
+constexpr const char* kNoStandText = "No stand yet: Initialize a stand to see its charts.";
+
 const char* const kKindNames[] = {"Diameter distribution", "Stand development", "Species mix"};
 
 }  // namespace
@@ -31,11 +35,15 @@ ChartPanel::ChartPanel(const arbex::TableHistory& history, QWidget* parent)
       history_(history),
       kindChooser_(new QComboBox(this)),
       detailChooser_(new QComboBox(this)),
-      chartLayout_(new QVBoxLayout) {
+      chartLayout_(new QVBoxLayout),
+      noStand_(new QLabel(QString::fromLatin1(kNoStandText), this)) {
     setObjectName(QStringLiteral("chartPanel"));
     setFocusPolicy(Qt::StrongFocus);
     kindChooser_->setObjectName(QStringLiteral("chartKind"));
     detailChooser_->setObjectName(QStringLiteral("chartDetail"));
+    noStand_->setObjectName(QStringLiteral("noStand"));
+    noStand_->setAlignment(Qt::AlignCenter);
+    noStand_->setWordWrap(true);
     for (const char* name : kKindNames) kindChooser_->addItem(QString::fromLatin1(name));
 
     auto* choosers = new QHBoxLayout;
@@ -45,6 +53,7 @@ ChartPanel::ChartPanel(const arbex::TableHistory& history, QWidget* parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addLayout(choosers);
     layout->addLayout(chartLayout_, 1);
+    chartLayout_->addWidget(noStand_, 1);
     chartLayout_->setSpacing(0);
 
     connect(kindChooser_, &QComboBox::currentIndexChanged, this, &ChartPanel::chooseKind);
@@ -131,6 +140,11 @@ void ChartPanel::rebuild() {
 void ChartPanel::showPage() {
     for (QChartView* view : views_) delete view;  // each view owns its chart
     views_.clear();
+    noStand_->setVisible(!hasCharts());
+    if (!hasCharts()) {
+        emit chartsChanged();
+        return;
+    }
     for (const arbex::ChartPlan& plan : page_) {
         auto* view = new QChartView(buildChart(plan), this);
         view->setRenderHint(QPainter::Antialiasing, needsAntialiasing(plan));
@@ -156,11 +170,9 @@ QSize ChartPanel::pictureSize() const {
     return {kDefaultPictureWidth, charts == 1 ? kDefaultChartHeight : kDefaultBandHeight * charts};
 }
 
-bool ChartPanel::saveChart(const QString& path, const QString& documentTitle) {
-    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        return writeChartSvg(path, page_, pictureSize(), documentTitle);
-    }
-    return writeChartPng(path, page_, pictureSize());
+bool ChartPanel::saveChart(const QString& path, const QString& documentTitle, int pngDotsPerInch) {
+    if (isSvgFile(path)) return writeChartSvg(path, page_, pictureSize(), documentTitle);
+    return writeChartPng(path, page_, pictureSize(), pngDotsPerInch);
 }
 
 void ChartPanel::copyChart() { QGuiApplication::clipboard()->setImage(chartImage(page_, pictureSize())); }

@@ -15,6 +15,7 @@
 
 class QChartView;
 class QComboBox;
+class QLabel;
 class QVBoxLayout;
 
 namespace arbex {
@@ -42,7 +43,9 @@ public:
     // The size of a copied or saved picture: the charts' size on screen, or
     // a default while the panel is hidden or very small.
     QSize pictureSize() const;
-    bool saveChart(const QString& path, const QString& documentTitle);  // PNG, or SVG by the name's ending
+    // SVG by the name's ending, else PNG at `pngDotsPerInch` (see chartImage).
+    bool saveChart(const QString& path, const QString& documentTitle,
+                   int pngDotsPerInch = kScreenDotsPerInch);
 
 public slots:
     void copyChart();
@@ -71,6 +74,7 @@ private:
     QComboBox* kindChooser_;
     QComboBox* detailChooser_;
     QVBoxLayout* chartLayout_;
+    QLabel* noStand_;  // in place of the charts while the history has no stand table
     std::vector<QChartView*> views_;
     bool filling_ = false;  // the choosers are being refilled, not chosen by the user
 };

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QSaveFile>
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 #include "gui/charts/chart_builder.h"
+#include "gui/charts/chart_hatching.h"
 
 namespace arbex::gui {
 
@@ -17,7 +19,8 @@ namespace {
 // Scene width (units) up to which a picture is drawn one unit per pixel;
 // wider pictures (a printer page) are drawn as this width scaled up.
 constexpr double kChartSceneWidth = 800.0;
-constexpr int kCssDotsPerInch = 96;
+constexpr double kMetresPerInch = 0.0254;
+constexpr int kMostLayoutPasses = 4;
 
 }  // namespace
 
@@ -33,29 +36,43 @@ void paintChartPage(QPainter& painter, const QRectF& area, const ChartPage& page
         QChart* chart = buildChart(page[i]);
         scene.addItem(chart);  // the scene owns the chart from here
         chart->setGeometry(QRectF(QPointF(0, 0), sceneSize));
+        // Fitting the text to the size (fewer labels, the legend's place)
+        // lays the chart out again; the picture waits until it settles.
+        for (int pass = 0; pass < kMostLayoutPasses && !chart->layout()->isActivated(); ++pass)
+            chart->layout()->activate();
+        drawHatchingAsLines(*chart, page[i]);
         painter.setRenderHint(QPainter::Antialiasing, needsAntialiasing(page[i]));
         const QRectF target(area.left(), area.top() + band * static_cast<double>(i), area.width(), band);
         scene.render(&painter, target, QRectF(QPointF(0, 0), sceneSize), Qt::IgnoreAspectRatio);
     }
 }
 
-QImage chartImage(const ChartPage& page, QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+QImage chartImage(const ChartPage& page, QSize size, int dotsPerInch) {
+    const double scale = static_cast<double>(dotsPerInch) / kScreenDotsPerInch;
+    QImage image(qRound(size.width() * scale), qRound(size.height() * scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = qRound(dotsPerInch / kMetresPerInch);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
+    // The same picture as at screen size, every line and letter drawn finer.
+    painter.scale(scale, scale);
     paintChartPage(painter, QRectF(QPointF(0, 0), QSizeF(size)), page);
     return image;
 }
 
-bool writeChartPng(const QString& path, const ChartPage& page, QSize size) {
+bool writeChartPng(const QString& path, const ChartPage& page, QSize size, int dotsPerInch) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!chartImage(page, size).save(&file, "PNG")) {
+    if (!chartImage(page, size, dotsPerInch).save(&file, "PNG")) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
 }
+
+bool isSvgFile(const QString& path) { return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
 
 bool writeChartSvg(const QString& path, const ChartPage& page, QSize size, const QString& title) {
     QBuffer svg;
@@ -66,7 +83,7 @@ bool writeChartSvg(const QString& path, const ChartPage& page, QSize size, const
         generator.setSize(size);
         // The file gives its size in millimetres; at CSS's 96 pixels per inch
         // a browser shows the picture at its pixel size.
-        generator.setResolution(kCssDotsPerInch);
+        generator.setResolution(kScreenDotsPerInch);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setTitle(title);
         QPainter painter(&generator);

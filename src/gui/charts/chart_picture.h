@@ -18,14 +18,23 @@ namespace arbex::gui {
 
 using ChartPage = std::vector<arbex::ChartPlan>;
 
+// A picture's size is given in screen pixels, 96 to the inch as CSS counts
+// them; a PNG of a higher resolution holds more pixels of the same picture.
+inline constexpr int kScreenDotsPerInch = 96;
+
 // Paints the charts into `area` (painter coordinates).
 void paintChartPage(QPainter& painter, const QRectF& area, const ChartPage& page);
 
-// The charts on a white image of this size (pixels).
-QImage chartImage(const ChartPage& page, QSize size);
+// The charts on a white image of `size` screen pixels, drawn at
+// `dotsPerInch` (its pixel size scaled by dotsPerInch / 96, the resolution
+// recorded in the image).
+QImage chartImage(const ChartPage& page, QSize size, int dotsPerInch = kScreenDotsPerInch);
 
 // False when the file cannot be written; an existing file is then left as it was.
-bool writeChartPng(const QString& path, const ChartPage& page, QSize size);
+bool writeChartPng(const QString& path, const ChartPage& page, QSize size,
+                   int dotsPerInch = kScreenDotsPerInch);
+// A name ending in .svg (any case) is written as SVG, any other as PNG.
+bool isSvgFile(const QString& path);
 bool writeChartSvg(const QString& path, const ChartPage& page, QSize size, const QString& title);
 
 }  // namespace arbex::gui

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "gui/charts/chart_panel.h"
+#include "gui/charts/chart_picture.h"
 #include "gui/charts/chart_printer.h"
 #include "gui/shell/chart_options.h"
 #include "gui/shell/command_ids.h"
@@ -29,7 +31,14 @@ QString suggestedChartPath(const SessionDocument& doc) {
 void saveChart(MainWindow& f, DocumentWindow& window) {
     const QString path = f.windowPrompts().chooseChartFile(suggestedChartPath(window.doc()));
     if (path.isEmpty()) return;
-    if (!window.charts().saveChart(path, window.doc().title())) {
+    int dotsPerInch = kScreenDotsPerInch;
+    if (!isSvgFile(path)) {
+        const std::optional<int> chosen =
+            f.windowPrompts().choosePngResolution(window.charts().pictureSize());
+        if (!chosen) return;
+        dotsPerInch = *chosen;
+    }
+    if (!window.charts().saveChart(path, window.doc().title(), dotsPerInch)) {
         f.windowPrompts().showMessage(QStringLiteral("The chart could not be saved to %1.").arg(path));
     }
 }

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "gui/charts/png_resolution.h"
 #include "gui/dialogs/qt_prompt_port.h"
 
 namespace arbex::gui {
@@ -46,6 +47,10 @@ QString QtWindowPrompts::chooseChartFile(const QString& suggestedPath) {
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().first();
+}
+
+std::optional<int> QtWindowPrompts::choosePngResolution(QSize screenSize) {
+    return askPngResolution(parent_, screenSize);
 }
 
 }  // namespace arbex::gui

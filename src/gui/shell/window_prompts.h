@@ -3,7 +3,9 @@
 // scripted version in place of the message boxes and file dialogs.
 #pragma once
 
+#include <QSize>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -22,6 +24,8 @@ public:
     virtual QString chooseSessionToSave(const QString& suggestedPath) = 0;
     // A PNG or SVG file name for a chart picture.
     virtual QString chooseChartFile(const QString& suggestedPath) = 0;
+    // Dots per inch of a PNG chart picture of `screenSize` screen pixels; none when cancelled.
+    virtual std::optional<int> choosePngResolution(QSize screenSize) = 0;
 };
 
 class QtWindowPrompts : public WindowPrompts {
@@ -32,6 +36,7 @@ public:
     QString chooseSessionToOpen(const QString& startFolder) override;
     QString chooseSessionToSave(const QString& suggestedPath) override;
     QString chooseChartFile(const QString& suggestedPath) override;
+    std::optional<int> choosePngResolution(QSize screenSize) override;
 
 private:
     QWidget* parent_;

@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,29 @@ TEST(ChartPanel, FollowsStepsClearAndRollback) {
     EXPECT_FALSE(panel.hasCharts());
     EXPECT_EQ(panel.choice().step, -1);
     EXPECT_EQ(panel.findChild<QComboBox*>("chartDetail")->count(), 1);
+    EXPECT_TRUE(panel.chartViews().empty());
+    EXPECT_TRUE(panel.findChild<QLabel*>("noStand")->isVisibleTo(&panel));
+}
+
+// Before Initialize there is nothing to chart: a sentence says so, where
+// empty axes would show ticks and titles that mean nothing.
+TEST(ChartPanel, WithoutAStandItSaysSoInsteadOfDrawingAxes) {
+    arbex::testing::HistoryFixture f;
+    ChartPanel panel(f.document->history);
+    panel.resize(500, 400);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    auto* note = panel.findChild<QLabel*>("noStand");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "No stand yet: Initialize a stand to see its charts.");
+    EXPECT_TRUE(panel.findChildren<QChartView*>().isEmpty());
+
+    f.initialize();
+    panel.refresh();
+    EXPECT_FALSE(note->isVisible());
+    ASSERT_EQ(panel.chartViews().size(), 1u);
+    QTRY_VERIFY(panel.chartViews()[0]->isVisible());
 }
 
 TEST(ChartPanel, ChoosersPickTheChart) {

@@ -2,11 +2,14 @@
 // printed page.
 #include <QBarSet>
 #include <QChart>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStackedBarSeries>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -137,6 +140,105 @@ TEST(ChartPicture, PngAndSvgReadBackAtTheirSize) {
     renderer.render(&painter);
     painter.end();
     EXPECT_GT(inkOf(drawn), size.width() * size.height() / 50);
+}
+
+// Pixels where two pictures of one size differ clearly (more than a quarter
+// of the scale in some channel); smoothing and text placement stay below it.
+int clearlyDifferent(const QImage& a, const QImage& b) {
+    int different = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            different += std::abs(qRed(p) - qRed(q)) > 64 || std::abs(qGreen(p) - qGreen(q)) > 64 ||
+                         std::abs(qBlue(p) - qBlue(q)) > 64;
+        }
+    }
+    return different;
+}
+
+QImage drawnSvg(const QString& path, QSize size) {
+    QSvgRenderer renderer(path);
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    return drawn;
+}
+
+// The same charts with every fill plain: what a picture that lost its hatching shows.
+ChartPage withoutHatching(ChartPage page) {
+    for (arbex::ChartPlan& plan : page)
+        for (arbex::ChartSeries& series : plan.series) series.style.pattern = arbex::FillPattern::Solid;
+    return page;
+}
+
+// The development's "Removed by thinning" and the species mix's red maple and
+// "other" are hatched; in the SVG every one keeps its colour and its hatching.
+TEST(ChartPicture, SvgShowsTheHatchedFillsAsThePngDoes) {
+    ThreeSteps f;
+    QTemporaryDir dir;
+    const arbex::StandHistory stand = f.stand();
+    const struct {
+        const char* name;
+        ChartPage page;
+    } cases[] = {
+        {"development", arbex::developmentCharts(stand)},
+        {"species", {arbex::speciesMixChart(stand, arbex::MixMeasure::BasalArea)}},
+        {"diameter", {arbex::diameterBySpeciesChart(stand, 0)}},
+    };
+    const QSize size(800, 600);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString svg = dir.filePath(QString::fromLatin1(c.name) + ".svg");
+        ASSERT_TRUE(writeChartSvg(svg, c.page, size, "stand.abx"));
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(file.readAll());
+        // No bar is an empty box: every series' colour fills something.
+        QSet<QString> fills;
+        static const QRegularExpression fill(QStringLiteral("fill=\"(#[0-9a-fA-F]{6})\""));
+        for (const QRegularExpressionMatch& m : fill.globalMatch(xml)) fills.insert(m.captured(1).toLower());
+        bool hatched = false;
+        for (const arbex::ChartPlan& plan : c.page) {
+            for (const arbex::ChartSeries& series : plan.series) {
+                const QString colour = QColor::fromRgb(static_cast<QRgb>(series.style.rgb)).name();
+                EXPECT_TRUE(fills.contains(colour)) << series.name << " " << colour.toStdString();
+                hatched = hatched || series.style.pattern != arbex::FillPattern::Solid;
+            }
+        }
+        ASSERT_TRUE(hatched);
+        // Drawn, the SVG is the PNG's picture, hatching and all: it differs
+        // from the PNG (in the drawing of its text) far less than from the
+        // same picture without hatching.
+        const QImage png = chartImage(c.page, size);
+        const QImage drawn = drawnSvg(svg, size);
+        const QImage plain = chartImage(withoutHatching(c.page), size);
+        const int hatching = clearlyDifferent(png, plain);
+        EXPECT_GT(hatching, 200);
+        EXPECT_LT(clearlyDifferent(png, drawn) + hatching / 2, clearlyDifferent(plain, drawn));
+    }
+}
+
+TEST(ChartPicture, PngAt300DpiHoldsMorePixelsOfTheSamePicture) {
+    ThreeSteps f;
+    QTemporaryDir dir;
+    const ChartPage page{arbex::speciesMixChart(f.stand(), arbex::MixMeasure::BasalArea)};
+    const QSize screen(640, 480);
+    for (int dpi : {96, 150, 300}) {
+        SCOPED_TRACE(dpi);
+        const QString path = dir.filePath(QStringLiteral("mix%1.png").arg(dpi));
+        ASSERT_TRUE(writeChartPng(path, page, screen, dpi));
+        const QImage image(path);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), screen * dpi / 96);
+        EXPECT_EQ(image.dotsPerMeterX(), qRound(dpi / 0.0254));
+        EXPECT_EQ(image.dotsPerMeterY(), qRound(dpi / 0.0254));
+        // Scaled back to the screen's size it is the screen's picture, not a corner of it.
+        const QImage back = image.scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(clearlyDifferent(back.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                   chartImage(page, screen)),
+                  screen.width() * screen.height() / 25);
+    }
 }
 
 TEST(ChartPicture, UnwritablePathIsRefused) {

@@ -41,6 +41,10 @@ public:
         saveSuggestions.append(suggested);
         return next();
     }
+    std::optional<int> choosePngResolution(QSize screenSize) override {
+        resolutionSizes.append(screenSize);
+        return pngResolution;
+    }
 
     QStringList messages;
     QStringList saveQuestions;
@@ -48,6 +52,8 @@ public:
     std::deque<QString> files;  // chooser answers; an empty text cancels
     QStringList openStarts;
     QStringList saveSuggestions;
+    std::optional<int> pngResolution = 96;  // dots per inch, none to cancel
+    QList<QSize> resolutionSizes;
 
 private:
     QString next() {

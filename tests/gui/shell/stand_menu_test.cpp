@@ -2,6 +2,7 @@
 // and the chart panel beside each document window.
 #include <QAction>
 #include <QChartView>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -152,6 +153,21 @@ TEST_F(StandMenuTest, SaveChartAsWritesTheChosenKindOfPicture) {
     EXPECT_TRUE(QSvgRenderer(dir.filePath("chart.svg")).isValid());
     EXPECT_TRUE(prompts.saveSuggestions.last().endsWith("ARBEX1.png"))
         << prompts.saveSuggestions.last().toStdString();
+
+    // A PNG is asked its resolution: 300 dpi holds the panel's picture in more pixels; Cancel saves nothing.
+    const QSize screen = window().charts().pictureSize();
+    EXPECT_EQ(prompts.resolutionSizes, QList<QSize>{screen});
+    prompts.pngResolution = 300;
+    prompts.files = {dir.filePath("report.png")};
+    mainWindow->action(kSaveChart)->trigger();
+    const QImage report(dir.filePath("report.png"));
+    EXPECT_EQ(report.size(), screen * 300 / 96);
+    EXPECT_EQ(report.dotsPerMeterX(), qRound(300 / 0.0254));
+    prompts.pngResolution.reset();
+    prompts.files = {dir.filePath("cancelled.png")};
+    mainWindow->action(kSaveChart)->trigger();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("cancelled.png")));
+    prompts.pngResolution = 96;
 
     prompts.files = {dir.filePath("missing/folder/chart.png")};
     mainWindow->action(kSaveChart)->trigger();
