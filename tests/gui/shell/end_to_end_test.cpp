@@ -201,7 +201,7 @@ TEST_F(EndToEndTest, WrongVersionFileShowsTheNoticeAndItsWindowCloses) {
     const QString path = dir.filePath("other.abx");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\x01\x02\x03\x04 not a session", 20));
+    file.write(QByteArrayLiteral("\x01\x02\x03\x04 not a session"));
     file.close();
     mainWindow->docs().fileOpen();  // cancelled: nothing opens
     windowPrompts.files = {path};
