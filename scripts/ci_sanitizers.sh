@@ -17,7 +17,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWI
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 targets=(arbex-batch arbex arbex_core_tests arbex_gui_tests)
 # The lock-key test is there when the machine has xvfb-run and Xlib's headers.
-if cmake --build "$build" --target help | grep -q arbex_x11_tests; then targets+=(arbex_x11_tests); fi
+available=$(cmake --build "$build" --target help)
+if grep -q arbex_x11_tests <<<"$available"; then targets+=(arbex_x11_tests); fi
 cmake --build "$build" -j2 --target "${targets[@]}"
 
 root=$(pwd)
