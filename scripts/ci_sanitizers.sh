@@ -15,7 +15,7 @@ mkdir -p "$build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
     -DARBEX_SANITIZE=address,undefined -DARBEX_WERROR=ON -DARBEX_TESTS=ON -DARBEX_GUI=ON -DARBEX_BENCH=OFF \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
-targets=(arbex-batch arbex arbex_core_tests arbex_gui_tests)
+targets=(arbex-batch arbex arbex_core_tests arbex_batch_tests arbex_gui_tests)
 # The lock-key test is there when the machine has xvfb-run and Xlib's headers.
 available=$(cmake --build "$build" --target help)
 if grep -q arbex_x11_tests <<<"$available"; then targets+=(arbex_x11_tests); fi
@@ -26,4 +26,4 @@ export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initia
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer_suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest -L '^(core|gui)$' -j2 --output-on-failure --no-tests=error
+QT_QPA_PLATFORM=offscreen ctest -L '^(core|batch|gui)$' -j2 --output-on-failure --no-tests=error

@@ -13,8 +13,8 @@ mkdir -p "$build"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
     -DARBEX_SANITIZE=thread -DARBEX_WERROR=ON -DARBEX_TESTS=ON -DARBEX_GUI=OFF -DARBEX_BENCH=OFF \
     >"$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
-cmake --build "$build" -j2 --target arbex-batch arbex_core_tests
+cmake --build "$build" -j2 --target arbex-batch arbex_batch_tests
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 cd "$build"
-ctest -L '^core$' -R 'Inventory|OrderedWork|Compar' -j2 --output-on-failure --no-tests=error
+ctest -L '^batch$' -j2 --output-on-failure --no-tests=error
