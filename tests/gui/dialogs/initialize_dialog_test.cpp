@@ -15,6 +15,7 @@
 #include "core/steps/initialize_stand.h"
 #include "gui/dialogs/initialize_dialog.h"
 #include "gui/dialogs/qt_prompt_port.h"
+#include "support/screenshot_file.h"
 #include "support/scripted_prompts.h"
 
 namespace {
@@ -312,15 +313,12 @@ TEST(InitializeDialogLoading, AStandTableFileShowsItsAgeAndSiteIndexAboveZero) {
     }
 }
 
-#ifdef ARBEX_SCREENSHOTS
 TEST_F(InitializeDialogTest, Screenshot) {
     addEntry("speciesRadio_whiteOak", "12", "45.5");
     addEntry("speciesRadio_blackCherry", "8", "60");
     addEntry("speciesRadio_northernRedOak", "14", "32.25");
     fillUnthinnedStand();
-    QDir().mkpath(ARBEX_SCREENSHOTS);
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral(ARBEX_SCREENSHOTS "/dialog_initialize.png")));
+    EXPECT_TRUE(dialog.grab().save(arbex::testing::screenshotFile("dialog_initialize.png")));
 }
-#endif
 
 }  // namespace

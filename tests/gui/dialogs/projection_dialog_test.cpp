@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/dialogs/projection_dialog.h"
+#include "support/screenshot_file.h"
 #include "support/scripted_prompts.h"
 
 namespace {
@@ -46,16 +47,13 @@ TEST(ProjectDialog, ThePeriodMustBeAnIntegerFromOneToTen) {
     }
 }
 
-#ifdef ARBEX_SCREENSHOTS
 TEST(ProjectDialog, Screenshot) {
     arbex::ProjectDialogData members;
     ScriptedPrompts prompts;
     arbex::gui::ProjectionDialog dialog(members, prompts);
     dialog.show();
     QTest::keyClicks(dialog.findChild<QLineEdit*>("periodEdit"), "5");
-    QDir().mkpath(ARBEX_SCREENSHOTS);
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral(ARBEX_SCREENSHOTS "/dialog_project.png")));
+    EXPECT_TRUE(dialog.grab().save(arbex::testing::screenshotFile("dialog_project.png")));
 }
-#endif
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/forestry/stand_state.h"
 #include "gui/dialogs/qt_prompt_port.h"
 #include "gui/dialogs/thinning_dialog.h"
+#include "support/screenshot_file.h"
 #include "support/scripted_prompts.h"
 
 namespace {
@@ -224,13 +225,10 @@ TEST_F(ThinningDialogTest, NoToTheRangeQuestionClosesAndIsRemembered) {
     EXPECT_EQ(members.targetBasalArea, 25.0);
 }
 
-#ifdef ARBEX_SCREENSHOTS
 TEST_F(ThinningDialogTest, Screenshot) {
     clickLine(1);
     retype("treesPerAcreEdit", "150");
-    QDir().mkpath(ARBEX_SCREENSHOTS);
-    EXPECT_TRUE(dialog->grab().save(QStringLiteral(ARBEX_SCREENSHOTS "/dialog_thinning.png")));
+    EXPECT_TRUE(dialog->grab().save(arbex::testing::screenshotFile("dialog_thinning.png")));
 }
-#endif
 
 }  // namespace

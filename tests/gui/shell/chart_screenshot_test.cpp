@@ -1,7 +1,6 @@
 // Pictures of the charts for the documentation, of the example stand thinned
 // to 70 square feet and projected 5 years: the panel beside the tables and
-// each chart on its own. Written to docs/screenshots when
-// ARBEX_UPDATE_SCREENSHOTS is set.
+// each chart on its own (support/screenshot_file.h says where they go).
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
@@ -18,17 +17,12 @@
 #include "gui/shell/document_window.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/shell_fixture.h"
+#include "support/screenshot_file.h"
 
 namespace arbex::gui {
 namespace {
 
-QString target(const QTemporaryDir& dir, const char* name) {
-    const QString file = std::getenv("ARBEX_UPDATE_SCREENSHOTS")
-                             ? QStringLiteral(ARBEX_SCREENSHOTS "/%1").arg(name)
-                             : dir.filePath(QString::fromLatin1(name));
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    return file;
-}
+QString target(const char* name) { return arbex::testing::screenshotFile(QString::fromLatin1(name)); }
 
 TEST(ChartScreenshots, PanelBesideAThinnedAndProjectedStandAndEachChart) {
     testing::clearSettings();
@@ -51,7 +45,7 @@ TEST(ChartScreenshots, PanelBesideAThinnedAndProjectedStandAndEachChart) {
     const QPixmap panel = mainWindow->grab();
     // The saved placement is fitted to the screen, so the picture is the window as shown.
     EXPECT_EQ(panel.size(), mainWindow->size());
-    EXPECT_TRUE(panel.save(target(dir, "chart_panel.png"), "PNG"));
+    EXPECT_TRUE(panel.save(target("chart_panel.png"), "PNG"));
 
     const arbex::StandHistory& stand = window.charts().stand();
     const struct {
@@ -64,7 +58,7 @@ TEST(ChartScreenshots, PanelBesideAThinnedAndProjectedStandAndEachChart) {
         {"chart_species.png", {arbex::speciesMixChart(stand, arbex::MixMeasure::BasalArea)}, {900, 560}},
     };
     for (const auto& chart : charts) {
-        const QString file = target(dir, chart.file);
+        const QString file = target(chart.file);
         ASSERT_TRUE(writeChartPng(file, chart.page, chart.size)) << chart.file;
         EXPECT_EQ(QImage(file).size(), chart.size);
     }

@@ -23,6 +23,7 @@
 #include "gui/shell/document_manager.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/shell_fixture.h"
+#include "support/screenshot_file.h"
 
 namespace arbex::gui {
 namespace {
@@ -100,11 +101,8 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     EXPECT_EQ(static_cast<QXYSeries*>(basalArea->chart()->series().at(1))->points(),
               (QList<QPointF>{{0.0, 122.80}, {0.0, 69.54}, {5.0, 82.24}}));
 
-#ifdef ARBEX_SCREENSHOTS
     window->table().clearSelection();
-    QDir().mkpath(ARBEX_SCREENSHOTS);
-    EXPECT_TRUE(window->grab().save(QStringLiteral(ARBEX_SCREENSHOTS "/comparison_window.png")));
-#endif
+    EXPECT_TRUE(window->grab().save(arbex::testing::screenshotFile("comparison_window.png")));
 }
 
 TEST_F(ComparisonWindowTest, ExportAsCsvWritesTheScenariosToTheChosenFile) {

@@ -116,10 +116,10 @@ TEST_F(DocumentWindowsTest, OnlyNewDocumentsUseUpAnUntitledNumber) {
 TEST_F(DocumentWindowsTest, AMaximizedWindowShowsItsTitleOnceInTheMainTitle) {
     EXPECT_EQ(frame->windowTitle(), "ARBEX - ARBEX1");
     frame->activeDocumentWindow()->showMaximized();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->windowTitle() == "ARBEX - [ARBEX1]"; }));
     EXPECT_EQ(frame->windowTitle(), "ARBEX - [ARBEX1]");
     frame->activeDocumentWindow()->showNormal();
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->windowTitle() == "ARBEX - ARBEX1"; }));
     EXPECT_EQ(frame->windowTitle(), "ARBEX - ARBEX1");
 }
 

@@ -149,7 +149,8 @@ TEST_F(EndToEndTest, SessionDroppedOnTheMainWindowOpens) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(mainWindow.get(), &drop);
-    QTest::qWait(20);
+    // The dropped file opens once the event loop runs.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainWindow->docs().documents().size() == 1; }));
     ASSERT_EQ(mainWindow->docs().documents().size(), 1);
     EXPECT_EQ(mainWindow->activeDocument()->filePath(), QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(mainWindow->activeDocument()->document().stand.step, 2);
@@ -201,13 +202,14 @@ TEST_F(EndToEndTest, WrongVersionFileShowsTheNoticeAndItsWindowCloses) {
     const QString path = dir.filePath("other.abx");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("\x01\x02\x03\x04 not a session", 20));
+    file.write(QByteArrayLiteral("\x01\x02\x03\x04 not a session"));
     file.close();
     mainWindow->docs().fileOpen();  // cancelled: nothing opens
     windowPrompts.files = {path};
     mainWindow->docs().fileOpen();
     EXPECT_EQ(mainWindow->docs().documents().size(), 2);  // the window opens first
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !windowPrompts.messages.isEmpty() && mainWindow->docs().documents().size() == 1; }));
     EXPECT_EQ(windowPrompts.messages,
               QStringList({"Unable to open the file.  The file has a different version number."}));
     EXPECT_EQ(mainWindow->docs().documents().size(), 1);

@@ -1,11 +1,9 @@
 // Pictures of the help window for the documentation: the contents, and a
-// chapter page with a picture; written to docs/screenshots when
-// ARBEX_UPDATE_SCREENSHOTS is set.
+// chapter page with a picture (support/screenshot_file.h says where they go).
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -14,28 +12,24 @@
 #include <gtest/gtest.h>
 
 #include "gui/shell/help_window.h"
+#include "support/screenshot_file.h"
 
 namespace arbex::gui {
 namespace {
 
-void savePicture(HelpWindow& help, const QString& name, const QTemporaryDir& dir) {
+void savePicture(HelpWindow& help, const QString& name) {
     QCoreApplication::processEvents();
     const QPixmap picture = help.grab();
     ASSERT_EQ(picture.size(), QSize(1000, 680));
-    const QString target = std::getenv("ARBEX_UPDATE_SCREENSHOTS")
-                               ? QStringLiteral(ARBEX_SCREENSHOTS "/") + name
-                               : dir.filePath(name);
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    EXPECT_TRUE(picture.save(target, "PNG"));
+    EXPECT_TRUE(picture.save(arbex::testing::screenshotFile(name), "PNG"));
 }
 
 TEST(HelpScreenshots, GrabTheContentsAndAPageWithAPicture) {
-    QTemporaryDir dir;
     HelpWindow help(QStringLiteral(ARBEX_DOCS "/manual/"));
     help.resize(1000, 680);
     help.showTopic(QString());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
-    savePicture(help, "help_window.png", dir);
+    savePicture(help, "help_window.png");
 
     // The first simulation, from its first picture on.
     help.showTopic("03-first-simulation.md");
@@ -46,7 +40,7 @@ TEST(HelpScreenshots, GrabTheContentsAndAPageWithAPicture) {
     QCoreApplication::processEvents();
     browser.verticalScrollBar()->setValue(browser.cursorRect().top() + browser.verticalScrollBar()->value() -
                                           100);
-    savePicture(help, "manual_page.png", dir);
+    savePicture(help, "manual_page.png");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A picture of the main window with a stand's tables, for the documentation:
-// written to docs/screenshots when ARBEX_UPDATE_SCREENSHOTS is set.
+// support/screenshot_file.h says where it goes.
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
@@ -14,6 +14,7 @@
 #include "gui/shell/document_window.h"
 #include "gui/shell/session_document.h"
 #include "gui/shell/shell_fixture.h"
+#include "support/screenshot_file.h"
 
 namespace arbex::gui {
 namespace {
@@ -36,11 +37,7 @@ TEST(MainWindowScreenshot, GrabsTheWindowWithADocument) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow.get()));
     const QPixmap picture = mainWindow->grab();
     ASSERT_EQ(picture.size(), QSize(780, 600));
-    const QString target = std::getenv("ARBEX_UPDATE_SCREENSHOTS")
-                               ? QStringLiteral(ARBEX_SCREENSHOTS "/main_window.png")
-                               : dir.filePath("main_window.png");
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    EXPECT_TRUE(picture.save(target, "PNG"));
+    EXPECT_TRUE(picture.save(arbex::testing::screenshotFile("main_window.png"), "PNG"));
     mainWindow->docs().closeAll();
 }
 

@@ -301,7 +301,9 @@ TEST_F(AppSettingsTest, CommandLineWithASessionOfAnotherVersionKeepsTheProgramRu
     auto mainWindow = startUp(services, {other}, &prompts);
     ASSERT_NE(mainWindow, nullptr);
     EXPECT_TRUE(mainWindow->isVisible());
-    QTest::qWait(20);
+    // The file opens once the event loop runs; its window closes after the notice.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !prompts.messages.isEmpty() && mainWindow->docs().documents().isEmpty(); }));
     EXPECT_EQ(prompts.messages,
               QStringList({"Unable to open the file.  The file has a different version number."}));
     EXPECT_TRUE(mainWindow->docs().documents().isEmpty());

@@ -29,6 +29,7 @@
 #include "gui/view/print_job.h"
 #include "gui/view/print_pdf_text.h"
 #include "gui/view/print_view_source.h"
+#include "support/screenshot_file.h"
 
 namespace arbex::gui {
 namespace {
@@ -123,22 +124,18 @@ TEST(PrintOutputTest, AStandAndStockTablePrintOnTwoPagesWithTheirFooters) {
     }
     EXPECT_FALSE(pdf.page(1).contains("page 2"));
 
-    // The pictures of the documentation: ARBEX_UPDATE_SCREENSHOTS=1 writes them.
-    const char* update = std::getenv("ARBEX_UPDATE_SCREENSHOTS");
-    if (update != nullptr && std::string(update) == "1") {
-        const QString prefix = f.folder.filePath("print_page");
-        ASSERT_TRUE(renderPdfPages(f.folder.filePath("tables.pdf"), prefix, 75));
-        for (int page = 1; page <= 2; ++page) {
-            const QString target = QString(ARBEX_SCREENSHOTS) + QString("/print_page%1.png").arg(page);
-            QFile::remove(target);
-            EXPECT_TRUE(QFile::copy(QString("%1-%2.png").arg(prefix).arg(page), target))
-                << target.toStdString();
-        }
-        // The top of the first page as it reads on paper (150 dots per inch).
-        const QImage detail = renderPdfArea(f.folder.filePath("tables.pdf"), 1, 150, QRect(0, 0, 1240, 760));
-        ASSERT_FALSE(detail.isNull());
-        EXPECT_TRUE(detail.save(QString(ARBEX_SCREENSHOTS) + "/print_page_detail.png"));
+    // The pictures of the documentation.
+    const QString prefix = f.folder.filePath("print_page");
+    ASSERT_TRUE(renderPdfPages(f.folder.filePath("tables.pdf"), prefix, 75));
+    for (int page = 1; page <= 2; ++page) {
+        const QString target = arbex::testing::screenshotFile(QString("print_page%1.png").arg(page));
+        QFile::remove(target);
+        EXPECT_TRUE(QFile::copy(QString("%1-%2.png").arg(prefix).arg(page), target)) << target.toStdString();
     }
+    // The top of the first page as it reads on paper (150 dots per inch).
+    const QImage detail = renderPdfArea(f.folder.filePath("tables.pdf"), 1, 150, QRect(0, 0, 1240, 760));
+    ASSERT_FALSE(detail.isNull());
+    EXPECT_TRUE(detail.save(arbex::testing::screenshotFile("print_page_detail.png")));
 }
 
 // Words of a page grouped into printed lines, each left to right.

@@ -1,8 +1,7 @@
 // Renders the output view with the example stand's first tables and with the
 // introduction.
-// With ARBEX_UPDATE_SCREENSHOTS=1 in the environment the pictures are
-// written to docs/screenshots for the documentation; otherwise they are only
-// rendered and checked for content.
+// The pictures are for the documentation (support/screenshot_file.h says
+// where they go).
 #include <gtest/gtest.h>
 #include <QImage>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "core/rules/initial_dialog_rules.h"
 #include "core/steps/model_commands.h"
 #include "gui/view/view_gui_fixture.h"
+#include "support/screenshot_file.h"
 
 namespace arbex::gui {
 namespace {
@@ -33,9 +33,7 @@ void initializeExampleStand(testing::ViewGuiFixture& f) {
 }
 
 void keep(const QImage& image, const char* name) {
-    const char* update = std::getenv("ARBEX_UPDATE_SCREENSHOTS");
-    if (update == nullptr || std::string(update) != "1") return;
-    EXPECT_TRUE(image.save(QString(ARBEX_SCREENSHOTS) + "/" + name));
+    EXPECT_TRUE(image.save(arbex::testing::screenshotFile(QString::fromLatin1(name))));
 }
 
 TEST(ViewScreenshots, StandTable) {
