@@ -45,6 +45,17 @@ check() {  # check DESCRIPTION COMMAND...
   fi
 }
 
+# lintian judges the package file as Debian's archive would; any error or
+# warning fails the check. Overrides, each with its reason, are in
+# packaging/lintian-overrides.
+lintian_clean() {
+  lintian --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$' |
+    tee "$scratch/lintian.out"
+  [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+check "lintian finds no error or warning in $(basename "$deb")" lintian_clean
+sed 's/^/    lintian: /' "$scratch/lintian.out"
+
 expect_version() { [ "$(dpkg-query -W -f='${Version}' arbex)" = "$(dpkg-deb -f "$deb" Version)" ]; }
 check "the installed version is the package's" expect_version
 
