@@ -80,7 +80,8 @@ check "the manual's chapters are installed" non_empty $share/manual/index.md
 
 man_page() {
   local text
-  text=$(MANWIDTH=80 man "$1") && grep -q "^NAME" <<< "$text" && [ "$(man -w "$1")" = "/usr/share/man/man1/$1.1.gz" ]
+  text=$(MANWIDTH=80 man "$1") && grep -q "^NAME" <<< "$text" && grep -q "^EXIT STATUS" <<< "$text" &&
+    [ "$(man -w "$1")" = "/usr/share/man/man1/$1.1.gz" ]
 }
 check "man arbex-batch" man_page arbex-batch
 check "man arbex" man_page arbex
