@@ -46,8 +46,7 @@ check() {  # check DESCRIPTION COMMAND...
 }
 
 # lintian judges the package file as Debian's archive would; any error or
-# warning fails the check. Overrides, each with its reason, are in
-# packaging/lintian-overrides.
+# warning fails the check (the package needs no override).
 lintian_clean() {
   lintian --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$' |
     tee "$scratch/lintian.out"
