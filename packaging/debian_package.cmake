@@ -5,9 +5,21 @@
 # update the desktop's menu, file-type and manual page databases.
 include(GNUInstallDirs)
 
-# Debian keeps a package's documents under its package name.
+# Debian keeps a package's documents under its package name: the copyright
+# file and the changelog, which Debian's policy wants gzipped and, for a
+# package made by the program's own developers (its version has no Debian
+# revision), named changelog.gz.
 set(ARBEX_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/arbex)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${ARBEX_PACKAGE_DOC_DIR})
+find_program(GZIP gzip REQUIRED)
+set(arbex_changelog ${CMAKE_CURRENT_LIST_DIR}/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${arbex_changelog})
+execute_process(COMMAND ${GZIP} -9nc ${arbex_changelog} OUTPUT_FILE ${CMAKE_BINARY_DIR}/changelog.gz
+                RESULT_VARIABLE gzip_status)
+if(NOT gzip_status EQUAL 0)
+  message(FATAL_ERROR "gzip could not compress ${arbex_changelog}")
+endif()
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz DESTINATION ${ARBEX_PACKAGE_DOC_DIR})
 if(ARBEX_GUI)
   # The PDF manual where a reader of /usr/share/doc looks for it.
   file(CREATE_LINK ../../arbex/arbex-manual.pdf ${CMAKE_BINARY_DIR}/arbex-manual.pdf.link SYMBOLIC)
@@ -17,6 +29,9 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME arbex)
+# The project has no mail domain of its own: ".invalid" (RFC 2606) marks
+# the address as one that reaches nobody, rather than borrowing a real domain.
+set(ARBEX_MAINTAINER "ARBEX developers <arbex@arbex.invalid>")
 set(CPACK_PACKAGE_VENDOR "ARBEX developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
@@ -30,7 +45,7 @@ trees-removed tables at every step. It is a Qt program with a user manual
 (help window and PDF), and arbex-batch runs the same model from the command
 line, one stand or a whole inventory.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ARBEX developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ARBEX_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries' packages come from dpkg-shlibdeps (dpkg-dev). The tables

@@ -45,6 +45,16 @@ check() {  # check DESCRIPTION COMMAND...
   fi
 }
 
+# lintian judges the package file as Debian's archive would; any error or
+# warning fails the check (the package needs no override).
+lintian_clean() {
+  lintian --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$' |
+    tee "$scratch/lintian.out"
+  [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+check "lintian finds no error or warning in $(basename "$deb")" lintian_clean
+sed 's/^/    lintian: /' "$scratch/lintian.out"
+
 expect_version() { [ "$(dpkg-query -W -f='${Version}' arbex)" = "$(dpkg-deb -f "$deb" Version)" ]; }
 check "the installed version is the package's" expect_version
 
@@ -69,7 +79,8 @@ check "the manual's chapters are installed" non_empty $share/manual/index.md
 
 man_page() {
   local text
-  text=$(MANWIDTH=80 man "$1") && grep -q "^NAME" <<< "$text" && [ "$(man -w "$1")" = "/usr/share/man/man1/$1.1.gz" ]
+  text=$(MANWIDTH=80 man "$1") && grep -q "^NAME" <<< "$text" && grep -q "^EXIT STATUS" <<< "$text" &&
+    [ "$(man -w "$1")" = "/usr/share/man/man1/$1.1.gz" ]
 }
 check "man arbex-batch" man_page arbex-batch
 check "man arbex" man_page arbex

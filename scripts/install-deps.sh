@@ -14,9 +14,10 @@ packages=(
   # formats the manual page in its test.
   poppler-utils man-db
   # The Debian package (scripts/package.sh): dpkg-shlibdeps finds the
-  # packages of the libraries the programs link; scripts/check_package.sh
-  # validates the installed desktop entry.
-  dpkg-dev desktop-file-utils
+  # packages of the libraries the programs link and dpkg-buildflags Debian's
+  # hardening flags; scripts/check_package.sh checks the package with
+  # lintian and validates the installed desktop entry.
+  dpkg-dev lintian desktop-file-utils
   locales
   libx11-dev xvfb xauth
   # /usr/bin/time of the inventory benchmark.

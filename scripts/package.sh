@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package arbex_<version>_<arch>.deb, installed under /usr,
 # in a build folder (build-package/ unless one is given: CI gives
-# build-tests/ to package the build it tested) and prints its path.
+# build-tests/ to package the build it tested) and prints its path. The
+# package's programs are built with Debian's hardening flags (ARBEX_HARDENING:
+# dpkg-buildflags with hardening=+all); a folder keeps the option, so a given
+# folder is rebuilt with them once and its later builds and tests are of the
+# hardened programs.
 #
 #   scripts/package.sh [BUILD-FOLDER]
 #   sudo apt install ./build-package/arbex_*.deb
@@ -11,11 +15,11 @@ build=${1:-build-package}
 
 bash scripts/install-deps.sh
 if [ -f "$build/CMakeCache.txt" ]; then
-  # Keep the folder's own options; only the prefix is the package's.
-  cmake -S . -B "$build" -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
+  # Keep the folder's own options; only the prefix and the hardening are the package's.
+  cmake -S . -B "$build" -DCMAKE_INSTALL_PREFIX=/usr -DARBEX_HARDENING=ON > /dev/null
 else
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
-    -DARBEX_TESTS=OFF -DARBEX_BENCH=OFF > /dev/null
+    -DARBEX_HARDENING=ON -DARBEX_TESTS=OFF -DARBEX_BENCH=OFF > /dev/null
 fi
 cmake --build "$build" -j2
 rm -f "$build"/arbex_*.deb
