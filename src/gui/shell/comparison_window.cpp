@@ -95,9 +95,10 @@ void ComparisonWindow::fitToTable() {
 
     const QMargins margins = layout()->contentsMargins();
     const QSize screen = this->screen() ? this->screen()->availableGeometry().size() : QSize(1024, 768);
-    const int width = std::max(tableWidth + margins.left() + margins.right(), kChartsWidth);
+    const int tableRoom = tableWidth + margins.left() + margins.right();
+    const int width = std::max(tableRoom, kChartsWidth);
     // A table wider than the screen scrolls sideways, under a bar of its own.
-    if (width > screen.width()) tableHeight += table_->horizontalScrollBar()->sizeHint().height();
+    if (tableRoom > screen.width()) tableHeight += table_->horizontalScrollBar()->sizeHint().height();
     table_->setMinimumHeight(tableHeight);
     table_->setMaximumHeight(scrolls ? QWIDGETSIZE_MAX : tableHeight);
     const int height = layout()->totalMinimumSize().height() + kChartsHeight - kChartsMinimumHeight;
