@@ -209,8 +209,11 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
         const Qt::WindowStates state = windowState();
         lendTo(nullptr);
         if (shown) {
+            // Shown again where it was, leaving the keys to the window the dialog returns them to.
             setWindowState(state);
+            setAttribute(Qt::WA_ShowWithoutActivating, true);
             show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
         }
     }
     return QMainWindow::eventFilter(watched, event);
