@@ -16,8 +16,11 @@ namespace fs = std::filesystem;
 
 // Qt's Markdown reader gives headings no anchors; the chapters set their own
 // as <a name="x">&#8203;</a>, whose invisible character keeps the otherwise
-// empty element (an empty one is dropped, and its anchor with it).
+// empty element (an empty one is dropped, and its anchor with it). In a
+// heading the anchor comes last: the reader gives the text after an element
+// the body's font, and a heading that starts a page loses its level too.
 const std::regex kAnchor(R"re(<a name="([^"]*)">(.*?)</a>)re");
+const std::regex kHeadingWithAnchor(R"re((^|\n)(#{1,6} [^\n]*<a name=[^\n]*))re");
 const std::regex kLink(R"re(\]\(([^)\s]+)(\s+"[^"]*")?\))re");
 
 struct ChapterAnchors {
@@ -35,6 +38,11 @@ ChapterAnchors anchorsOf(const fs::path& chapter) {
                                      "\">&#8203;</a>");
         if (!anchors.names.insert(name).second)
             anchors.faults.push_back("anchor \"" + name + "\" is set twice");
+    }
+    for (std::sregex_iterator h(text.begin(), text.end(), kHeadingWithAnchor), end; h != end; ++h) {
+        const std::string heading = (*h)[2];
+        if (!heading.ends_with("</a>"))
+            anchors.faults.push_back("the heading \"" + heading + "\" does not end in its anchor");
     }
     return anchors;
 }

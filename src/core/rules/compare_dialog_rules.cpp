@@ -31,6 +31,12 @@ std::string twoDecimalsTrimmed(double value) {
 
 }  // namespace
 
+std::string refusedTargetMessage(const std::string& target, const std::string& refusal) {
+    std::string line = kRefusedTargetLine;
+    line.replace(line.find("%s"), 2, target);
+    return line + "\n" + refusal;
+}
+
 std::vector<std::string> splitTargetItems(const std::string& list) {
     std::vector<std::string> items;
     std::size_t start = 0;
@@ -112,8 +118,12 @@ CompareOutcome CompareDialogRules::checkTargets(PromptPort& prompts) {
         thinning.setAutomatic(true);
         thinning.setTargetText(targets_[i]);
         const ThinOutcome outcome = thinning.ok(prompts);
+        // A question answered Yes (reenter) has no message of its own.
         if (!outcome.accepted) {
-            return {outcome.message, fieldOf(targets_[i]), true, false};
+            const std::string message = outcome.message.empty()
+                                            ? outcome.message
+                                            : refusedTargetMessage(targets_[i], outcome.message);
+            return {message, fieldOf(targets_[i]), true, false};
         }
         declined = thinning.members().reenterDeclined;
     }

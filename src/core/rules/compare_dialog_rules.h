@@ -30,6 +30,12 @@ using CompareOutcome = DialogOutcome<CompareControl>;
 inline constexpr int kMaxComparedTargets = 100;
 inline constexpr const char* kStepMessage = "Please enter a step greater than 0.";
 inline constexpr const char* kTooManyTargetsMessage = "Please enter at most 100 residual basal areas.";
+// The first line of a refused target's message, naming the target as the
+// list or the range gives it; the Thinning dialog's refusal follows.
+inline constexpr const char* kRefusedTargetLine = "The residual basal area \"%s\" is out of range.";
+
+// A refused target's message: which target, then why.
+std::string refusedTargetMessage(const std::string& target, const std::string& refusal);
 
 class CompareDialogRules {
 public:

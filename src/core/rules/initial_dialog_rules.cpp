@@ -74,6 +74,19 @@ void InitialDialogRules::showAgeAndSiteIndex() {
     if (members_.siteIndex > 0.0) texts_[C::SiteIndex] = std::to_string(static_cast<int>(members_.siteIndex));
 }
 
+// The age and site of the last Initialize as they were given: the site
+// index, or the dominant height with the site index empty, never both, so
+// that OK takes the same stand again.
+void InitialDialogRules::showLastAgeAndSite() {
+    if (members_.standAge > 0.0) texts_[C::StandAge] = printfString("%g", members_.standAge);
+    if (members_.siteIndex > 0.0) {
+        texts_[C::SiteIndex] = printfString("%g", members_.siteIndex);
+        texts_[C::DominantHeight].clear();  // a height given at an earlier Initialize
+    } else if (members_.siteIndex == -1.0 && members_.dominantHeight > 0.0) {
+        texts_[C::SiteIndex].clear();
+    }
+}
+
 void InitialDialogRules::prefill(const StandState& stand) {
     // 0 is the stand table file's "unknown"; it could never pass OK anyway.
     const bool priorUnknown = members_.priorBasalAreaText == "unknown" || members_.priorBasalArea == -1.0 ||
@@ -91,6 +104,7 @@ void InitialDialogRules::prefill(const StandState& stand) {
     volumeRadio_ = members_.volumeType == "ob" ? C::OutsideBark : C::InsideBark;
     if (members_.dominantHeight != -1.0)
         texts_[C::DominantHeight] = printfString("%.2f", members_.dominantHeight);
+    if (!members_.ageAndSiteFromFile) showLastAgeAndSite();
 
     // An entry that lost its "|" at the end of the list is still shown.
     const ListItems entries = readListItems(stand.entryList, stand.entryCount);

@@ -91,6 +91,7 @@ private:
     };
     void showAgeAndSiteIndex();
     void prefill(const StandState& stand);
+    void showLastAgeAndSite();
     void applyEnablingRule();
     void appendLine(std::string line);
     Totals listTotals() const;

@@ -8,13 +8,28 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/steps/comparison_report.h"
 #include "gui/view/comparison_charts.h"
 
 namespace arbex::gui {
+
+namespace {
+
+// Rows shown before the table scrolls; a comparison rarely has more.
+constexpr int kRowsAtOnce = 12;
+// The room of the two charts side by side (px): what they are given when
+// the screen has it, and what they keep at least.
+constexpr int kChartsWidth = 900;
+constexpr int kChartsHeight = 340;
+constexpr int kChartsMinimumHeight = 200;
+
+}  // namespace
 
 ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const QString& standName,
                                    QWidget* parent)
@@ -37,7 +52,7 @@ ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const Q
     table_ = new QTableWidget(this);
     table_->setObjectName("comparisonTable");
     fillTable();
-    layout->addWidget(table_, 1);
+    layout->addWidget(table_);
 
     auto* buttons = new QHBoxLayout;
     auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
@@ -52,16 +67,42 @@ ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const Q
     layout->addLayout(buttons);
 
     auto* charts = new QHBoxLayout;
-    charts->addWidget(makeRemovalChart(comparison_, this));
-    charts->addWidget(makeBasalAreaChart(comparison_, this));
-    layout->addLayout(charts, 2);
+    for (QWidget* chart : {makeRemovalChart(comparison_, this), makeBasalAreaChart(comparison_, this)}) {
+        chart->setMinimumHeight(kChartsMinimumHeight);
+        charts->addWidget(chart);
+    }
+    layout->addLayout(charts, 1);
 
     auto* copyKey = new QAction(this);
     copyKey->setShortcuts(QKeySequence::Copy);
     copyKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(copyKey, &QAction::triggered, this, &ComparisonWindow::copySelection);
     addAction(copyKey);
-    resize(980, 640);
+    fitToTable();
+}
+
+// The table shows all its columns and, up to kRowsAtOnce, all its rows; the
+// charts below take the rest of the window, which the screen bounds.
+void ComparisonWindow::fitToTable() {
+    const int frame = 2 * table_->frameWidth();
+    int tableWidth = frame;
+    for (int c = 0; c < table_->columnCount(); ++c) tableWidth += table_->columnWidth(c);
+    const int rows = std::min(table_->rowCount(), kRowsAtOnce);
+    const bool scrolls = rows < table_->rowCount();
+    if (scrolls) tableWidth += table_->verticalScrollBar()->sizeHint().width();
+    int tableHeight = frame + table_->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < rows; ++r) tableHeight += table_->rowHeight(r);
+
+    const QMargins margins = layout()->contentsMargins();
+    const QSize screen = this->screen() ? this->screen()->availableGeometry().size() : QSize(1024, 768);
+    const int tableRoom = tableWidth + margins.left() + margins.right();
+    const int width = std::max(tableRoom, kChartsWidth);
+    // A table wider than the screen scrolls sideways, under a bar of its own.
+    if (tableRoom > screen.width()) tableHeight += table_->horizontalScrollBar()->sizeHint().height();
+    table_->setMinimumHeight(tableHeight);
+    table_->setMaximumHeight(scrolls ? QWIDGETSIZE_MAX : tableHeight);
+    const int height = layout()->totalMinimumSize().height() + kChartsHeight - kChartsMinimumHeight;
+    resize(QSize(width, height).boundedTo(screen));
 }
 
 void ComparisonWindow::fillTable() {
@@ -86,7 +127,6 @@ void ComparisonWindow::fillTable() {
     table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     table_->verticalHeader()->setVisible(false);
     table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setStretchLastSection(true);
 }
 
 void ComparisonWindow::copySelection() {

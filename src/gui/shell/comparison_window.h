@@ -31,6 +31,7 @@ signals:
 
 private:
     void fillTable();
+    void fitToTable();
 
     arbex::ThinningComparison comparison_;
     QString standName_;

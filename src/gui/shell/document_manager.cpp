@@ -13,6 +13,7 @@
 #include "gui/shell/session_document.h"
 #include "gui/shell/window_placement.h"
 #include "gui/shell/window_prompts.h"
+#include "gui/view/output_view.h"
 
 namespace arbex::gui {
 
@@ -51,6 +52,26 @@ void DocumentManager::fitWindowsToWorkspace() {
         if (auto* window = qobject_cast<DocumentWindow*>(windows[i]); window && !window->isMaximized()) {
             placeWindow(*window, i);
         }
+    }
+}
+
+void DocumentManager::widenForContent(DocumentWindow& window) {
+    if (!area_.isVisible() || window.isMaximized() || window.isMinimized()) return;
+    const int index = static_cast<int>(area_.subWindowList(QMdiArea::CreationOrder).indexOf(&window));
+    // A second round takes what the readable size of a small window kept back.
+    for (int round = 0; round < 2; ++round) {
+        const int shortfall = window.view()->contentWidth() - window.view()->viewport()->width();  // px
+        if (shortfall <= 0) return;
+        QWidget& mainWindow = *area_.window();
+        if (mainWindow.windowState() == Qt::WindowNoState) {
+            QRect frame = mainWindow.frameGeometry();
+            frame.setWidth(frame.width() + shortfall);
+            const int gained = fitToScreens(frame).width() - mainWindow.frameGeometry().width();
+            if (gained <= 0) return;
+            mainWindow.resize(mainWindow.width() + gained, mainWindow.height());
+            keepFrameOnScreen(mainWindow);
+        }
+        placeWindow(window, index);
     }
 }
 
@@ -98,6 +119,7 @@ SessionDocument* DocumentManager::openDocument(const QString& path) {
         refuseWrongVersion(window);
         return doc;
     }
+    widenForContent(*window);
     recent_.add(path);
     emit recentFilesChanged();
     emit documentsChanged();

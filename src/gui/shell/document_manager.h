@@ -47,6 +47,11 @@ public:
     // Places the document windows inside the visible work area (after the
     // main window has been shown at start-up).
     void fitWindowsToWorkspace();
+    // Widens the main window, as far as its screen lets it and while it is
+    // neither maximized nor minimized, until the document window shows the
+    // whole width of its tables (or of the introduction), and places that
+    // window again in the wider work area.
+    void widenForContent(DocumentWindow& window);
 
     bool save(SessionDocument& doc);
     bool saveAs(SessionDocument& doc);

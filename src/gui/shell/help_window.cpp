@@ -178,21 +178,45 @@ bool HelpWindow::findInChapter(int chapter, const QString& text, bool backward) 
     return browser_->find(text, backward ? QTextDocument::FindBackward : QTextDocument::FindFlags());
 }
 
-// A dialog waiting for its answer blocks every other window: the help then
-// waits above the dialog until it is closed, and is an ordinary window again
-// the next time it is shown without one.
+// A dialog waiting for its answer blocks every window but itself and its
+// own windows. While one waits, the help is one of the dialog's windows (a
+// window of its own, neither modal nor inside the dialog), so that the page
+// and the dialog both take the mouse and the keys; when the dialog closes,
+// the help is a window of the program's again, where it was.
 void HelpWindow::present() {
     QWidget* modal = QApplication::activeModalWidget();
-    Qt::WindowModality wanted = modal != nullptr ? Qt::ApplicationModal : Qt::NonModal;
-    if (modal == this) wanted = windowModality();
-    if (windowModality() != wanted) {
-        hide();
-        setWindowModality(wanted);
-    }
+    if (modal == this || (modal != nullptr && isAncestorOf(modal))) modal = nullptr;
+    if (modal != nullptr && modal != parentWidget()) lendTo(modal);
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::lendTo(QWidget* dialog) {
+    if (QWidget* borrower = parentWidget()) borrower->removeEventFilter(this);
+    const bool shown = isVisible();
+    const QRect frame = geometry();
+    setParent(dialog, Qt::Window);
+    if (shown) setGeometry(frame);
+    if (dialog != nullptr) dialog->installEventFilter(this);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The dialog hides before it is deleted, and would take its windows with it.
+    if (watched == parentWidget() && event->type() == QEvent::Hide) {
+        const bool shown = isVisible();
+        const Qt::WindowStates state = windowState();
+        lendTo(nullptr);
+        if (shown) {
+            // Shown again where it was, leaving the keys to the window the dialog returns them to.
+            setWindowState(state);
+            setAttribute(Qt::WA_ShowWithoutActivating, true);
+            show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace arbex::gui

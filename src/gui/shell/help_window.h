@@ -34,12 +34,17 @@ public:
     QTextBrowser& browser() const { return *browser_; }
     const HelpContents& contents() const { return contents_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildToolBar();
     QWidget* buildFindBar();
     void pageChanged(const QUrl& page);
     bool findInChapter(int chapter, const QString& text, bool backward);
     void present();
+    // Makes the help one of the dialog's windows, or none's for nullptr.
+    void lendTo(QWidget* dialog);
 
     HelpContents contents_;
     QTextBrowser* browser_ = nullptr;

@@ -13,6 +13,7 @@
 #include "core/steps/thinning_comparison.h"
 #include "gui/dialogs/qt_prompt_port.h"
 #include "gui/shell/about_dialog.h"
+#include "gui/shell/active_document_keeper.h"
 #include "gui/shell/app_services.h"
 #include "gui/shell/bar_state.h"
 #include "gui/shell/command_ids.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     setAcceptDrops(true);
     mdiArea_ = new QMdiArea(this);
     setCentralWidget(mdiArea_);
+    new ActiveDocumentKeeper(*mdiArea_);
     ownPrompts_ = std::make_unique<QtWindowPrompts>(this);
     windowPrompts_ = ownPrompts_.get();
     docs_ = new DocumentManager(services_, *mdiArea_, this);

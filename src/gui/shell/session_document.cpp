@@ -1,14 +1,32 @@
 #include "gui/shell/session_document.h"
 
 #include <QFileInfo>
+#include <QScreen>
 
 #include "core/files/csv_export.h"
 #include "core/steps/comparison_csv.h"
 #include "gui/shell/app_services.h"
 #include "gui/shell/comparison_window.h"
 #include "gui/shell/document_window.h"
+#include "gui/shell/window_placement.h"
 
 namespace arbex::gui {
+
+namespace {
+
+// A window of the program's own opens in front of the main window, centred
+// on it and wholly on the screen that shows most of it.
+void placeOver(QWidget& window, const QWidget* mainWindow) {
+    QRect frame(QPoint(0, 0), window.size());
+    if (mainWindow != nullptr) {
+        frame.moveCenter(mainWindow->frameGeometry().center());
+    } else if (const QScreen* screen = window.screen()) {
+        frame.moveCenter(screen->availableGeometry().center());
+    }
+    window.move(fitToScreens(frame).topLeft());
+}
+
+}  // namespace
 
 SessionDocument::SessionDocument(std::unique_ptr<arbex::PromptPort> prompts, const AppServices& services,
                                  const QString& defaultTitle, QObject* parent)
@@ -43,8 +61,11 @@ void SessionDocument::showComparison(arbex::ThinningComparison comparison, QWidg
         arbex::saveCsvText(*document_, stand + "_comparison.csv",
                            arbex::comparisonCsvText(stand, comparison_->comparison()));
     });
+    placeOver(*comparison_, parentWindow);
     comparison_->show();
+    keepFrameOnScreen(*comparison_);
     comparison_->raise();
+    comparison_->activateWindow();
 }
 
 void SessionDocument::dropComparison() { delete comparison_.data(); }

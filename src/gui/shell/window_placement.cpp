@@ -52,6 +52,23 @@ void writeWindowPlacement(const WindowPlacement& placement) {
     settings::setPlacement({formatPlacementRect(placement), placement.icon, placement.max});
 }
 
+WindowPlacement firstStartPlacement(const QRect& availableArea) {
+    WindowPlacement placement;
+    if (!availableArea.isValid()) return placement;
+    QRect window(QPoint(0, 0), availableArea.size() * kFirstStartShare);
+    window.moveCenter(availableArea.center());
+    placement.left = window.left();
+    placement.top = window.top();
+    placement.right = window.left() + window.width();
+    placement.bottom = window.top() + window.height();
+    return placement;
+}
+
+WindowPlacement firstStartPlacement() {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return firstStartPlacement(primary ? primary->availableGeometry() : QRect());
+}
+
 WindowPlacement capturePlacement(const QMainWindow& window) {
     WindowPlacement placement;
     const Qt::WindowStates state = window.windowState();

@@ -29,6 +29,13 @@ void parsePlacementRect(const QString& text, WindowPlacement& placement);
 WindowPlacement readWindowPlacement();
 void writeWindowPlacement(const WindowPlacement& placement);
 
+// A first start's window: kFirstStartShare of the available area each way,
+// centred in it.
+inline constexpr double kFirstStartShare = 0.8;
+WindowPlacement firstStartPlacement(const QRect& availableArea);
+// The same on the primary screen of this session.
+WindowPlacement firstStartPlacement();
+
 // The placement of a window as it stands, and a window shown at a placement.
 WindowPlacement capturePlacement(const QMainWindow& window);
 void showAtPlacement(QMainWindow& window, const WindowPlacement& placement);

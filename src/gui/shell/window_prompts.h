@@ -42,8 +42,8 @@ private:
     QWidget* parent_;
 };
 
-// The session choosers' filter in the form the Parts give it; "*.*" lists
-// every file, those without a dot included.
+// The session choosers' filter as label|pattern pairs closed by "||"; "*.*"
+// lists every file, those without a dot included.
 inline constexpr const char* kSessionFilter = "ARBEX Files (*.abx)|*.abx|All Files (*.*)|*.*||";
 
 // kSessionFilter as the Qt file dialogs take it.

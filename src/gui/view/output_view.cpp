@@ -1,5 +1,6 @@
 #include "gui/view/output_view.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -7,6 +8,7 @@
 #include "core/view/font_file.h"
 #include "core/view/scroll_target.h"
 #include "gui/view/font_from_description.h"
+#include "gui/view/introduction_painter.h"
 #include "gui/view/qt_text_metrics.h"
 
 namespace arbex::gui {
@@ -108,6 +110,11 @@ void OutputView::updateScrollBars() {
 void OutputView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+}
+
+int OutputView::contentWidth() const {
+    if (document_.history.lastTable < 0) return introductionWidth(QFontMetrics(screenFont_, viewport()));
+    return layout_.totalWidth;
 }
 
 void OutputView::paintEvent(QPaintEvent* event) {

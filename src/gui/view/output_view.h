@@ -79,6 +79,9 @@ public:
     void setHighlightEnabled(bool enabled);
     bool highlightEnabled() const { return highlightEnabled_; }
     QPoint scrollPosition() const;
+    // The client width (px) in which the whole width of what the view shows
+    // can be read: its tables, or the introduction's frame.
+    int contentWidth() const;
 
 public slots:
     void copy();

@@ -47,18 +47,20 @@ CompareOutcome press(CompareDialogRules& rules, const Fields& f, ScriptedPrompts
 }
 
 TEST(CompareDialogRules, TargetsAndYearsPassTheThinningAndProjectChecks) {
+    const std::string kOver120 = "Please enter a real number from 31 to 120.50";
     const std::vector<Case> cases = {
         {{.list = "60, 70,80 ,90"}, "", C::Ok, {"60", "70", "80", "90"}},
         {{.start = "40", .end = "50", .step = "2.5"}, "", C::Ok, {"40", "42.5", "45", "47.5", "50"}},
         {{.start = "90", .end = "60", .step = "10"}, "", C::Ok, {"90", "80", "70", "60"}},
         {{.start = "60", .end = "60.3", .step = "0.1"}, "", C::Ok, {"60", "60.1", "60.2", "60.3"}},
-        {{.list = "60,,70"}, "Please enter a real number from 31 to 120.50", C::TargetList},
-        {{.list = "60, 120.5"}, "Please enter a real number from 31 to 120.50", C::TargetList},
-        {{.list = "sixty"}, "Please enter a real number from 31 to 120.50", C::TargetList},
-        {{.start = "100", .end = "125", .step = "25"},
-         "Please enter a real number from 31 to 120.50",
-         C::End},
-        {{.start = "0", .end = "60", .step = "10"}, "Please enter a real number from 31 to 120.50", C::Start},
+        {{.list = "60,,70"}, refusedTargetMessage("", kOver120), C::TargetList},
+        // The message names the target it refuses, as typed.
+        {{.list = "60, 120.5"},
+         "The residual basal area \"120.5\" is out of range.\nPlease enter a real number from 31 to 120.50",
+         C::TargetList},
+        {{.list = "sixty"}, refusedTargetMessage("sixty", kOver120), C::TargetList},
+        {{.start = "100", .end = "125", .step = "25"}, refusedTargetMessage("125", kOver120), C::End},
+        {{.start = "0", .end = "60", .step = "10"}, refusedTargetMessage("0", kOver120), C::Start},
         {{.start = "40", .end = "60", .step = "0"}, kStepMessage, C::Step},
         {{.start = "40", .end = "60", .step = "-5"}, kStepMessage, C::Step},
         {{.start = "40", .end = "100", .step = "0.5"}, kTooManyTargetsMessage, C::Step},

@@ -506,13 +506,26 @@ TEST(InitialDialogRules, PrefillShowsTheLastInputs) {
         unknown.members.priorBasalAreaText = text;
         EXPECT_EQ(InitialDialogRules{unknown.members}.text(C::PriorBasalArea), "") << value;
     }
-    // The previous stand's age and site index are not shown: a dialog left as
-    // it opens gives a 30-year-old stand of site index 90, as always.
-    Prefilled older("5.00 white oak 12 in.|", 1);
-    older.members.standAge = 45;
-    older.members.siteIndex = 70;
-    EXPECT_EQ(InitialDialogRules{older.members}.text(C::StandAge), "30");
-    EXPECT_EQ(InitialDialogRules{older.members}.text(C::SiteIndex), "90");
+    // The last Initialize's age and site come back as they were given: the
+    // site index, or the dominant height with an empty site index.
+    struct AgeAndSite {
+        double age, siteIndex, height;
+        const char *ageText, *siteText, *heightText;
+    };
+    for (const AgeAndSite& c :
+         {AgeAndSite{45, 70, -1, "45", "70", ""}, AgeAndSite{37.5, 81.25, -1, "37.5", "81.25", ""},
+          AgeAndSite{45, -1, 60, "45", "", "60.00"},
+          AgeAndSite{45, 70, 60, "45", "70", ""}}) {  // a height of an earlier Initialize
+        SCOPED_TRACE(c.ageText + std::string("/") + c.siteText + "/" + c.heightText);
+        Prefilled older("5.00 white oak 12 in.|", 1);
+        older.members.standAge = c.age;
+        older.members.siteIndex = c.siteIndex;
+        older.members.dominantHeight = c.height;
+        const InitialDialogRules again{older.members};
+        EXPECT_EQ(again.text(C::StandAge), c.ageText);
+        EXPECT_EQ(again.text(C::SiteIndex), c.siteText);
+        EXPECT_EQ(again.text(C::DominantHeight), c.heightText);
+    }
 
     // A new document shows zero totals and nothing else.
     const InitialDialogRules fresh{InitialDialogData{}};

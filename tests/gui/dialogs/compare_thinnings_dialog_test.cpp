@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/forestry/stand_state.h"
+#include "core/rules/compare_dialog_rules.h"
 #include "gui/dialogs/compare_thinnings_dialog.h"
 #include "support/scripted_prompts.h"
 
@@ -34,9 +35,11 @@ TEST(CompareThinningsDialog, TheFieldsHaveTheThinningAndProjectChecks) {
     const std::vector<DialogCase> cases = {
         {{.list = "60, 70, 80, 90"}, "", nullptr, {"60", "70", "80", "90"}},
         {{.start = "50", .end = "80", .step = "15"}, "", nullptr, {"50", "65", "80"}},
-        {{.list = "60, 95.5"}, badTarget, "targetListEdit"},
-        {{.list = ""}, badTarget, "targetListEdit"},
-        {{.start = "60", .end = "100", .step = "20"}, badTarget, "endEdit"},
+        {{.list = "60, 95.5"}, arbex::refusedTargetMessage("95.5", badTarget), "targetListEdit"},
+        {{.list = ""}, arbex::refusedTargetMessage("", badTarget), "targetListEdit"},
+        {{.start = "60", .end = "100", .step = "20"},
+         arbex::refusedTargetMessage("100", badTarget),
+         "endEdit"},
         {{.start = "60", .end = "80", .step = "0"}, arbex::kStepMessage, "stepEdit"},
         {{.list = "60", .years = "11"}, "Enter an integer between 1 and 10.", "yearsEdit"},
         {{.list = "60", .years = "x"}, "Enter an integer.", "yearsEdit"},

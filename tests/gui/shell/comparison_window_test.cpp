@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QXYSeries>
@@ -103,6 +106,43 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
 
     window->table().clearSelection();
     EXPECT_TRUE(window->grab().save(arbex::testing::screenshotFile("comparison_window.png")));
+}
+
+// In front of the main window, wholly on the screen, and as large as its
+// table: every row and column in sight, the Message column as wide as its
+// widest text and no wider. A long list scrolls instead of growing the
+// window past the screen.
+TEST_F(ComparisonWindowTest, OpensInFrontOnScreenAndSizedToItsRows) {
+    run(kInitialize);
+    for (const QString& targets :
+         {QStringLiteral("60, 70, 80, 90, 100"),
+          QStringLiteral("40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, "
+                         "72, 74, 76, 78, 80, 82, 84, 86, 88, 90")}) {
+        SCOPED_TRACE(targets.toStdString());
+        person.compareTargets = targets;
+        run(kCompareThinnings);
+        ComparisonWindow* window = doc().comparisonWindow();
+        ASSERT_NE(window, nullptr);
+        QTRY_VERIFY(window->isActiveWindow());
+        const QRect screen = window->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window->frameGeometry()))
+            << window->frameGeometry().x() << "," << window->frameGeometry().y();
+        QTableWidget& table = window->table();
+        const int rows = table.rowCount();
+        const bool fits = rows <= 12;
+        EXPECT_EQ(table.verticalScrollBar()->maximum() == 0, fits) << rows;
+        int columns = 2 * table.frameWidth();
+        for (int c = 0; c < kComparisonColumns; ++c) columns += table.columnWidth(c);
+        // Every column in sight where the screen has the room.
+        if (columns < screen.width() - 40) {
+            EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+        }
+        // The Message column is as wide as its contents, not stretched.
+        const int message = kComparisonColumns - 1;
+        const int shown = table.columnWidth(message);
+        table.resizeColumnToContents(message);
+        EXPECT_EQ(shown, table.columnWidth(message));
+    }
 }
 
 TEST_F(ComparisonWindowTest, ExportAsCsvWritesTheScenariosToTheChosenFile) {

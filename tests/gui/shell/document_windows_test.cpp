@@ -1,13 +1,21 @@
 // Document windows in the work area: where a new one opens, how large
 // Cascade and Tile leave them, the untitled numbers and the main title of a
 // maximized window.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "core/files/session_file.h"
+#include "gui/shell/command_ids.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/session_document.h"
@@ -121,6 +129,114 @@ TEST_F(DocumentWindowsTest, AMaximizedWindowShowsItsTitleOnceInTheMainTitle) {
     frame->activeDocumentWindow()->showNormal();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->windowTitle() == "ARBEX - ARBEX1"; }));
     EXPECT_EQ(frame->windowTitle(), "ARBEX - ARBEX1");
+}
+
+// A person at the real dialogs, as they come up: each dialog is filled in
+// once and answered OK; a question (save first? reenter?) is answered No.
+class PersonAtTheRealDialogs : public QObject {
+public:
+    PersonAtTheRealDialogs() {
+        connect(&watch_, &QTimer::timeout, this, &PersonAtTheRealDialogs::answer);
+        watch_.start(0);
+    }
+    QStringList answered;
+    // What the Initialize dialog showed in its age and site fields when it opened.
+    QStringList ageAndSiteShown;
+
+private:
+    void answer() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        // A dialog of the stack may take the place of the last one: each is marked.
+        if (dialog == nullptr || dialog->property("answered").toBool()) return;
+        dialog->setProperty("answered", true);
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            box->button(box->standardButtons() & QMessageBox::No ? QMessageBox::No : QMessageBox::Ok)
+                ->click();
+            return;
+        }
+        const QString name = dialog->objectName();
+        answered << name;
+        if (name == "initializeDialog") {
+            ageAndSiteShown << text(*dialog, "standAgeEdit") + "/" + text(*dialog, "siteIndexEdit");
+            if (qobject_cast<QListWidget*>(dialog->findChild<QListWidget*>("entryList"))->count() == 0) {
+                click(*dialog, "unthinnedStandRadio");
+                click(*dialog, "insideBarkRadio");
+                retype(*dialog, "topDiameterEdit", "4");
+                retype(*dialog, "stumpHeightEdit", "1");
+                click(*dialog, "speciesRadio_whiteOak");
+                retype(*dialog, "entryDbhEdit", "10");
+                retype(*dialog, "entryTreesEdit", "150");
+                click(*dialog, "addEntryButton");
+                retype(*dialog, "standAgeEdit", "45");
+                retype(*dialog, "siteIndexEdit", "70");
+            }
+        }
+        if (name == "thinningDialog") {
+            click(*dialog, "automaticCheck");
+            retype(*dialog, "targetBasalAreaEdit", "60");
+        }
+        if (name == "projectionDialog") retype(*dialog, "periodEdit", "5");
+        if (name == "compareThinningsDialog") {
+            retype(*dialog, "targetListEdit", "60, 70");
+            retype(*dialog, "yearsEdit", "5");
+        }
+        click(*dialog, "okButton");
+    }
+    static QString text(QDialog& dialog, const char* edit) {
+        return dialog.findChild<QLineEdit*>(edit)->text();
+    }
+    static void click(QDialog& dialog, const char* name) {
+        auto* button = dialog.findChild<QAbstractButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+    static void retype(QDialog& dialog, const char* name, const QString& text) {
+        auto* edit = dialog.findChild<QLineEdit*>(name);
+        ASSERT_NE(edit, nullptr) << name;
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    QTimer watch_;
+};
+
+// Two documents, both maximized: a command on the second runs through its
+// real dialog on the second document, and the second stays the active one
+// when the dialog has closed and the window system gives the main window
+// back its activation.
+TEST_F(DocumentWindowsTest, AfterADialogTheDocumentItRanOnStaysActive) {
+    SessionDocument& first = *frame->activeDocument();
+    frame->activeDocumentWindow()->showMaximized();
+    SessionDocument& second = *frame->docs().newDocument();
+    ASSERT_EQ(frame->activeDocument(), &second);
+    ASSERT_TRUE(frame->activeDocumentWindow()->isMaximized());
+    frame->activateWindow();
+    QTRY_VERIFY(frame->isActiveWindow());
+    frame->refreshCommands();
+
+    PersonAtTheRealDialogs person;
+    int tables = second.document().history.lastTable;
+    for (int command : {kInitialize, kCompareThinnings, kThin, kProject, kInitialize}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(frame->action(command)->isEnabled());
+        frame->action(command)->trigger();
+        frame->activateWindow();
+        QTRY_VERIFY(frame->isActiveWindow());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->activeDocument(), &second);
+        EXPECT_EQ(first.document().history.lastTable, -1);
+        if (command == kCompareThinnings) {
+            EXPECT_NE(second.comparisonWindow(), nullptr);  // and the comparison is the second's
+        } else {
+            EXPECT_GT(second.document().history.lastTable, tables);
+        }
+        tables = second.document().history.lastTable;
+        frame->refreshCommands();
+    }
+    EXPECT_EQ(person.answered, (QStringList{"initializeDialog", "compareThinningsDialog", "thinningDialog",
+                                            "projectionDialog", "initializeDialog"}));
+    // The second Initialize opens with the age and site of the first.
+    EXPECT_EQ(person.ageAndSiteShown, (QStringList{"30/90", "45/70"}));
 }
 
 }  // namespace

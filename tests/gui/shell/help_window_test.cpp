@@ -10,12 +10,15 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextFragment>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,27 @@ QSize loadedSize(const QVariant& resource) {
 QString readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The headings of a chapter as Markdown reads them, outside code blocks:
+// "#" to "######" and a blank, with the name of the anchor each one sets.
+struct HeadingLines {
+    int count = 0;
+    QSet<QString> anchors;
+};
+
+HeadingLines headingLinesOf(const QString& markdown) {
+    static const QRegularExpression heading(QStringLiteral("^#{1,6} "));
+    static const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]*)\">"));
+    HeadingLines lines;
+    bool inCode = false;
+    for (const QString& line : markdown.split('\n')) {
+        if (line.startsWith(QLatin1String("```"))) inCode = !inCode;
+        if (inCode || !heading.match(line).hasMatch()) continue;
+        ++lines.count;
+        if (const auto name = anchor.match(line); name.hasMatch()) lines.anchors.insert(name.captured(1));
+    }
+    return lines;
 }
 
 class HelpWindowTest : public ::testing::Test {
@@ -128,6 +152,14 @@ TEST_F(HelpWindowTest, F1InEachDialogOpensItsSectionOfTheDialogsChapter) {
         bool helpShown = false;
         bool helpModal = false;
         QUrl page;
+        bool helpTookAClick = false;    // the help's Contents button, while the dialog waits
+        bool dialogTookAClick = false;  // then the dialog's Cancel, with the help open
+    };
+    // A click as the window system delivers it: a window that a modal one
+    // blocks never receives it.
+    const auto clickAsAPerson = [](QWidget* control) {
+        QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(control->window(), control->rect().center()));
     };
     const auto pressF1In = [&](int command) {
         Seen seen;
@@ -137,14 +169,22 @@ TEST_F(HelpWindowTest, F1InEachDialogOpensItsSectionOfTheDialogsChapter) {
             seen.dialog = dialog->objectName();
             // Into the control that has the focus, as a person's key goes.
             QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
-            if (HelpWindow* help = mainWindow->helpWindow()) {
-                seen.helpShown = help->isVisible();
-                // Above the dialog, or the dialog would block it.
-                seen.helpModal = help->isModal();
-                seen.page = help->browser().source();
-                help->close();
+            HelpWindow* help = mainWindow->helpWindow();
+            if (help == nullptr) {
+                dialog->close();
+                return;
             }
-            dialog->close();
+            seen.helpShown = help->isVisible();
+            seen.helpModal = help->isModal();
+            seen.page = help->browser().source();
+            if (QTest::qWaitForWindowExposed(help)) {
+                auto* bar = help->findChild<QToolBar*>("helpNavigation");
+                clickAsAPerson(bar->widgetForAction(help->findChild<QAction*>("helpContents")));
+                seen.helpTookAClick = help->browser().source().fileName() == "index.md";
+            }
+            clickAsAPerson(dialog->findChild<QPushButton*>("cancelButton"));
+            seen.dialogTookAClick = !dialog->isVisible();
+            if (dialog->isVisible()) dialog->close();
         });
         EXPECT_TRUE(mainWindow->action(command)->isEnabled()) << command;
         mainWindow->action(command)->trigger();
@@ -157,13 +197,21 @@ TEST_F(HelpWindowTest, F1InEachDialogOpensItsSectionOfTheDialogsChapter) {
     const auto check = [&](const Seen& seen, const Case& expected) {
         EXPECT_EQ(seen.dialog, expected.dialog);
         EXPECT_TRUE(seen.helpShown) << expected.dialog;
-        EXPECT_TRUE(seen.helpModal) << expected.dialog;
+        // Beside the dialog, not above it: both take the mouse.
+        EXPECT_FALSE(seen.helpModal) << expected.dialog;
+        EXPECT_TRUE(seen.helpTookAClick) << expected.dialog;
+        EXPECT_TRUE(seen.dialogTookAClick) << expected.dialog;
         EXPECT_EQ(seen.page.fileName(), "04-dialogs.md") << expected.dialog;
         EXPECT_EQ(seen.page.fragment(), expected.anchor) << expected.dialog;
         // The anchor is one the chapter really has, in the form Qt's Markdown reader keeps.
         EXPECT_TRUE(readFile(manualFile("04-dialogs.md"))
                         .contains(QStringLiteral("<a name=\"%1\">").arg(QLatin1String(expected.anchor))))
             << expected.anchor;
+        // The dialog has gone; the help stays open, a window of the program's own.
+        HelpWindow* help = mainWindow->helpWindow();
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible()) << expected.dialog;
+        EXPECT_EQ(help->parentWidget(), nullptr) << expected.dialog;
     };
 
     check(pressF1In(kInitialize), {"initializeDialog", "initialize-dialog"});
@@ -174,9 +222,40 @@ TEST_F(HelpWindowTest, F1InEachDialogOpensItsSectionOfTheDialogsChapter) {
     check(pressF1In(kProject), {"projectionDialog", "project-dialog"});
     EXPECT_TRUE(prompts.messages.isEmpty());
 
-    // Asked for without a dialog waiting, it is an ordinary window again.
+    // Minimized while a dialog waits, F1 brings it back beside the dialog.
+    mainWindow->helpWindow()->showMinimized();
+    check(pressF1In(kProject), {"projectionDialog", "project-dialog"});
+    EXPECT_FALSE(mainWindow->helpWindow()->isMinimized());
+}
+
+// Each heading of each chapter is a heading block in the heading's bold
+// type, from its first letter to its last, and keeps its anchor.
+TEST_F(HelpWindowTest, EveryHeadingOfTheManualShowsAsAHeading) {
     mainWindow->help();
-    EXPECT_FALSE(mainWindow->helpWindow()->isModal());
+    HelpWindow& help = *mainWindow->helpWindow();
+    const auto& chapters = help.contents().chapters();
+    ASSERT_GE(chapters.size(), 11u);
+    for (int chapter = 0; chapter < static_cast<int>(chapters.size()); ++chapter) {
+        const QString file = chapters[static_cast<std::size_t>(chapter)].fileName;
+        SCOPED_TRACE(file.toStdString());
+        const HeadingLines expected = headingLinesOf(readFile(manualFile(file)));
+        help.browser().setSource(help.contents().chapterUrl(chapter));
+        const QTextDocument& page = *help.browser().document();
+        int headings = 0;
+        QSet<QString> anchors;
+        for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 0) continue;
+            ++headings;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                for (const QString& name : fragment.charFormat().anchorNames()) anchors.insert(name);
+                if (fragment.text().remove(QChar(0x200B)).trimmed().isEmpty()) continue;
+                EXPECT_GE(fragment.charFormat().fontWeight(), QFont::Bold) << block.text().toStdString();
+            }
+        }
+        EXPECT_EQ(headings, expected.count);
+        EXPECT_EQ(anchors, expected.anchors);
+    }
 }
 
 // A topic's section is scrolled to the top of the page.

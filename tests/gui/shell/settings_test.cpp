@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -16,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/charts/history_fixture.h"
+#include "core/files/session_file.h"
+#include "core/steps/model_commands.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"
@@ -25,6 +29,7 @@
 #include "gui/shell/window_placement.h"
 #include "gui/view/introduction_painter.h"
 #include "gui/view/output_view.h"
+#include "support/scripted_prompts.h"
 
 namespace arbex::gui {
 namespace {
@@ -91,18 +96,32 @@ TEST_F(AppSettingsTest, ViewOptionsAreSavedWhenSwitchedAndTakenByTheNextWindow) 
     mainWindow->docs().closeAll();
 }
 
-// The default placement is too narrow for the introduction: a first start
-// widens it as far as the screen allows, keeping its corner and height.
-TEST_F(AppSettingsTest, FirstStartUsesTheDefaultsWidenedForTheIntroduction) {
+// A first start's window takes four fifths of the screen each way, centred.
+TEST(FirstStartPlacement, TakesAGoodShareOfTheScreenCentred) {
+    struct Case {
+        QRect screen, expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 1600, 1000}, {160, 100, 1280, 800}},
+        {{0, 0, 800, 600}, {80, 60, 640, 480}},
+        {{1920, 24, 1280, 1000}, {2048, 124, 1024, 800}},  // a second screen, below a panel
+    };
+    for (const Case& c : cases) EXPECT_EQ(firstStartPlacement(c.screen).rect(), c.expected) << c.screen.x();
+}
+
+// A first start takes that share of the screen, and widens it further, as
+// far as the screen allows, if the introduction needs more.
+TEST_F(AppSettingsTest, FirstStartTakesAGoodShareOfTheScreenWidenedForTheIntroduction) {
     auto mainWindow = startUp(services, {}, &prompts);
     ASSERT_NE(mainWindow, nullptr);
     const QRect placed = mainWindow->geometry();
-    EXPECT_EQ(placed.top(), 10);
-    EXPECT_EQ(placed.height(), 390);
-    EXPECT_GT(placed.width(), 490);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect share = firstStartPlacement(screen).rect();
+    EXPECT_EQ(placed.top(), share.top());
+    EXPECT_EQ(placed.height(), share.height());
+    EXPECT_GE(placed.width(), share.width());
     const OutputView& view = *mainWindow->activeDocumentWindow()->view();
     const int needed = introductionWidth(QFontMetrics(view.screenFont(), view.viewport()));
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(view.viewport()->width() >= needed || mainWindow->frameGeometry().width() == screen.width())
         << view.viewport()->width() << " of " << needed << " on a screen " << screen.width() << " wide";
     EXPECT_FALSE(mainWindow->isMaximized());
@@ -116,6 +135,36 @@ TEST_F(AppSettingsTest, FirstStartUsesTheDefaultsWidenedForTheIntroduction) {
     EXPECT_EQ(settings.value("Window size/Icon").toInt(), 0);
     EXPECT_EQ(settings.value("Window size/Max").toInt(), 0);
     EXPECT_FALSE(settings.value("ARBEXBarState").toByteArray().isEmpty());
+}
+
+// A session opened at start-up shows the whole width of its tables: a
+// narrow saved window widens as far as the screen allows, and the document
+// window fills the wider work area.
+TEST_F(AppSettingsTest, ASessionOpensWideEnoughForItsTables) {
+    const QString session = dir.filePath("stand.abx");
+    {
+        arbex::testing::ScriptedPrompts script;
+        script.onInitialDialog = [](arbex::InitialDialogData& d) {
+            arbex::testing::mixedStand().fill(d);
+            return true;
+        };
+        arbex::StandDocument stand(script);
+        ASSERT_EQ(arbex::initializeCommand(stand), arbex::CommandOutcome::Succeeded);
+        ASSERT_TRUE(arbex::writeSessionFile(session.toStdString(), stand, false));
+    }
+    QSettings().setValue("Window size/Rect", "0010 0010 0500 0400");
+    auto mainWindow = startUp(services, {session}, &prompts);
+    ASSERT_NE(mainWindow, nullptr);
+    const OutputView& view = *mainWindow->activeDocumentWindow()->view();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(view.contentWidth(), 490);
+    EXPECT_GT(mainWindow->width(), 490);
+    EXPECT_TRUE(view.viewport()->width() >= view.contentWidth() ||
+                mainWindow->frameGeometry().width() == screen.width())
+        << view.viewport()->width() << " of " << view.contentWidth() << " on a screen " << screen.width();
+    EXPECT_TRUE(
+        mainWindow->mdiArea().viewport()->rect().contains(mainWindow->activeDocumentWindow()->geometry()));
+    mainWindow->docs().closeAll();
 }
 
 TEST_F(AppSettingsTest, DamagedRectangleFallsBackToTheDefaults) {
