@@ -1,0 +1,64 @@
+// What one model step produced, as numbers: the record that every report of
+// a document reads (summary CSV, charts, the thinning comparison, the
+// inventory summary). The printed tables show the same numbers; nothing
+// reads them back out of the tables' text.
+//
+// A step is one stand table of the history: Initialize appends the stand as
+// entered, a thinning the Trees Removed table and the stand left, a
+// projection the stand grown. Basal areas are square feet per acre, volumes
+// cubic feet per acre, trees are trees per acre.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+namespace arbex {
+
+enum class StepKind { Initialize, Thin, Project };
+
+// How the step's tables name the stand they describe.
+enum class StandCondition { BeforeThinning, AfterThinning, Projected };
+
+// A species-by-class table as printed: one row per DBH class present, one
+// column per species present, the class totals and the species totals.
+// Values are single precision, exactly as the table's cells hold them.
+struct SpeciesClassTable {
+    std::vector<int> species;               // species numbers 1..13, in column order
+    std::vector<int> dbhClasses;            // 1-inch classes (in.), in row order
+    std::vector<std::vector<float>> cells;  // [row][column], per acre
+    std::vector<float> classTotals;         // per row: the TOTAL column
+    std::vector<float> speciesTotals;       // per column: the Total row
+    float total = 0.0f;                     // the stand: Total row, TOTAL column
+};
+
+// What a thinning took out of the stand.
+struct Removal {
+    float trees = 0.0f;              // trees per acre, the Trees Removed total
+    float volume = 0.0f;             // cu ft per acre, the Trees Removed total
+    double residualBasalArea = 0.0;  // sq ft per acre the stand was reduced to
+};
+
+// What a projection grew.
+struct Growth {
+    double basalAreaGrowth = 0.0;  // sq ft per acre over the period (single precision value)
+    double volume = 0.0;           // cu ft per acre at the end of the period
+    double volumeGrowth = 0.0;     // cu ft per acre over the period
+};
+
+struct StepResult {
+    StepKind kind = StepKind::Initialize;
+    StandCondition condition = StandCondition::BeforeThinning;
+    int projectionYears = 0;  // years, for a projection
+
+    // The stand after the step: the basal area of the stand table's title
+    // and the stand and stock tables. A history read from a damaged session
+    // may lack any of them.
+    std::optional<double> basalArea;
+    std::optional<SpeciesClassTable> trees;   // trees per acre
+    std::optional<SpeciesClassTable> volume;  // cu ft per acre
+
+    std::optional<Removal> removal;  // a thinning
+    std::optional<Growth> growth;    // a projection
+};
+
+}  // namespace arbex
