@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.22)
 
 set(core_forestry "")
 set(core_text core/forestry)
-set(core_model "")
+set(core_model core/forestry core/text)
 set(core_document core/forestry core/text core/model)
 set(core_files core/forestry core/text core/model core/document)
 set(core_rules core/forestry core/text core/model core/document)

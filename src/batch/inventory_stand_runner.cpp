@@ -51,6 +51,7 @@ void InventoryStandRunner::emptyDocument() {
         if (table.kind != kEmptySlot) emptyTable(table);
     }
     document_->history.lastTable = -1;
+    document_->results.clear();
     document_->stand = StandState{};
     document_->modified = false;
     document_->lastFolder.clear();
@@ -93,6 +94,7 @@ StandOutput InventoryStandRunner::run(std::size_t stand) {
         // A stand that failed part way has no tables of its own to show.
         document_->setPrompts(idlePrompts_);
         document_->history.lastTable = -1;
+        document_->results.clear();
         // What throws here ends the run (see runInOrder).
         return recordedStand(name, {true, std::string("the stand could not be run: ") + error.what()});
     }

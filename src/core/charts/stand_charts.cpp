@@ -126,14 +126,14 @@ std::vector<ChartPlan> developmentCharts(const StandHistory& stand) {
     return {
         developmentChart(
             stand, "Basal area", kBasalAreaAxis, [](const StandStep& s) { return s.basalArea.value_or(0.0); },
-            [](const Removal& r) { return r.basalArea.value_or(0.0); }),
+            [](const TableRemoval& r) { return r.basalArea.value_or(0.0); }),
         developmentChart(
             stand, "Trees per acre", kTreesAxis, [](const StandStep& s) { return s.standTrees; },
-            [](const Removal& r) { return r.trees; }),
+            [](const TableRemoval& r) { return r.trees; }),
         developmentChart(
             stand, "Cubic-foot volume", kVolumeAxis,
             [](const StandStep& s) { return s.volume.value_or(0.0); },
-            [](const Removal& r) { return r.volume; }),
+            [](const TableRemoval& r) { return r.volume; }),
     };
 }
 

@@ -46,12 +46,12 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 void readCondition(const std::string& title, StandStep& step) {
     const std::string_view line = firstLine(title);
     if (startsWith(line, kProjectedPrefix)) {
-        step.condition = StandCondition::Projected;
+        step.condition = TableCondition::Projected;
         step.projectionYears = readLeadingInteger(line.substr(kProjectedPrefix.size()));
     } else if (startsWith(line, kBeforePrefix)) {
-        step.condition = StandCondition::BeforeThinning;
+        step.condition = TableCondition::BeforeThinning;
     } else if (startsWith(line, kAfterPrefix)) {
-        step.condition = StandCondition::AfterThinning;
+        step.condition = TableCondition::AfterThinning;
     }
 }
 
@@ -135,20 +135,20 @@ void attachStockTable(const OutputTable& t, int index, StandHistory& stand) {
     }
 }
 
-std::optional<Removal> readTreesRemovedTable(const OutputTable& t) {
+std::optional<TableRemoval> readTreesRemovedTable(const OutputTable& t) {
     if (!hasShape(t, 1, 4) || t.lastColumn != 3) return std::nullopt;
     if (t.cells[t.lastRow][1] != kTotalLabelCell) return std::nullopt;
     const std::optional<double> trees = numberAt(t, t.lastRow, 2);
     const std::optional<double> volume = numberAt(t, t.lastRow, 3);
     if (!trees || !volume) return std::nullopt;
-    return Removal{*trees, *volume, std::nullopt};
+    return TableRemoval{*trees, *volume, std::nullopt};
 }
 
 }  // namespace
 
 StandHistory readStandHistory(const TableHistory& history) {
     StandHistory stand;
-    std::optional<Removal> pendingRemoval;
+    std::optional<TableRemoval> pendingRemoval;
     const int last = std::min(history.lastTable, kMaxTables - 1);
     for (int i = 0; i <= last; ++i) {
         const OutputTable& t = history.tables[static_cast<std::size_t>(i)];
@@ -173,12 +173,12 @@ StandHistory readStandHistory(const TableHistory& history) {
 std::string stepLabel(const StandStep& step, int i) {
     std::string label = std::to_string(i + 1) + ". ";
     switch (step.condition) {
-    case StandCondition::BeforeThinning: return label + "before thinning";
-    case StandCondition::AfterThinning: return label + "after thinning";
-    case StandCondition::Projected:
+    case TableCondition::BeforeThinning: return label + "before thinning";
+    case TableCondition::AfterThinning: return label + "after thinning";
+    case TableCondition::Projected:
         return label + "after " + std::to_string(step.projectionYears) +
                (step.projectionYears == 1 ? " year" : " years");
-    case StandCondition::Unstated: break;
+    case TableCondition::Unstated: break;
     }
     return label + "stand";
 }

@@ -13,7 +13,7 @@ namespace arbex {
 
 struct TableHistory;
 
-enum class StandCondition { BeforeThinning, AfterThinning, Projected, Unstated };
+enum class TableCondition { BeforeThinning, AfterThinning, Projected, Unstated };
 
 struct SpeciesColumn {
     int species = 0;   // 1..13; 0 for a heading that names no known species
@@ -21,7 +21,7 @@ struct SpeciesColumn {
 };
 
 // The Trees Removed table of a thinning, in per-acre units.
-struct Removal {
+struct TableRemoval {
     double trees = 0.0;   // trees per acre
     double volume = 0.0;  // cu ft per acre
     // Title BA of the stand before minus the BA after (sq ft per acre); none
@@ -31,7 +31,7 @@ struct Removal {
 
 struct StandStep {
     int tableIndex = 0;  // history slot of the stand table
-    StandCondition condition = StandCondition::Unstated;
+    TableCondition condition = TableCondition::Unstated;
     int projectionYears = 0;
     std::optional<double> basalArea;  // sq ft per acre, as printed in the title
 
@@ -46,7 +46,7 @@ struct StandStep {
     std::optional<double> volume;       // cu ft per acre, the stock table's total
     std::vector<double> speciesVolume;  // per species column; empty without a stock table
 
-    std::optional<Removal> removal;  // set for the stand table after a thinning
+    std::optional<TableRemoval> removal;  // set for the stand table after a thinning
 };
 
 struct StandHistory {

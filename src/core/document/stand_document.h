@@ -4,11 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/document/document_view.h"
 #include "core/document/prompt_port.h"
 #include "core/document/table_history.h"
 #include "core/forestry/stand_state.h"
+#include "core/model/step_result.h"
 
 namespace arbex {
 
@@ -22,6 +24,9 @@ public:
 
     TableHistory history;  // ahead of the stand, as in the session file
     StandState stand;
+    // What each step of the history produced, in order: what every report
+    // of the document reads.
+    std::vector<StepResult> results;
     bool modified = false;
 
     PromptPort& prompts() { return *prompts_; }

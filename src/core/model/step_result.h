@@ -29,6 +29,8 @@ struct SpeciesClassTable {
     std::vector<float> classTotals;         // per row: the TOTAL column
     std::vector<float> speciesTotals;       // per column: the Total row
     float total = 0.0f;                     // the stand: Total row, TOTAL column
+
+    friend bool operator==(const SpeciesClassTable&, const SpeciesClassTable&) = default;
 };
 
 // What a thinning took out of the stand.
@@ -36,6 +38,8 @@ struct Removal {
     float trees = 0.0f;              // trees per acre, the Trees Removed total
     float volume = 0.0f;             // cu ft per acre, the Trees Removed total
     double residualBasalArea = 0.0;  // sq ft per acre the stand was reduced to
+
+    friend bool operator==(const Removal&, const Removal&) = default;
 };
 
 // What a projection grew.
@@ -43,6 +47,8 @@ struct Growth {
     double basalAreaGrowth = 0.0;  // sq ft per acre over the period (single precision value)
     double volume = 0.0;           // cu ft per acre at the end of the period
     double volumeGrowth = 0.0;     // cu ft per acre over the period
+
+    friend bool operator==(const Growth&, const Growth&) = default;
 };
 
 struct StepResult {
@@ -59,6 +65,8 @@ struct StepResult {
 
     std::optional<Removal> removal;  // a thinning
     std::optional<Growth> growth;    // a projection
+
+    friend bool operator==(const StepResult&, const StepResult&) = default;
 };
 
 }  // namespace arbex

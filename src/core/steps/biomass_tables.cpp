@@ -60,7 +60,7 @@ bool buildBiomassTable(StandDocument& document, const BiomassTableSpec& recipe) 
     appendCondition(table.title, stand,
                     {" after %d years\r\n", "(before thinning)\r\n", "(after thinning)\r\n"});
     table.title += unitsText(recipe.kind, stand);
-    if (fillGrid(table, stand, biomassSource(stand.*recipe.grid))) return true;
+    if (fillGrid(table, stand, gridNumbers(stand, biomassSource(stand.*recipe.grid)))) return true;
     document.prompts().showMessage(kStandTableProblemMessage);
     history.dropLastTable();
     return false;

@@ -20,6 +20,9 @@ inline constexpr const char* kSmallTreeQuestion =
 // True when the new stand is in place and its tables appended; false when
 // the user cancelled, a check refused the stand, loading failed or the
 // tables could not be built (each after its own message).
+bool initializeStand(StandDocument& document, bool biomassTables);
+
+// The same, with the biomass tables as the first view shows them.
 bool initializeStand(StandDocument& document);
 
 // Site index (ft at base age 50) of a dominant height (ft) at an age

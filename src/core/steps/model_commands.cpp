@@ -21,11 +21,13 @@ namespace {
 
 enum class Operation { Initialize, Thin, Project };
 
+// The biomass tables are drawn while the first view shows them.
 bool runOperation(Operation op, StandDocument& document) {
+    const bool biomassTables = document.firstView().showBiomass();
     switch (op) {
-    case Operation::Initialize: return initializeStand(document);
-    case Operation::Thin: return thinStand(document);
-    case Operation::Project: return projectStand(document);
+    case Operation::Initialize: return initializeStand(document, biomassTables);
+    case Operation::Thin: return thinStand(document, biomassTables);
+    case Operation::Project: return projectStand(document, biomassTables);
     }
     return false;
 }
@@ -58,6 +60,7 @@ struct Snapshot {
     bool taken = false;
     bool modified = false;
     std::vector<uint8_t> session;
+    std::vector<StepResult> results;  // exact, where the session's tables print them rounded
 };
 
 // Only exhausted memory stops it: the history's counts are always in range.
@@ -67,6 +70,7 @@ bool takeSnapshot(StandDocument& document, Snapshot& snapshot) {
         ArchiveWriter out;
         writeSession(out, document, true);
         snapshot.session = out.takeBytes();
+        snapshot.results = document.results;
         snapshot.taken = true;
     } catch (const ArchiveError&) {
     } catch (const std::bad_alloc&) {}
@@ -87,6 +91,7 @@ CommandOutcome rollBack(StandDocument& document, const Snapshot& snapshot) {
         document.refreshView();
         return CommandOutcome::RollbackFailed;
     }
+    document.results = snapshot.results;
     document.modified = snapshot.modified;
     document.refreshView();
     return CommandOutcome::RolledBack;
@@ -153,6 +158,7 @@ CommandOutcome initializeCommand(StandDocument& document) {
         if (snapshot.taken || !firstStand) return rollBack(document, snapshot);
         // Out of memory for the snapshot: an empty history is all there is.
         document.history.lastTable = -1;
+        document.results.clear();
         document.refreshView();
         return CommandOutcome::RolledBack;
     };

@@ -62,7 +62,7 @@ bool failTable(StandDocument& document, const char* message) {
     return false;
 }
 
-bool buildStandTable(StandDocument& document) {
+bool buildStandTable(StandDocument& document, StepResult* result) {
     StandState& stand = document.stand;
     document.history.beginTable(kStandTable, document.prompts());
     markReinitialize(document.history, stand);
@@ -72,11 +72,13 @@ bool buildStandTable(StandDocument& document) {
                      "Stand table (after thinning)\r\n"});
     table.title += attributeLine(stand);
     table.title += "\r\n                   Trees Per Acre By Species";
-    if (fillGrid(table, stand, treesSource(stand))) return true;
-    return failTable(document, kStandTableProblemMessage);
+    const GridNumbers numbers = gridNumbers(stand, treesSource(stand));
+    if (!fillGrid(table, stand, numbers)) return failTable(document, kStandTableProblemMessage);
+    if (result != nullptr) result->trees = numbers.table;
+    return true;
 }
 
-bool buildStockTable(StandDocument& document) {
+bool buildStockTable(StandDocument& document, StepResult* result) {
     StandState& stand = document.stand;
     document.history.beginTable(kStockTable, document.prompts());
     OutputTable& table = document.history.latest();
@@ -85,18 +87,24 @@ bool buildStockTable(StandDocument& document) {
                      "Stock table (after thinning) \r\n"});
     table.title += attributeLine(stand) + "\r\n";
     table.title += volumeLines(stand);
-    if (fillGrid(table, stand, volumeSource(stand))) return true;
-    return failTable(document, kStockTableProblemMessage);
+    const GridNumbers numbers = gridNumbers(stand, volumeSource(stand));
+    if (!fillGrid(table, stand, numbers)) return failTable(document, kStockTableProblemMessage);
+    if (result != nullptr) result->volume = numbers.table;
+    return true;
 }
 
 }  // namespace
 
-bool buildStandTables(StandDocument& document) {
-    if (!buildStandTable(document)) return false;
-    if (!buildStockTable(document)) return false;
-    if (document.firstView().showBiomass() && !buildBiomassTables(document)) return false;
+bool buildStandTables(StandDocument& document, bool biomassTables, StepResult* result) {
+    if (!buildStandTable(document, result)) return false;
+    if (!buildStockTable(document, result)) return false;
+    if (biomassTables && !buildBiomassTables(document)) return false;
     document.refreshView();
     return true;
+}
+
+bool buildStandTables(StandDocument& document) {
+    return buildStandTables(document, document.firstView().showBiomass(), nullptr);
 }
 
 }  // namespace arbex

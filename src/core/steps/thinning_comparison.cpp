@@ -34,6 +34,7 @@ void copyDocument(const StandDocument& from, StandDocument& to) {
                   to.history.tables[static_cast<std::size_t>(t)]);
     }
     to.history.lastTable = from.history.lastTable;
+    to.results = from.results;
 }
 
 // The first table of a kind from index first on; nullptr when none.

@@ -82,7 +82,7 @@ TEST(StandCharts, DevelopmentPointsAreTotalsAndTitleBasalArea) {
         ASSERT_EQ(chart.series.size(), 2u);
         EXPECT_EQ(chart.series[1].name, "Removed by thinning");
     }
-    const Removal& removal = *stand.steps[1].removal;
+    const TableRemoval& removal = *stand.steps[1].removal;
     for (std::size_t i = 0; i < 3; ++i) {
         const OutputTable& standTable = f.table(stand.steps[i].tableIndex);
         const OutputTable& stockTable = f.table(stand.steps[i].tableIndex + 1);

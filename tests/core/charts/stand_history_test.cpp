@@ -42,8 +42,8 @@ TEST(StandHistory, ThinnedAndProjectedStandReadsBackFromItsTables) {
 
     const StandHistory stand = readStandHistory(f.document->history);
     ASSERT_EQ(stand.steps.size(), 3u);
-    const StandCondition conditions[] = {StandCondition::BeforeThinning, StandCondition::AfterThinning,
-                                         StandCondition::Projected};
+    const TableCondition conditions[] = {TableCondition::BeforeThinning, TableCondition::AfterThinning,
+                                         TableCondition::Projected};
     const double basalAreas[] = {initialBasalArea, residualBasalArea, projectedBasalArea};
     for (std::size_t i = 0; i < 3; ++i) {
         const StandStep& step = stand.steps[i];
@@ -65,7 +65,7 @@ TEST(StandHistory, ThinnedAndProjectedStandReadsBackFromItsTables) {
     EXPECT_FALSE(stand.steps[0].removal);
     EXPECT_FALSE(stand.steps[2].removal);
     ASSERT_TRUE(stand.steps[1].removal);
-    const Removal& removal = *stand.steps[1].removal;
+    const TableRemoval& removal = *stand.steps[1].removal;
     EXPECT_EQ(removal.trees, static_cast<float>(removedTrees));
     EXPECT_EQ(removal.volume, static_cast<float>(removedVolume));
     ASSERT_TRUE(removal.basalArea);
@@ -110,7 +110,7 @@ TEST(StandHistory, ClearTheOutputViewStartsAnEmptyHistory) {
     f.project(3);
     const StandHistory stand = readStandHistory(f.document->history);
     ASSERT_EQ(stand.steps.size(), 1u);
-    EXPECT_EQ(stand.steps[0].condition, StandCondition::Projected);
+    EXPECT_EQ(stand.steps[0].condition, TableCondition::Projected);
     EXPECT_EQ(stepLabel(stand.steps[0], 0), "1. after 3 years");
     EXPECT_FALSE(stand.steps[0].removal);
 }

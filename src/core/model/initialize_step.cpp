@@ -1,0 +1,99 @@
+#include "core/model/initialize_step.h"
+
+#include <algorithm>
+
+#include "core/forestry/volume.h"
+#include "core/text/printf_string.h"
+
+namespace arbex {
+
+namespace {
+
+void addEntry(StandState& s, const StandEntryLine& entry) {
+    const int sp = entry.species;
+    const int c = entry.dbhClass;
+    const double t = entry.trees;
+    s.curTrees = t;
+    s.curDbh = c;
+    s.curSpecies = sp;
+    s.treesPerAcre[sp][c] = t;
+    if (t == 0.0) return;
+    s.treeDbh = c;
+    computeTreeVolume(s);
+    s.classVolume[sp][c] = s.cellVolume;
+    s.treesByDbh[c] = static_cast<float>(s.treesByDbh[c] + t);
+    s.treesBySpecies[sp] = static_cast<float>(s.treesBySpecies[sp] + t);
+    s.standTrees = static_cast<float>(s.standTrees + t);
+    s.volumeByDbh[c] += s.cellVolume;
+    s.volumeBySpecies[sp] += s.cellVolume;
+    s.standVolume += s.cellVolume;
+    s.dbhPresent[c] = 1;
+    if (s.speciesPresent[sp] == 0) ++s.speciesCount;
+    s.speciesPresent[sp] = 1;
+    s.minSpecies = std::min(s.minSpecies, sp);
+    s.maxSpecies = std::max(s.maxSpecies, sp);
+    s.minDbh = std::min(s.minDbh, c);
+    s.maxDbh = std::max(s.maxDbh, c);
+}
+
+// Sums the basal area; true when a tree below 5 in. DBH is in the stand.
+bool sumBasalArea(StandState& s) {
+    s.basalAreaRemoved = 0.0;
+    s.treesTally = 0.0f;
+    s.projectedMaxDbh = s.maxDbh;
+    s.basalArea = 0.0;
+    bool small = false;
+    for (int c = s.minDbh; c <= s.maxDbh; ++c) {
+        for (int sp = 1; sp <= kSpeciesCount; ++sp) {
+            const double t = s.treesPerAcre[sp][c];
+            if (t == 0.0) continue;
+            if (c < 5) small = true;
+            s.treeBasalArea = c * c * s.basalAreaFactor;
+            s.basalArea += s.treeBasalArea * t;
+            s.treesTally = static_cast<float>(s.treesTally + t);
+        }
+    }
+    return small;
+}
+
+}  // namespace
+
+InitializedStand fillStand(StandState s, const std::vector<StandEntryLine>& entries) {
+    s.minDbh = kMaxDbhClass + 1;
+    s.maxDbh = 0;
+    s.projectedMaxDbh = 0;
+    s.minSpecies = kSpeciesCount + 1;
+    s.maxSpecies = 0;
+    s.speciesCount = 0;
+    for (const auto& entry : entries) addEntry(s, entry);
+
+    const bool small = sumBasalArea(s);
+    if (s.standType == 1) s.initialBasalArea = s.residualBasalArea = s.basalArea;
+    if (s.standType == 2) s.residualBasalArea = s.basalArea;
+    return {s, small};
+}
+
+std::optional<Refusal> priorBasalAreaRefusal(const StandState& s) {
+    if (s.baBeforeThinningText == "unknown" || s.standType != 2 || !(s.initialBasalArea < s.basalArea)) {
+        return std::nullopt;
+    }
+    return Refusal{
+        RefusalReason::PriorBasalAreaTooSmall,
+        printfString(
+            "Basal area before thinning =%.2f\nbasal area after thinning =%.2f.\n\n Canceling operation",
+            s.initialBasalArea, s.basalArea)};
+}
+
+Refusal unreadableEntryRefusal(const std::string& badEntry) {
+    if (badEntry.empty()) {
+        return {RefusalReason::UnreadableEntry,
+                "The stand table entries cannot be read.  Canceling Initialize."};
+    }
+    return {
+        RefusalReason::UnreadableEntry,
+        printfString("The stand table entry \"%s\" names no species of the model or a DBH class outside 1 to "
+                     "30.  Canceling Initialize.",
+                     badEntry.c_str())};
+}
+
+}  // namespace arbex

@@ -1,0 +1,27 @@
+// A step that cannot be taken: what stopped it, and the message the program
+// shows for it. A refused step has changed nothing.
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace arbex {
+
+enum class RefusalReason {
+    UnreadableEntry,         // a stand table entry names no species or an impossible class
+    PriorBasalAreaTooSmall,  // basal area before thinning below the stand's
+    UnreadableThinningLine,  // a class cut cannot be read
+    NoWholeTreeThinned,      // the class cuts remove no whole tree
+    ResidualUnreachable,     // the residual basal area cannot be reached with whole trees
+};
+
+struct Refusal {
+    RefusalReason reason;
+    std::string message;  // exactly as the program shows it
+};
+
+// The outcome of a step: its value, or why it was refused.
+template <typename T>
+using StepOutcome = std::variant<T, Refusal>;
+
+}  // namespace arbex

@@ -1,0 +1,29 @@
+// Thinning as functions of a stand at its thinning step: automatically down
+// to a residual basal area, or by hand, class by class. Either way the
+// removals are kept by class (whole trees per acre and their volume), the
+// stand is summed again and its biomass recomputed for the trees left.
+#pragma once
+
+#include <string_view>
+
+#include "core/forestry/stand_state.h"
+#include "core/model/refusal.h"
+
+namespace arbex {
+
+inline constexpr const char* kNoTreesThinnedWarning =
+    "Warning, No trees were thinned during manual thinning.  Please thin again.";
+
+// Removes whole trees from the smallest class up, species 13 down, until the
+// basal area removed reaches the stand's basal area before thinning less
+// the target (sq ft per acre).
+StepOutcome<StandState> thinToBasalArea(StandState stand, double target);
+
+// Gives each class of the list ("%d in. %s  TREES/ACRE: %.2f" items, each
+// followed by "|") its new trees per acre. basalAreaAfterCuts (sq ft per
+// acre) is the stand's basal area after the cuts as the Thinning dialog
+// computed it while they were typed.
+StepOutcome<StandState> thinByClass(StandState stand, std::string_view items, int itemCount,
+                                    double basalAreaAfterCuts);
+
+}  // namespace arbex
