@@ -1,18 +1,20 @@
 #include "core/model/initialize_step.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/forestry/volume.h"
 #include "core/text/printf_string.h"
+#include "core/text/stand_entry_line.h"
 
 namespace arbex {
 
 namespace {
 
-void addEntry(StandState& s, const StandEntryLine& entry) {
+void addEntry(StandState& s, const StandEntry& entry) {
     const int sp = entry.species;
     const int c = entry.dbhClass;
-    const double t = entry.trees;
+    const double t = entry.treesPerAcre;
     s.curTrees = t;
     s.curDbh = c;
     s.curSpecies = sp;
@@ -56,9 +58,40 @@ bool sumBasalArea(StandState& s) {
     return small;
 }
 
+bool isUsable(const StandEntry& e) {
+    return e.species >= 1 && e.species <= kSpeciesCount && e.dbhClass >= 1 && e.dbhClass <= kMaxDbhClass &&
+           std::isfinite(e.treesPerAcre) && e.treesPerAcre >= 0.0;
+}
+
+// The entry as the Initialize dialog lists it, for a message; a species
+// outside the model shows its number.
+std::string entryText(const StandEntry& e) {
+    const bool known = e.species >= 1 && e.species <= kSpeciesCount;
+    return printfString("%.2f ", e.treesPerAcre) +
+           (known ? std::string(SpeciesTable::names[static_cast<std::size_t>(e.species)])
+                  : "species " + std::to_string(e.species)) +
+           " " + std::to_string(e.dbhClass) + " in.";
+}
+
 }  // namespace
 
-InitializedStand fillStand(StandState s, const std::vector<StandEntryLine>& entries) {
+StepOutcome<InitializedStand> initialize(const StandDescription& description) {
+    StandState s = describedRecord(description);
+    for (const StandEntry& e : description.entries) {
+        if (!isUsable(e)) return unreadableEntryRefusal(entryText(e));
+        s.entryList +=
+            formatStandEntryLine(e.treesPerAcre, SpeciesTable::names[static_cast<std::size_t>(e.species)],
+                                 e.dbhClass) +
+            "|";
+    }
+    s.entryCount = static_cast<int32_t>(description.entries.size());
+    InitializedStand filled = fillStand(s, description.entries);
+    if (auto refusal = priorBasalAreaRefusal(filled.stand)) return *refusal;
+    filled.stand.step = filled.stand.thinned == 1 ? 3 : 2;
+    return filled;
+}
+
+InitializedStand fillStand(StandState s, const std::vector<StandEntry>& entries) {
     s.minDbh = kMaxDbhClass + 1;
     s.maxDbh = 0;
     s.projectedMaxDbh = 0;

@@ -8,7 +8,7 @@
 
 #include "core/forestry/stand_state.h"
 #include "core/model/refusal.h"
-#include "core/text/stand_entry_line.h"
+#include "core/model/stand.h"
 
 namespace arbex {
 
@@ -17,10 +17,18 @@ struct InitializedStand {
     bool treesBelowFiveInches = false;  // biomass estimates of such trees may not be reliable
 };
 
+// A new stand from its description: the stand table filled in, its volumes,
+// sums, ranges and basal areas computed. Refused when an entry names no
+// species of the model, a class outside 1 to 30 or a count of trees that is
+// not a number of 0 or more, or when a known basal area before thinning is
+// below the stand's own.
+StepOutcome<InitializedStand> initialize(const StandDescription& description);
+
 // Fills `described` (volume settings, type and attributes set, the arrays
 // cleared) with the entries in their order: trees per acre, class volumes,
-// the sums, the presence ranges and the basal areas.
-InitializedStand fillStand(StandState described, const std::vector<StandEntryLine>& entries);
+// the sums, the presence ranges and the basal areas. The entries must name
+// species 1..13 and classes 1..30.
+InitializedStand fillStand(StandState described, const std::vector<StandEntry>& entries);
 
 // A stand entered after thinning whose known basal area before thinning is
 // below its own basal area cannot be initialized.

@@ -94,6 +94,7 @@ StandState growStand(StandState s, int years) {
     s.projected = 1;
     summarizeStand(s);
     s.basalArea = s.projectedBasalArea;
+    s.step = 4;
     return s;
 }
 

@@ -117,6 +117,7 @@ StandState finishThinning(StandState s) {
         }
     }
     s.thinned = 1;
+    s.step = 3;
     return s;
 }
 

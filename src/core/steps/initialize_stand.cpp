@@ -1,8 +1,5 @@
 #include "core/steps/initialize_stand.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/document/stand_document.h"
 #include "core/files/session_file.h"
 #include "core/files/stand_table_file.h"
@@ -16,9 +13,6 @@ namespace arbex {
 
 namespace {
 
-// Site curves are anchored at base age 50 on the scale age + 4.
-constexpr double kSiteCurveSlope = 22.0217;
-
 void offerToSaveCurrentStand(StandDocument& document) {
     PromptPort& prompts = document.prompts();
     if (!prompts.askYesNo(kSaveCurrentQuestion)) return;
@@ -29,14 +23,6 @@ void offerToSaveCurrentStand(StandDocument& document) {
 }
 
 }  // namespace
-
-double siteIndexFromHeight(double dominantHeight, double standAge) {
-    return std::exp(std::log(dominantHeight) + kSiteCurveSlope * (1.0 / (standAge + 4.0) - 0.02));
-}
-
-double heightFromSiteIndex(double siteIndex, double standAge) {
-    return std::exp(std::log(siteIndex) - kSiteCurveSlope * (1.0 / (standAge + 4.0) - 0.02));
-}
 
 bool initializeStand(StandDocument& document, bool biomassTables) {
     StandState& s = document.stand;
@@ -70,7 +56,9 @@ bool initializeStand(StandDocument& document, bool biomassTables) {
     s.entryCount = dialog.entryCount;
     s.entryList = dialog.entries;
     clearBiomass(s);
-    InitializedStand filled = fillStand(s, *entries);
+    std::vector<StandEntry> cells;
+    for (const StandEntryLine& line : *entries) cells.push_back({line.species, line.dbhClass, line.trees});
+    InitializedStand filled = fillStand(s, cells);
     s = filled.stand;
 
     if (biomassTables && filled.treesBelowFiveInches && !prompts.askYesNo(kSmallTreeQuestion)) return false;

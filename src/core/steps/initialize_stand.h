@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/document/dialog_data.h"
+#include "core/model/initialize_step.h"
+#include "core/model/site_curves.h"
 
 namespace arbex {
 
@@ -24,10 +26,5 @@ bool initializeStand(StandDocument& document, bool biomassTables);
 
 // The same, with the biomass tables as the first view shows them.
 bool initializeStand(StandDocument& document);
-
-// Site index (ft at base age 50) of a dominant height (ft) at an age
-// (years), and the reverse.
-double siteIndexFromHeight(double dominantHeight, double standAge);
-double heightFromSiteIndex(double siteIndex, double standAge);
 
 }  // namespace arbex
