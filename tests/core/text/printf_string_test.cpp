@@ -25,7 +25,9 @@
 // purpose: flags the C library ignores, conversions printfString refuses.
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
 #pragma GCC diagnostic ignored "-Wformat"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wformat-overflow"
+#endif
 
 namespace arbex {
 namespace {
