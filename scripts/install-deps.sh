@@ -41,7 +41,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The CSV tests write files under a decimal-comma locale and expect the same bytes.
+# The locale tests (tests/support/decimal_comma_locale.h) format, parse and
+# run whole batch runs under a decimal-comma locale and expect the bytes of the
+# "C" locale. Without root they compile this locale into a temporary folder
+# themselves, from the locales package's definitions.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

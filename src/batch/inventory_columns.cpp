@@ -1,19 +1,13 @@
 #include "batch/inventory_columns.h"
 
-#include <cctype>
+#include "batch/ascii_case.h"
 
 namespace arbex::batch {
 
 namespace {
 
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
 int columnOfName(std::string_view name) {
-    const std::string lower = lowerCase(name);
+    const std::string lower = asciiLowerCase(name);
     for (int c = 0; c < kInventoryColumnCount; ++c) {
         if (lower == kInventoryColumnNames[static_cast<std::size_t>(c)]) return c;
     }

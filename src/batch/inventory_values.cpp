@@ -1,7 +1,6 @@
 #include "batch/inventory_values.h"
 
-#include <cctype>
-
+#include "batch/ascii_case.h"
 #include "batch/batch_options.h"
 #include "batch/number_text.h"
 #include "core/forestry/species_table.h"
@@ -13,12 +12,6 @@ namespace arbex::batch {
 namespace {
 
 using C = InventoryColumn;
-
-std::string lowerCase(const std::string& text) {
-    std::string lower = text;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
@@ -57,20 +50,20 @@ CheckedValue checkNumber(const std::string& text) {
 }
 
 CheckedValue checkVolume(const std::string& text) {
-    const std::string lower = lowerCase(text);
+    const std::string lower = asciiLowerCase(text);
     if (lower == "ob" || lower == "ib") return good(lower);
     return bad("the volume is ob (outside bark) or ib (inside bark), not " + quoted(text));
 }
 
 CheckedValue checkThinned(const std::string& text) {
-    const std::string lower = lowerCase(text);
+    const std::string lower = asciiLowerCase(text);
     if (lower == "yes" || lower == "y" || lower == "true" || lower == "1") return good(kThinnedYes);
     if (lower == "no" || lower == "n" || lower == "false" || lower == "0") return good("no");
     return bad("thinned is yes or no, not " + quoted(text));
 }
 
 CheckedValue checkPriorBasalArea(const std::string& text) {
-    if (lowerCase(text) == kUnknownPriorBasalArea) return good(kUnknownPriorBasalArea);
+    if (asciiLowerCase(text) == kUnknownPriorBasalArea) return good(kUnknownPriorBasalArea);
     if (!isNumberText(text)) return bad(quoted(text) + " is neither a number nor \"unknown\"");
     return good(text);
 }

@@ -112,6 +112,10 @@ const NotAMessage kNotMessages[] = {
      "caught by the step"},
     {"src/core/forestry/volume.cpp", "tree volume asked for a species number outside 1 to 13",
      "caught by the step"},
+    // A format with a conversion the formatter does not write: a fault of
+    // the program, which its tests catch.
+    {"src/core/text/printf_string.cpp", "printfString cannot write the conversion at character ",
+     "a fault of the program"},
     // Committing a file that was never opened; every caller opens first.
     {"src/core/files/atomic_file.cpp", "No file was opened.", "no caller commits an unopened file"},
 };

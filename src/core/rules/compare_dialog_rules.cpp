@@ -1,12 +1,12 @@
 #include "core/rules/compare_dialog_rules.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/document/dialog_data.h"
 #include "core/rules/project_dialog_rules.h"
 #include "core/rules/thin_dialog_rules.h"
 #include "core/text/lenient_number.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
@@ -21,9 +21,7 @@ std::string trimmed(const std::string& text) {
 }
 
 std::string twoDecimalsTrimmed(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string s = text;
+    std::string s = printfString("%.2f", value);
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;

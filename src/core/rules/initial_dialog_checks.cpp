@@ -1,10 +1,9 @@
 // The checks of the Initialize dialog's OK button, in the order a person
 // meets them; the first one that fails keeps the dialog open.
-#include <cstdio>
-
 #include "core/document/prompt_port.h"
 #include "core/rules/initial_dialog_rules.h"
 #include "core/text/lenient_number.h"
+#include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
 
 namespace arbex {
@@ -104,10 +103,9 @@ InitialOutcome InitialDialogRules::checkMerchLimit() {
 InitialOutcome InitialDialogRules::checkStumpAndVolume() {
     members_.stumpHeight = readLeadingNumber(text(C::StumpHeight));
     if (!text(C::TopHeight).empty() && members_.stumpHeight > members_.topHeight) {
-        char message[200];
-        std::snprintf(message, sizeof message,
-                      "Please enter a real number greater than or equal to 0\n and less than or equal to %d",
-                      wholePart(members_.topHeight));
+        const std::string message = printfString(
+            "Please enter a real number greater than or equal to 0\n and less than or equal to %d",
+            wholePart(members_.topHeight));
         return refuse(message, C::StumpHeight);
     }
     if (members_.stumpHeight < 0.0)

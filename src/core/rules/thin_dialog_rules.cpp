@@ -1,7 +1,6 @@
 #include "core/rules/thin_dialog_rules.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
@@ -29,10 +28,7 @@ bool onlyDigitsAndPoint(const std::string& text) {
 }
 
 std::string classLine(int dbhClass, int species, double trees) {
-    char line[400];
-    std::snprintf(line, sizeof line, "%d in. %s  TREES/ACRE: %.2f", dbhClass, speciesName(species).data(),
-                  trees);
-    return line;
+    return printfString("%d in. %s  TREES/ACRE: %.2f", dbhClass, speciesName(species).data(), trees);
 }
 
 }  // namespace
@@ -148,9 +144,8 @@ ThinOutcome ThinDialogRules::ok(PromptPort& prompts) {
     members_.targetBasalArea = target;
     const double initial = members_.stand != nullptr ? members_.stand->initialBasalArea : 0.0;
     if (target == 0.0 || target >= initial) {
-        char message[400];
-        std::snprintf(message, sizeof message, "Please enter a real number from 31 to %.2f", initial);
-        return {message, C::TargetBasalArea, true, false};
+        return {printfString("Please enter a real number from 31 to %.2f", initial), C::TargetBasalArea, true,
+                false};
     }
     if (!members_.reenterDeclined && (target < kMinResidual || target > kMaxResidual)) {
         if (prompts.askYesNo("This model was based on residual basal areas of 31 to 107 square feet.\n\nDo "

@@ -1,6 +1,5 @@
 #include "core/text/lenient_number.h"
 
-#include <cctype>
 #include <charconv>
 #include <climits>
 #include <string>

@@ -1,7 +1,8 @@
 #include "core/text/whole_number.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
@@ -12,13 +13,8 @@ bool truncatesToInt(double v) {
 }
 
 std::string wholeNumberText(double v, int width) {
-    char text[400];  // "%.0f" of the largest double needs 309 digits
-    if (truncatesToInt(v)) {
-        std::snprintf(text, sizeof text, "%*d", width, static_cast<int>(v));
-    } else {
-        std::snprintf(text, sizeof text, "%*.0f", width, std::trunc(v));
-    }
-    return text;
+    if (truncatesToInt(v)) return printfString("%*d", width, static_cast<int>(v));
+    return printfString("%*.0f", width, std::trunc(v));
 }
 
 }  // namespace arbex

@@ -1,8 +1,7 @@
 #include "core/view/cell_text.h"
 
-#include <cstdio>
-
 #include "core/forestry/species_table.h"
+#include "core/text/printf_string.h"
 #include "core/text/whole_number.h"
 
 namespace arbex {
@@ -24,10 +23,8 @@ std::string speciesNameOf(float v) {
 
 // A value column's number: two decimals in the biomass tables, one elsewhere.
 std::string valueText(const OutputTable& table, float v, int width) {
-    char text[400];  // "%.2f" of the largest float needs 42 characters
     const int decimals = isBiomassKind(table.kind) ? 2 : 1;
-    std::snprintf(text, sizeof text, "%*.*f", width, decimals, static_cast<double>(v));
-    return text;
+    return printfString("%*.*f", width, decimals, static_cast<double>(v));
 }
 
 std::string numberText(const OutputTable& table, int column, float v, int width) {

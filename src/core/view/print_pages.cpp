@@ -1,8 +1,9 @@
 #include "core/view/print_pages.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
+
+#include "core/text/printf_string.h"
 
 namespace arbex {
 
@@ -64,12 +65,7 @@ PagePlacement PageGrid::page(int32_t p) const {
 }
 
 std::string footerText(const std::string& documentTitle, int32_t page) {
-    // Room for the blanks, "page" and any int32 number besides the title.
-    std::string text(documentTitle.size() + 40, '\0');
-    const int length =
-        std::snprintf(text.data(), text.size(), "       %s      page  %d", documentTitle.c_str(), page);
-    text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-    return text;
+    return printfString("       %s      page  %d", documentTitle.c_str(), page);
 }
 
 }  // namespace arbex

@@ -86,8 +86,7 @@ TEST(CsvFields, EveryFiniteFloatReadsBackExactly) {
 
 TEST(CsvFields, ADecimalCommaLocaleChangesNoNumber) {
     testing::DecimalCommaLocale locale;
-    if (!locale.active())
-        GTEST_SKIP() << "no decimal-comma locale is installed (scripts/install-deps.sh makes one)";
+    ASSERT_TRUE(locale.active()) << locale.failure();
     EXPECT_EQ(shortestFloatText(3592.2139f), "3592.2139");
     EXPECT_EQ(shortestFloatText(1234567.0f), "1234567");
     EXPECT_EQ(shortestFloatText(1.0e-7f), "1e-07");

@@ -207,8 +207,7 @@ TEST(CsvTableFile, ADecimalCommaLocaleGivesTheSameFile) {
     appendTreesRemovedTable(*f.document);
     const std::string inC = tableCsvText("Oak ridge", f.history);
     testing::DecimalCommaLocale locale;
-    if (!locale.active())
-        GTEST_SKIP() << "no decimal-comma locale is installed (scripts/install-deps.sh makes one)";
+    ASSERT_TRUE(locale.active()) << locale.failure();
     EXPECT_EQ(tableCsvText("Oak ridge", f.history), inC);
 }
 

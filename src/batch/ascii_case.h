@@ -1,0 +1,20 @@
+// Lower case for the words of the command line and the inventory file
+// (column names, "ob", "yes", "unknown"). std::tolower follows LC_CTYPE: in a
+// Turkish single-byte locale 'I' becomes a dotless i and "IB" would no longer
+// read as "ib"; only A to Z change here, whatever the locale.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace arbex::batch {
+
+inline std::string asciiLowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+}  // namespace arbex::batch
