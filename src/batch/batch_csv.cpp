@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "core/document/stand_document.h"
 #include "core/files/atomic_file.h"
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
+#include "core/files/session_results.h"
 
 namespace arbex::batch {
 
@@ -29,16 +31,27 @@ std::string standNameOf(const BatchOptions& options) {
     return "stand";
 }
 
-bool writeCsvFiles(const TableHistory& history, const BatchOptions& options, std::ostream& out,
+namespace {
+
+// The results of the document's steps. The document keeps only its tables,
+// so they are read back from them.
+std::vector<StepResult> stepResultsOf(const StandDocument& document) {
+    return stepResultsFromTables(document.history);
+}
+
+}  // namespace
+
+bool writeCsvFiles(const StandDocument& document, const BatchOptions& options, std::ostream& out,
                    std::ostream& errors) {
     const std::string name = standNameOf(options);
     bool written = true;
     if (options.tableCsv) {
-        written &= writeCsvText(*options.tableCsv, tableCsvText(name, history), "table file", out, errors);
+        written &=
+            writeCsvText(*options.tableCsv, tableCsvText(name, document.history), "table file", out, errors);
     }
     if (options.summaryCsv) {
-        written &=
-            writeCsvText(*options.summaryCsv, summaryCsvText(name, history), "summary file", out, errors);
+        written &= writeCsvText(*options.summaryCsv, summaryCsvText(name, stepResultsOf(document)),
+                                "summary file", out, errors);
     }
     return written;
 }

@@ -6,6 +6,7 @@
 #include "batch/inventory_options.h"
 #include "batch/stand_run.h"
 #include "core/document/stand_document.h"
+#include "core/files/session_results.h"
 
 namespace arbex::batch {
 
@@ -16,6 +17,12 @@ std::string oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\r', ' ');
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
+}
+
+// The results of the document's steps. The document keeps only its tables,
+// so they are read back from them.
+std::vector<StepResult> stepResultsOf(const StandDocument& document) {
+    return stepResultsFromTables(document.history);
 }
 
 // A table slot as a new document has it. Its cells are left as they are:
@@ -101,7 +108,7 @@ StandOutput InventoryStandRunner::run(std::size_t stand) {
 StandOutput InventoryStandRunner::recordedStand(const std::string& name, const StandStatus& status) const {
     StandOutput output;
     appendInventoryTableRecords(output.tableRecords, name, document_->history);
-    appendInventorySummaryRecords(output.summaryRecords, name, document_->history, status);
+    appendInventorySummaryRecords(output.summaryRecords, name, stepResultsOf(*document_), status);
     if (status.refused) output.refusal = "stand \"" + name + "\" refused: " + oneLine(status.message);
     return output;
 }

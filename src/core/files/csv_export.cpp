@@ -5,6 +5,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
+#include "core/files/session_results.h"
 
 namespace arbex {
 
@@ -16,9 +17,19 @@ std::string csvExportFailedMessage(const std::string& path, const std::string& r
     return "Unable to write " + path + ".\n" + reason;
 }
 
+namespace {
+
+// The results of the document's steps. The document keeps only its tables,
+// so they are read back from them.
+std::vector<StepResult> stepResultsOf(const StandDocument& document) {
+    return stepResultsFromTables(document.history);
+}
+
+}  // namespace
+
 bool exportCsv(StandDocument& document, CsvExport which, std::string_view standName) {
     const std::string text = which == CsvExport::Tables ? tableCsvText(standName, document.history)
-                                                        : summaryCsvText(standName, document.history);
+                                                        : summaryCsvText(standName, stepResultsOf(document));
     return saveCsvText(document, csvDefaultFileName(which, standName), text);
 }
 

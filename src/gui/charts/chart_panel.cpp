@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/document/table_history.h"
+#include "core/files/session_results.h"
 #include "gui/charts/chart_builder.h"
 
 namespace arbex::gui {
@@ -62,7 +63,7 @@ ChartPanel::ChartPanel(const arbex::TableHistory& history, QWidget* parent)
 }
 
 void ChartPanel::refresh() {
-    stand_ = arbex::readStandHistory(history_);
+    stand_ = readStand();
     // A chosen table that went (a rollback, Clear the Output View) falls back to all tables.
     if (choice_.step >= static_cast<int>(stand_.steps.size())) choice_.step = -1;
     if (stepLabels() != shownLabels_) fillDetailChooser();
@@ -95,6 +96,12 @@ void ChartPanel::chooseDetail(int index) {
     }
     page_ = arbex::chartPage(stand_, choice_);
     showPage();
+}
+
+// The document keeps only its tables, so the results of its steps are read
+// back from them.
+arbex::StandHistory ChartPanel::readStand() const {
+    return arbex::standHistoryOf(arbex::stepResultsFromTables(history_));
 }
 
 // The diameter distribution chooses between every table and one table
@@ -130,7 +137,7 @@ void ChartPanel::fillDetailChooser() {
 }
 
 void ChartPanel::rebuild() {
-    stand_ = arbex::readStandHistory(history_);
+    stand_ = readStand();
     if (choice_.step >= static_cast<int>(stand_.steps.size())) choice_.step = -1;
     fillDetailChooser();
     page_ = arbex::chartPage(stand_, choice_);

@@ -1,6 +1,6 @@
 // The chart panel beside a document window's output view: the diameter
 // distribution, the stand's development or the species mix of the document's
-// history, chosen in the panel. It reads only the tables, so a reopened
+// steps, chosen in the panel. It shows the steps' results, so a reopened
 // session shows the same charts. Ctrl+C while it has the focus copies the
 // charts as an image.
 #pragma once
@@ -62,6 +62,7 @@ private:
     void chooseKind(int index);
     void chooseDetail(int index);
     std::vector<std::string> stepLabels() const;
+    arbex::StandHistory readStand() const;
     void fillDetailChooser();
     void rebuild();
     void showPage();

@@ -9,13 +9,10 @@
 #include <algorithm>
 
 #include "core/steps/thinning_comparison.h"
-#include "core/text/lenient_number.h"
 
 namespace arbex::gui {
 
 namespace {
-
-double printedNumber(const std::string& text) { return arbex::readLeadingNumber(text); }
 
 QString seriesName(const arbex::ThinningScenario& s) {
     return QStringLiteral("BA %1").arg(QString::fromStdString(s.target));
@@ -90,15 +87,15 @@ QChartView* makeBasalAreaChart(const arbex::ThinningComparison& comparison, QWid
     QValueAxis* y = axis(QStringLiteral("Basal area (square feet per acre)"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    const double before = printedNumber(comparison.basalAreaBefore);
+    const double before = comparison.basalAreaBefore.value_or(0.0);
     double low = before, high = before;
     for (const auto& s : comparison.scenarios) {
         if (s.refused) continue;
         auto* line = new QLineSeries;
         line->setName(seriesName(s));
         line->setPointsVisible(true);
-        const double residual = printedNumber(s.residualBasalArea);
-        const double projected = printedNumber(s.basalArea);
+        const double residual = s.residualBasalArea.value_or(0.0);
+        const double projected = s.basalArea.value_or(0.0);
         line->append(0.0, before);
         line->append(0.0, residual);
         line->append(comparison.years, projected);

@@ -10,6 +10,7 @@
 
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
+#include "core/files/session_results.h"
 #include "core/steps/operation_fixture.h"
 #include "core/steps/stand_fixture.h"
 #include "core/steps/stand_tables.h"
@@ -44,7 +45,8 @@ TEST(CsvExport, WritesTheWholeHistoryToTheChosenFile) {
     EXPECT_TRUE(exportCsv(*f.document, CsvExport::Tables, "Oak ridge"));
     EXPECT_TRUE(exportCsv(*f.document, CsvExport::Summary, "Oak ridge"));
     EXPECT_EQ(contents(f.folder.file("tables.csv")), tableCsvText("Oak ridge", f.history));
-    EXPECT_EQ(contents(f.folder.file("steps.csv")), summaryCsvText("Oak ridge", f.history));
+    EXPECT_EQ(contents(f.folder.file("steps.csv")),
+              summaryCsvText("Oak ridge", stepResultsFromTables(f.history)));
     EXPECT_TRUE(f.prompts.prompts.empty());
 
     // The chooser starts in the remembered folder with a name from the stand.

@@ -33,7 +33,8 @@ TEST(ChartPanel, FollowsStepsClearAndRollback) {
     f.thin(60.0);
     f.project(5);
     panel.refresh();
-    EXPECT_EQ(panel.page(), arbex::chartPage(arbex::readStandHistory(f.document->history), panel.choice()));
+    EXPECT_EQ(panel.page(),
+              arbex::chartPage(arbex::testing::chartStandOf(f.document->history), panel.choice()));
     EXPECT_EQ(panel.page()[0].series.size(), 3u);
 
     // A failed step: the same charts, not even rebuilt.
