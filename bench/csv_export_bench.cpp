@@ -13,6 +13,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
+#include "core/files/session_results.h"
 #include "full_history.h"
 
 namespace {
@@ -38,7 +39,7 @@ BENCHMARK(BM_TableFileOfAFullHistory)->Unit(benchmark::kMillisecond);
 void BM_SummaryFileOfAFullHistory(benchmark::State& state) {
     const auto history = fullHistory();
     for (auto _ : state) {
-        std::string text = summaryCsvText("Oak ridge, lot 4", *history);
+        std::string text = summaryCsvText("Oak ridge, lot 4", stepResultsFromTables(*history));
         benchmark::DoNotOptimize(text.data());
     }
 }

@@ -11,6 +11,7 @@
 #include "core/charts/stand_charts.h"
 #include "core/document/prompt_port.h"
 #include "core/document/table_history.h"
+#include "core/files/session_results.h"
 #include "core/forestry/species_table.h"
 #include "gui/charts/chart_picture.h"
 
@@ -87,7 +88,7 @@ void BM_BuildAndPaintCharts(benchmark::State& state) {
     const ChartChoice choice = choices[state.range(0)];
     QImage image(kPanelSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const StandHistory stand = readStandHistory(*history);
+        const StandHistory stand = standHistoryOf(stepResultsFromTables(*history));
         const std::vector<ChartPlan> page = chartPage(stand, choice);
         QPainter painter(&image);
         painter.fillRect(image.rect(), Qt::white);
@@ -104,7 +105,7 @@ BENCHMARK(BM_BuildAndPaintCharts)->DenseRange(0, 3)->Unit(benchmark::kMillisecon
 void BM_ReadStandAndPlans(benchmark::State& state) {
     auto history = fullHistory();
     for (auto _ : state) {
-        const StandHistory stand = readStandHistory(*history);
+        const StandHistory stand = standHistoryOf(stepResultsFromTables(*history));
         benchmark::DoNotOptimize(diameterChart(stand));
         benchmark::DoNotOptimize(developmentCharts(stand));
         benchmark::DoNotOptimize(speciesMixChart(stand, MixMeasure::BasalArea));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/document/stand_document.h"
 #include "core/files/atomic_file.h"
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
@@ -29,16 +30,19 @@ std::string standNameOf(const BatchOptions& options) {
     return "stand";
 }
 
-bool writeCsvFiles(const TableHistory& history, const BatchOptions& options, std::ostream& out,
+namespace {}  // namespace
+
+bool writeCsvFiles(const StandDocument& document, const BatchOptions& options, std::ostream& out,
                    std::ostream& errors) {
     const std::string name = standNameOf(options);
     bool written = true;
     if (options.tableCsv) {
-        written &= writeCsvText(*options.tableCsv, tableCsvText(name, history), "table file", out, errors);
+        written &=
+            writeCsvText(*options.tableCsv, tableCsvText(name, document.history), "table file", out, errors);
     }
     if (options.summaryCsv) {
-        written &=
-            writeCsvText(*options.summaryCsv, summaryCsvText(name, history), "summary file", out, errors);
+        written &= writeCsvText(*options.summaryCsv, summaryCsvText(name, document.results), "summary file",
+                                out, errors);
     }
     return written;
 }

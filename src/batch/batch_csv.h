@@ -6,7 +6,10 @@
 #include <string>
 
 #include "batch/batch_options.h"
-#include "core/document/table_history.h"
+
+namespace arbex {
+class StandDocument;
+}
 
 namespace arbex::batch {
 
@@ -23,7 +26,7 @@ bool writeCsvText(const std::string& file, const std::string& text, const char* 
 // Writes the files that --csv and --summary-csv ask for ("-" to out). False,
 // with the reason on errors, when one of them cannot be written; a file that
 // fails is left as it was.
-bool writeCsvFiles(const TableHistory& history, const BatchOptions& options, std::ostream& out,
+bool writeCsvFiles(const StandDocument& document, const BatchOptions& options, std::ostream& out,
                    std::ostream& errors);
 
 }  // namespace arbex::batch

@@ -70,7 +70,7 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         written = writeComparison(*document, options, comparedYears, out, errors);
     } else {
         if (!options.csvToStandardOutput()) out << wholeOutputText(document->history, 0);
-        written = writeCsvFiles(document->history, options, out, errors);
+        written = writeCsvFiles(*document, options, out, errors);
     }
     // A full disk or a closed standard output shows here at the latest.
     written &= flushStandardOutput(out, errors);

@@ -8,9 +8,7 @@ namespace arbex::batch {
 
 namespace {
 
-// stand, step, operation, years, basal_area, trees_per_acre, volume,
-// trees_removed, volume_removed, volume_growth
-constexpr int kSummaryFields = 10;
+constexpr int kSummaryFields = static_cast<int>(kSummaryCsvColumns.size());
 
 std::string statusFields(const StandStatus& status) {
     std::string fields = status.refused ? ",refused," : ",ok,";
@@ -31,10 +29,10 @@ void appendInventoryTableRecords(std::string& out, const std::string& stand, con
     appendTableCsvRecords(out, stand, history);
 }
 
-void appendInventorySummaryRecords(std::string& out, const std::string& stand, const TableHistory& history,
-                                   const StandStatus& status) {
+void appendInventorySummaryRecords(std::string& out, const std::string& stand,
+                                   std::span<const StepResult> steps, const StandStatus& status) {
     const std::size_t start = out.size();
-    appendSummaryCsvRecords(out, stand, history, statusFields(status));
+    appendSummaryCsvRecords(out, stand, steps, statusFields(status));
     if (out.size() != start) return;
     appendCsvField(out, stand);
     out.append(kSummaryFields - 1, ',');

@@ -3,9 +3,11 @@
 // stand's status and message.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "core/document/table_history.h"
+#include "core/model/step_result.h"
 
 namespace arbex::batch {
 
@@ -21,9 +23,9 @@ std::string inventorySummaryHeader();
 
 void appendInventoryTableRecords(std::string& out, const std::string& stand, const TableHistory& history);
 
-// A stand refused before it has any table gets one row: its name, status
+// A stand refused before it has any step gets one row: its name, status
 // and message.
-void appendInventorySummaryRecords(std::string& out, const std::string& stand, const TableHistory& history,
-                                   const StandStatus& status);
+void appendInventorySummaryRecords(std::string& out, const std::string& stand,
+                                   std::span<const StepResult> steps, const StandStatus& status);
 
 }  // namespace arbex::batch

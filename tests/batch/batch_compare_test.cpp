@@ -4,7 +4,6 @@
 #include <random>
 
 #include "batch/batch_fixture.h"
-#include "core/document/table_readings.h"
 #include "core/files/session_file.h"
 #include "core/forestry/species_table.h"
 #include "core/steps/comparison_csv.h"
@@ -77,17 +76,21 @@ void expectSameNumbers(const ThinningScenario& s, const TableHistory& one, int b
         if (table.kind == kStockTable) stock = &table;
     }
     ASSERT_TRUE(removed && stand && stock);
-    EXPECT_TRUE(removed->title.starts_with("Basal area reduced to " + s.residualBasalArea +
+    EXPECT_TRUE(removed->title.starts_with("Basal area reduced to " + printedFigure(s.residualBasalArea) +
                                            " square feet per acre:"));
     const float* removedTotals = removed->cells[removed->lastRow];
     EXPECT_EQ(s.treesRemoved, removedTotals[2]);
     EXPECT_EQ(s.volumeRemoved, removedTotals[3]);
-    EXPECT_NE(stand->title.find("BA =" + s.basalArea + ", AGE ="), std::string::npos) << stand->title;
+    EXPECT_NE(stand->title.find("BA =" + printedFigure(s.basalArea) + ", AGE ="), std::string::npos)
+        << stand->title;
     EXPECT_EQ(s.treesPerAcre, stand->cells[stand->lastRow][stand->lastColumn]);
     EXPECT_EQ(s.volume, stock->cells[stock->lastRow][stock->lastColumn]);
     const std::string& footnote = one.latest().footnote;
-    EXPECT_NE(footnote.find(std::string(kVolumeGrowthLine) + s.volumeGrowth + "\r\n"), std::string::npos);
-    EXPECT_NE(footnote.find(std::string(kBasalAreaGrowthLine) + s.basalAreaGrowth + "\r\n"),
+    EXPECT_NE(footnote.find("Predicted stand volume growth (cubic feet per acre): " +
+                            printedFigure(s.volumeGrowth) + "\r\n"),
+              std::string::npos);
+    EXPECT_NE(footnote.find("Predicted stand basal area growth (square feet per acre): " +
+                            printedFigure(s.basalAreaGrowth) + "\r\n"),
               std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
 #include "core/files/session_file.h"
+#include "core/files/session_results.h"
 #include "core/files/stand_table_file.h"
 #include "core/steps/initialize_stand.h"
 #include "core/steps/model_commands.h"
@@ -398,7 +399,8 @@ TEST_F(BatchFixture, WritesTheCsvFilesOfTheRunBesideItsOutput) {
     EXPECT_EQ(r.out, wholeOutputText(saved.history(), 0));
     // Named after the stand table file; the same files as the saved session exports.
     EXPECT_EQ(readFile(tables), tableCsvText("mixed_oak_before_thinning", saved.history()));
-    EXPECT_EQ(readFile(summary), summaryCsvText("mixed_oak_before_thinning", saved.history()));
+    EXPECT_EQ(readFile(summary),
+              summaryCsvText("mixed_oak_before_thinning", stepResultsFromTables(saved.history())));
     EXPECT_NE(readFile(summary).find("\r\nmixed_oak_before_thinning,3,project,5,"), std::string::npos);
 
     // The session continued elsewhere exports the same files under the same name.
@@ -406,7 +408,7 @@ TEST_F(BatchFixture, WritesTheCsvFilesOfTheRunBesideItsOutput) {
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.out, readFile(tables));
     const BatchRun named = run({"--open", session, "--summary-csv", "-"});
-    EXPECT_EQ(named.out, summaryCsvText("run", saved.history()));
+    EXPECT_EQ(named.out, summaryCsvText("run", stepResultsFromTables(saved.history())));
 }
 
 TEST_F(BatchFixture, ADashWritesACsvFileToStandardOutputInPlaceOfTheTables) {

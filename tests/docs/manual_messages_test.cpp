@@ -24,15 +24,15 @@ namespace fs = std::filesystem;
 
 // Files that put text on the screen or in files, but no message: the
 // tables, their titles and footnotes, the command table's menus and
-// status-bar prompts, charts, the introduction, settings keys and the CSV
-// summary's readings of the tables.
+// status-bar prompts, charts, the introduction, settings keys, the CSV
+// summary and the step results read back from the tables.
 const std::set<std::string> kFilesWithoutMessages = {
     "src/batch/progress_bar.cpp",  // the progress line, described with --inventory
     "src/core/charts/stand_charts.cpp",
     "src/core/charts/stand_history.cpp",
-    "src/core/document/table_readings.cpp",
-    "src/core/document/table_readings.h",
     "src/core/files/csv_summary_file.cpp",
+    "src/core/files/csv_summary_file.h",
+    "src/core/files/session_results.cpp",
     "src/core/forestry/species_table.h",
     "src/core/rules/initial_dialog_rules.cpp",  // the species buttons
     "src/core/steps/biomass_tables.cpp",

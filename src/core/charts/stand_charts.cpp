@@ -75,17 +75,13 @@ ChartPlan developmentChart(const StandHistory& stand, const char* title, const c
     return plan;
 }
 
-// Species in species-number order; headings that name no known species after
-// them, by name.
+// Species in species-number order.
 struct SpeciesKey {
     int species;
     std::string name;
     bool operator<(const SpeciesKey& o) const {
-        const int a = species == 0 ? kSpeciesAfterKnown : species,
-                  b = o.species == 0 ? kSpeciesAfterKnown : o.species;
-        return a != b ? a < b : name < o.name;
+        return species != o.species ? species < o.species : name < o.name;
     }
-    static constexpr int kSpeciesAfterKnown = 1000;
 };
 
 }  // namespace
@@ -126,14 +122,14 @@ std::vector<ChartPlan> developmentCharts(const StandHistory& stand) {
     return {
         developmentChart(
             stand, "Basal area", kBasalAreaAxis, [](const StandStep& s) { return s.basalArea.value_or(0.0); },
-            [](const TableRemoval& r) { return r.basalArea.value_or(0.0); }),
+            [](const StepRemoval& r) { return r.basalArea.value_or(0.0); }),
         developmentChart(
             stand, "Trees per acre", kTreesAxis, [](const StandStep& s) { return s.standTrees; },
-            [](const TableRemoval& r) { return r.trees; }),
+            [](const StepRemoval& r) { return r.trees; }),
         developmentChart(
             stand, "Cubic-foot volume", kVolumeAxis,
             [](const StandStep& s) { return s.volume.value_or(0.0); },
-            [](const TableRemoval& r) { return r.volume; }),
+            [](const StepRemoval& r) { return r.volume; }),
     };
 }
 

@@ -1,27 +1,25 @@
-// The stand as the document's tables describe it, step by step: for every
-// stand table in the history its condition, its trees per acre by DBH class
-// and species, the basal area printed in its title, the volume of the stock
-// table that follows it and what the thinning before it removed. Everything
-// is read from the tables alone, so a reopened session gives the same numbers.
+// The stand as the charts show it, step by step: for every step whose stand
+// table was produced, its condition, its trees per acre by DBH class and
+// species, the basal area of its title, the volume of its stock table and
+// what the thinning removed. Built from the steps' results alone.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/model/step_result.h"
+
 namespace arbex {
 
-struct TableHistory;
-
-enum class TableCondition { BeforeThinning, AfterThinning, Projected, Unstated };
-
 struct SpeciesColumn {
-    int species = 0;   // 1..13; 0 for a heading that names no known species
-    std::string name;  // as the heading gives it
+    int species = 0;   // 1..13
+    std::string name;  // as the table's heading gives it
 };
 
-// The Trees Removed table of a thinning, in per-acre units.
-struct TableRemoval {
+// What a thinning took out of the stand, in per-acre units.
+struct StepRemoval {
     double trees = 0.0;   // trees per acre
     double volume = 0.0;  // cu ft per acre
     // Title BA of the stand before minus the BA after (sq ft per acre); none
@@ -30,8 +28,7 @@ struct TableRemoval {
 };
 
 struct StandStep {
-    int tableIndex = 0;  // history slot of the stand table
-    TableCondition condition = TableCondition::Unstated;
+    StandCondition condition = StandCondition::BeforeThinning;
     int projectionYears = 0;
     std::optional<double> basalArea;  // sq ft per acre, as printed in the title
 
@@ -42,20 +39,20 @@ struct StandStep {
     std::vector<double> speciesTrees;        // the Total row per species column
     double standTrees = 0.0;
 
-    // From the stock table right after the stand table, when there is one.
+    // From the stock table of the step, when it lists the same species.
     std::optional<double> volume;       // cu ft per acre, the stock table's total
     std::vector<double> speciesVolume;  // per species column; empty without a stock table
 
-    std::optional<TableRemoval> removal;  // set for the stand table after a thinning
+    std::optional<StepRemoval> removal;  // set for the stand after a thinning
 };
 
 struct StandHistory {
     std::vector<StandStep> steps;
 };
 
-// Reads tables 0 to lastTable. Tables that do not have the shape of a stand,
-// stock or Trees Removed table (a damaged session) are passed over.
-StandHistory readStandHistory(const TableHistory& history);
+// One chart step per result that holds its stand table; a step of a damaged
+// session that lacks it is passed over.
+StandHistory standHistoryOf(std::span<const StepResult> results);
 
 // "1. before thinning", "2. after thinning", "3. after 5 years": a name for
 // step i (from 0) that is unique within the history.

@@ -16,9 +16,11 @@ std::string csvExportFailedMessage(const std::string& path, const std::string& r
     return "Unable to write " + path + ".\n" + reason;
 }
 
+namespace {}  // namespace
+
 bool exportCsv(StandDocument& document, CsvExport which, std::string_view standName) {
     const std::string text = which == CsvExport::Tables ? tableCsvText(standName, document.history)
-                                                        : summaryCsvText(standName, document.history);
+                                                        : summaryCsvText(standName, document.results);
     return saveCsvText(document, csvDefaultFileName(which, standName), text);
 }
 

@@ -1,19 +1,36 @@
-// The summary file: one CSV record per model step whose tables are in the
-// history, with the step's totals exactly as its tables show them.
-//
-//   stand,step,operation,years,basal_area,trees_per_acre,volume,
-//   trees_removed,volume_removed,volume_growth
-//
-// The steps are recognised from the tables alone, so a reopened session
-// gives the same file as the run that saved it.
+// The summary file: one CSV record per model step, with the step's totals
+// exactly as its tables show them.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "core/document/table_history.h"
+#include "core/model/step_result.h"
 
 namespace arbex {
+
+// One column of the summary file.
+struct SummaryCsvColumn {
+    std::string_view name;     // as the header line gives it
+    std::string_view unit;     // empty for a text or a count
+    std::string_view meaning;  // what a record holds there
+};
+
+// The columns in file order; every record fills them in this order.
+inline constexpr std::array<SummaryCsvColumn, 10> kSummaryCsvColumns{{
+    {"stand", "", "the stand's name"},
+    {"step", "", "the step's number in the history, from 1"},
+    {"operation", "", "initialize, thin or project"},
+    {"years", "years", "a projection's period"},
+    {"basal_area", "sq ft per acre", "the stand table's title, \"%.2f\""},
+    {"trees_per_acre", "trees per acre", "the stand table's total"},
+    {"volume", "cu ft per acre", "the stock table's total"},
+    {"trees_removed", "trees per acre", "a thinning's Trees Removed total"},
+    {"volume_removed", "cu ft per acre", "a thinning's Trees Removed total"},
+    {"volume_growth", "cu ft per acre", "a projection's volume growth, \"%.2f\""},
+}};
 
 // The header line, line end included.
 void appendSummaryCsvHeader(std::string& out);
@@ -21,10 +38,10 @@ void appendSummaryCsvHeader(std::string& out);
 // One record per model step, in history order; stand names the stand.
 // moreFields (",a,b", already quoted) end every record, for a file that
 // adds columns of its own.
-void appendSummaryCsvRecords(std::string& out, std::string_view stand, const TableHistory& history,
+void appendSummaryCsvRecords(std::string& out, std::string_view stand, std::span<const StepResult> steps,
                              std::string_view moreFields = {});
 
 // A whole summary file: the header and the records of one stand.
-std::string summaryCsvText(std::string_view stand, const TableHistory& history);
+std::string summaryCsvText(std::string_view stand, std::span<const StepResult> steps);
 
 }  // namespace arbex

@@ -9,6 +9,7 @@
 #include "core/files/archive.h"
 #include "core/files/session_checks.h"
 #include "core/files/session_fields.h"
+#include "core/files/session_results.h"
 #include "core/files/session_table_checks.h"
 #include "core/files/session_table_scratch.h"
 
@@ -93,6 +94,16 @@ void commit(SessionScratch& scratch, StandDocument& document) noexcept {
     document.firstView().visibleRange() = scratch.range;
 }
 
+// The session keeps the steps only as their printed tables.
+void recoverResults(StandDocument& document) {
+    try {
+        document.results = stepResultsFromTables(document.history);
+    } catch (const std::bad_alloc&) {
+        // Without memory for them the reports show no steps; the tables stay.
+        document.results.clear();
+    }
+}
+
 }  // namespace
 
 void writeSession(ArchiveWriter& out, StandDocument& document, bool keepModifiedFlag) {
@@ -126,6 +137,7 @@ SessionReadResult readSession(ArchiveReader& in, StandDocument& document) {
         auto scratch = std::make_unique<SessionScratch>();
         readInto(in, *scratch, document);
         commit(*scratch, document);
+        recoverResults(document);
         return {};
     } catch (const ArchiveError&) {
     } catch (const RangeFault&) {

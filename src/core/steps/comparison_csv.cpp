@@ -1,6 +1,7 @@
 #include "core/steps/comparison_csv.h"
 
 #include "core/files/csv_fields.h"
+#include "core/steps/comparison_report.h"
 
 namespace arbex {
 
@@ -24,17 +25,17 @@ void appendScenario(std::string& out, std::string_view stand, const ThinningComp
                     const ThinningScenario& s) {
     appendCsvField(out, stand);
     out += ',' + std::to_string(comparison.years);
-    appendText(out, comparison.basalAreaBefore);
+    appendText(out, printedFigure(comparison.basalAreaBefore));
     appendText(out, s.target);
     appendText(out, s.refused ? "refused" : "ok");
-    appendText(out, s.residualBasalArea);
+    appendText(out, printedFigure(s.residualBasalArea));
     appendCell(out, s.treesRemoved);
     appendCell(out, s.volumeRemoved);
-    appendText(out, s.basalArea);
+    appendText(out, printedFigure(s.basalArea));
     appendCell(out, s.treesPerAcre);
     appendCell(out, s.volume);
-    appendText(out, s.volumeGrowth);
-    appendText(out, s.basalAreaGrowth);
+    appendText(out, printedFigure(s.volumeGrowth));
+    appendText(out, printedFigure(s.basalAreaGrowth));
     appendText(out, s.message);
     out += kCsvLineEnd;
 }

@@ -42,6 +42,10 @@ std::string rowLine(const ThinningScenario& scenario) {
 
 }  // namespace
 
+std::string printedFigure(const std::optional<double>& value) {
+    return value ? printfString("%.2f", *value) : std::string();
+}
+
 const std::array<const char*, kComparisonColumns>& comparisonHeadings() {
     static const std::array<const char*, kComparisonColumns> headings = {
         "Target\nBA",      "\nStatus", "Residual\nBA",   "Trees\nremoved", "Volume\nremoved", "Projected\nBA",
@@ -53,14 +57,14 @@ std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningSce
     if (s.refused) return {s.target, "refused", {}, {}, {}, {}, {}, {}, {}, {}, s.message};
     return {s.target,
             "ok",
-            s.residualBasalArea,
+            printedFigure(s.residualBasalArea),
             cellText(s.treesRemoved),
             cellText(s.volumeRemoved),
-            s.basalArea,
+            printedFigure(s.basalArea),
             cellText(s.treesPerAcre),
             cellText(s.volume),
-            s.volumeGrowth,
-            s.basalAreaGrowth,
+            printedFigure(s.volumeGrowth),
+            printedFigure(s.basalAreaGrowth),
             s.message};
 }
 
@@ -87,7 +91,7 @@ std::string comparisonText(std::string_view stand, const ThinningComparison& com
     std::string text = printfString("Thinnings of %.*s compared, each projected %d years",
                                     static_cast<int>(stand.size()), stand.data(), comparison.years);
     text += printfString(" (basal area before thinning %s square feet per acre)\n",
-                         comparison.basalAreaBefore.c_str());
+                         printedFigure(comparison.basalAreaBefore).c_str());
     text += "Basal areas in square feet, trees and volumes (cubic feet) per acre\n\n";
     text += headingLine(0) + headingLine(1);
     for (const ThinningScenario& scenario : comparison.scenarios) text += rowLine(scenario);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace arbex {
 // The numbers' columns, then the message of a refusal or the range note.
 inline constexpr int kComparisonNumberColumns = 10;
 inline constexpr int kComparisonColumns = kComparisonNumberColumns + 1;
+
+// A basal area or growth as the tables print it ("%.2f"); empty when none.
+std::string printedFigure(const std::optional<double>& value);
 
 // Column headings, each two lines separated by "\n".
 const std::array<const char*, kComparisonColumns>& comparisonHeadings();

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/document/stand_document.h"
-#include "core/document/table_readings.h"
 #include "core/steps/model_commands.h"
 #include "core/steps/scenario_prompts.h"
 
@@ -37,48 +36,28 @@ void copyDocument(const StandDocument& from, StandDocument& to) {
     to.results = from.results;
 }
 
-// The first table of a kind from index first on; nullptr when none.
-const OutputTable* firstOfKind(const TableHistory& history, int first, int32_t kind) {
-    for (int t = std::max(first, 0); t <= std::min(history.lastTable, kMaxTables - 1); ++t) {
-        const OutputTable& table = history.tables[static_cast<std::size_t>(t)];
-        if (table.kind == kind) return &table;
-    }
-    return nullptr;
+std::optional<float> standTotal(const std::optional<SpeciesClassTable>& table) {
+    return table ? std::optional<float>(table->total) : std::nullopt;
 }
 
-const OutputTable* lastOfKind(const TableHistory& history, int32_t kind) {
-    for (int t = std::min(history.lastTable, kMaxTables - 1); t >= 0; --t) {
-        const OutputTable& table = history.tables[static_cast<std::size_t>(t)];
-        if (table.kind == kind) return &table;
+// The scenario's numbers: the copy's last steps are its thinning and its projection.
+void readResults(const std::vector<StepResult>& results, ThinningScenario& scenario) {
+    if (results.size() < 2) return;
+    const StepResult& thin = results[results.size() - 2];
+    const StepResult& project = results.back();
+    if (thin.kind == StepKind::Thin && thin.removal) {
+        scenario.residualBasalArea = thin.removal->residualBasalArea;
+        scenario.treesRemoved = thin.removal->trees;
+        scenario.volumeRemoved = thin.removal->volume;
     }
-    return nullptr;
-}
-
-// The projection's summary lines close the footnote of the last table it appended.
-std::string_view printedProjectionLine(const TableHistory& history, int first, std::string_view line) {
-    for (int t = std::min(history.lastTable, kMaxTables - 1); t >= std::max(first, 0); --t) {
-        const auto number = printedFootnoteNumber(history.tables[static_cast<std::size_t>(t)], line);
-        if (!number.empty()) return number;
+    if (project.kind != StepKind::Project) return;
+    scenario.basalArea = project.basalArea;
+    scenario.treesPerAcre = standTotal(project.trees);
+    scenario.volume = standTotal(project.volume);
+    if (project.growth) {
+        scenario.volumeGrowth = project.growth->volumeGrowth;
+        scenario.basalAreaGrowth = project.growth->basalAreaGrowth;
     }
-    return {};
-}
-
-// Reads the scenario's numbers from the tables its two steps appended
-// after table index before.
-void readResults(const TableHistory& history, int before, ThinningScenario& scenario) {
-    const OutputTable* removed = firstOfKind(history, before + 1, kTreesRemovedTable);
-    if (removed != nullptr) {
-        scenario.residualBasalArea = printedResidualBasalArea(*removed);
-        scenario.treesRemoved = removalTotal(*removed, kRemovedTreesColumn);
-        scenario.volumeRemoved = removalTotal(*removed, kRemovedVolumeColumn);
-    }
-    if (const OutputTable* stand = lastOfKind(history, kStandTable)) {
-        scenario.basalArea = printedBasalArea(*stand);
-        scenario.treesPerAcre = gridStandTotal(*stand);
-    }
-    if (const OutputTable* stock = lastOfKind(history, kStockTable)) scenario.volume = gridStandTotal(*stock);
-    scenario.volumeGrowth = printedProjectionLine(history, before + 1, kVolumeGrowthLine);
-    scenario.basalAreaGrowth = printedProjectionLine(history, before + 1, kBasalAreaGrowthLine);
 }
 
 void refuse(ThinningScenario& scenario, const ScenarioPrompts& prompts) {
@@ -93,13 +72,12 @@ ThinningScenario runScenario(StandDocument& copy, ScenarioPrompts& prompts, cons
     ThinningScenario scenario;
     scenario.target = target;
     prompts.begin(target, std::to_string(years));
-    const int before = copy.history.lastTable;
     if (thinCommand(copy) != CommandOutcome::Succeeded || projectCommand(copy) != CommandOutcome::Succeeded) {
         refuse(scenario, prompts);
         return scenario;
     }
     if (prompts.keptOutOfRange()) scenario.message = kKeptOutOfRangeNote;
-    readResults(copy.history, before, scenario);
+    readResults(copy.results, scenario);
     return scenario;
 }
 
@@ -113,8 +91,8 @@ ThinningComparison compareThinnings(const StandDocument& document, const Compari
     ThinningComparison comparison;
     comparison.years = request.years;
     if (!canThin(document)) return comparison;
-    if (const OutputTable* stand = lastOfKind(document.history, kStandTable)) {
-        comparison.basalAreaBefore = printedBasalArea(*stand);
+    if (const auto results = document.results; !results.empty()) {
+        comparison.basalAreaBefore = results.back().basalArea;
     }
 
     ScenarioPrompts prompts;

@@ -23,24 +23,25 @@ struct ComparisonRequest {
     int years = 0;  // projection period, 1..10
 };
 
-// One target's outcome. The numbers are read from the copy's tables: texts as
-// the titles and footnotes print them, cells as the tables hold them.
+// One target's outcome: the results of the thinning and the projection on
+// the copy. The basal areas and the growth are the numbers the tables print
+// ("%.2f"), the other figures the tables' single-precision cells.
 struct ThinningScenario {
     std::string target;  // as given
     bool refused = false;
-    std::string message;                 // a refusal's message; else the range note, or empty
-    std::string residualBasalArea;       // sq ft per acre, the Trees Removed title
-    std::optional<float> treesRemoved;   // per acre, Trees Removed totals
-    std::optional<float> volumeRemoved;  // cu ft per acre, Trees Removed totals
-    std::string basalArea;               // sq ft per acre, the projected stand table's title
-    std::optional<float> treesPerAcre;   // projected stand table total
-    std::optional<float> volume;         // cu ft per acre, projected stock table total
-    std::string volumeGrowth;            // cu ft per acre over the period, as printed
-    std::string basalAreaGrowth;         // sq ft per acre over the period, as printed
+    std::string message;                      // a refusal's message; else the range note, or empty
+    std::optional<double> residualBasalArea;  // sq ft per acre, the Trees Removed title
+    std::optional<float> treesRemoved;        // per acre, Trees Removed totals
+    std::optional<float> volumeRemoved;       // cu ft per acre, Trees Removed totals
+    std::optional<double> basalArea;          // sq ft per acre, the projected stand table's title
+    std::optional<float> treesPerAcre;        // projected stand table total
+    std::optional<float> volume;              // cu ft per acre, projected stock table total
+    std::optional<double> volumeGrowth;       // cu ft per acre over the period
+    std::optional<double> basalAreaGrowth;    // sq ft per acre over the period
 };
 
 struct ThinningComparison {
-    std::string basalAreaBefore;  // sq ft per acre, the stand table before thinning, as printed
+    std::optional<double> basalAreaBefore;  // sq ft per acre, the stand table before thinning
     int years = 0;
     std::vector<ThinningScenario> scenarios;
 

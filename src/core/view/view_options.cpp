@@ -35,4 +35,10 @@ bool clearOutputView(PromptPort& prompts, TableHistory& history, VisibleRange& r
     return true;
 }
 
+bool clearOutputView(StandDocument& document, VisibleRange& range, Selection& selection) {
+    if (!clearOutputView(document.prompts(), document.history, range, selection)) return false;
+    document.results.clear();
+    return true;
+}
+
 }  // namespace arbex

@@ -7,6 +7,7 @@
 
 #include "core/document/document_view.h"
 #include "core/document/prompt_port.h"
+#include "core/document/stand_document.h"
 #include "core/document/table_history.h"
 #include "core/view/selection.h"
 
@@ -32,6 +33,9 @@ AllTablesScroll toggleViewAllTables(ViewOptions& options, VisibleRange& range, S
 // Asks the OK/Cancel question; on OK empties the shown tables and the
 // history and resets the range and the selection. True when it cleared.
 bool clearOutputView(PromptPort& prompts, TableHistory& history, VisibleRange& range, Selection& selection);
+
+// The same for a document's history; the results of its steps go with their tables.
+bool clearOutputView(StandDocument& document, VisibleRange& range, Selection& selection);
 
 // The status pane text for the document's modified flag.
 inline std::string modifiedStatusText(bool modified) {

@@ -30,9 +30,9 @@ const char* const kKindNames[] = {"Diameter distribution", "Stand development", 
 
 }  // namespace
 
-ChartPanel::ChartPanel(const arbex::TableHistory& history, QWidget* parent)
+ChartPanel::ChartPanel(const std::vector<arbex::StepResult>& results, QWidget* parent)
     : QWidget(parent),
-      history_(history),
+      results_(results),
       kindChooser_(new QComboBox(this)),
       detailChooser_(new QComboBox(this)),
       chartLayout_(new QVBoxLayout),
@@ -62,7 +62,7 @@ ChartPanel::ChartPanel(const arbex::TableHistory& history, QWidget* parent)
 }
 
 void ChartPanel::refresh() {
-    stand_ = arbex::readStandHistory(history_);
+    stand_ = readStand();
     // A chosen table that went (a rollback, Clear the Output View) falls back to all tables.
     if (choice_.step >= static_cast<int>(stand_.steps.size())) choice_.step = -1;
     if (stepLabels() != shownLabels_) fillDetailChooser();
@@ -97,6 +97,10 @@ void ChartPanel::chooseDetail(int index) {
     showPage();
 }
 
+// The document keeps only its tables, so the results of its steps are read
+// back from them.
+arbex::StandHistory ChartPanel::readStand() const { return arbex::standHistoryOf(results_); }
+
 // The diameter distribution chooses between every table and one table
 // stacked by species; the species mix between basal area and volume.
 std::vector<std::string> ChartPanel::stepLabels() const {
@@ -130,7 +134,7 @@ void ChartPanel::fillDetailChooser() {
 }
 
 void ChartPanel::rebuild() {
-    stand_ = arbex::readStandHistory(history_);
+    stand_ = readStand();
     if (choice_.step >= static_cast<int>(stand_.steps.size())) choice_.step = -1;
     fillDetailChooser();
     page_ = arbex::chartPage(stand_, choice_);

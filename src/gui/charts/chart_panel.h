@@ -1,6 +1,6 @@
 // The chart panel beside a document window's output view: the diameter
 // distribution, the stand's development or the species mix of the document's
-// history, chosen in the panel. It reads only the tables, so a reopened
+// steps, chosen in the panel. It shows the steps' results, so a reopened
 // session shows the same charts. Ctrl+C while it has the focus copies the
 // charts as an image.
 #pragma once
@@ -27,7 +27,7 @@ namespace arbex::gui {
 class ChartPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit ChartPanel(const arbex::TableHistory& history, QWidget* parent = nullptr);
+    explicit ChartPanel(const std::vector<arbex::StepResult>& results, QWidget* parent = nullptr);
 
     // Reads the history again; the charts are rebuilt only when their numbers changed.
     void refresh();
@@ -62,11 +62,12 @@ private:
     void chooseKind(int index);
     void chooseDetail(int index);
     std::vector<std::string> stepLabels() const;
+    arbex::StandHistory readStand() const;
     void fillDetailChooser();
     void rebuild();
     void showPage();
 
-    const arbex::TableHistory& history_;
+    const std::vector<arbex::StepResult>& results_;
     arbex::StandHistory stand_;
     arbex::ChartChoice choice_;
     ChartPage page_;

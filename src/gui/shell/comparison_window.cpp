@@ -44,7 +44,7 @@ ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const Q
             "Each residual basal area thinned and projected %1 years; basal area before thinning "
             "%2 square feet per acre. Basal areas in square feet, trees and volumes (cubic feet) per acre.")
             .arg(comparison_.years)
-            .arg(QString::fromStdString(comparison_.basalAreaBefore)),
+            .arg(QString::fromStdString(arbex::printedFigure(comparison_.basalAreaBefore))),
         this);
     heading->setWordWrap(true);
     layout->addWidget(heading);

@@ -24,7 +24,7 @@ DocumentWindow::DocumentWindow(SessionDocument& doc, QWidget* parent)
     : QMdiSubWindow(parent),
       doc_(&doc),
       view_(new OutputView(doc.document(), settings::viewOptions())),
-      charts_(new ChartPanel(doc.document().history)),
+      charts_(new ChartPanel(doc.document().results)),
       splitter_(new QSplitter(Qt::Horizontal)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(kReadableWindowSize);

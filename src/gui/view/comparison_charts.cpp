@@ -9,13 +9,11 @@
 #include <algorithm>
 
 #include "core/steps/thinning_comparison.h"
-#include "core/text/lenient_number.h"
+#include "core/text/printed_value.h"
 
 namespace arbex::gui {
 
 namespace {
-
-double printedNumber(const std::string& text) { return arbex::readLeadingNumber(text); }
 
 QString seriesName(const arbex::ThinningScenario& s) {
     return QStringLiteral("BA %1").arg(QString::fromStdString(s.target));
@@ -90,15 +88,19 @@ QChartView* makeBasalAreaChart(const arbex::ThinningComparison& comparison, QWid
     QValueAxis* y = axis(QStringLiteral("Basal area (square feet per acre)"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    const double before = printedNumber(comparison.basalAreaBefore);
+    // The basal areas the tables print, as the comparison table shows them.
+    const auto printed = [](std::optional<double> value) {
+        return arbex::printedValue(value.value_or(0.0), 2);
+    };
+    const double before = printed(comparison.basalAreaBefore);
     double low = before, high = before;
     for (const auto& s : comparison.scenarios) {
         if (s.refused) continue;
         auto* line = new QLineSeries;
         line->setName(seriesName(s));
         line->setPointsVisible(true);
-        const double residual = printedNumber(s.residualBasalArea);
-        const double projected = printedNumber(s.basalArea);
+        const double residual = printed(s.residualBasalArea);
+        const double projected = printed(s.basalArea);
         line->append(0.0, before);
         line->append(0.0, residual);
         line->append(comparison.years, projected);

@@ -72,9 +72,7 @@ void OutputView::toggleViewAllTables() {
 }
 
 void OutputView::clearOutputView() {
-    if (!arbex::clearOutputView(document_.prompts(), document_.history, range_, selection_)) return;
-    // The steps go with their tables.
-    document_.results.clear();
+    if (!arbex::clearOutputView(document_, range_, selection_)) return;
     relayout();
     // The extent stays as the tables left it; the introduction is at the top.
     horizontalScrollBar()->setValue(0);

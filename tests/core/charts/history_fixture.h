@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/charts/stand_history.h"
 #include "core/files/app_data_folder.h"
+#include "core/files/session_results.h"
 #include "core/steps/model_commands.h"
 #include "core/steps/operation_fixture.h"
 
@@ -13,6 +15,11 @@ namespace arbex::testing {
 // Four species over classes 8 to 14, entered before thinning.
 inline operation_testing::InitialAnswers mixedStand() {
     return {.entries = {{40.0, 1, 10}, {60.0, 3, 12}, {30.0, 12, 8}, {20.0, 13, 14}, {15.5, 3, 9}}};
+}
+
+// The charts' stand of a history, through the results of its steps.
+inline StandHistory chartStandOf(const TableHistory& history) {
+    return standHistoryOf(stepResultsFromTables(history));
 }
 
 struct HistoryFixture : operation_testing::DocumentFixture {

@@ -25,7 +25,12 @@ struct ThreeSteps : HistoryFixture {
         thin(60.0);
         project(5);
     }
-    StandHistory stand() const { return readStandHistory(document->history); }
+    StandHistory stand() const { return testing::chartStandOf(document->history); }
+    // The stand and stock tables of step i: Initialize's 0 and 1, the
+    // thinning's 3 and 4 (after its Trees Removed table), the projection's 5 and 6.
+    const OutputTable& standTable(std::size_t i) const { return table(kStandTables[i]); }
+    const OutputTable& stockTable(std::size_t i) const { return table(kStandTables[i] + 1); }
+    static constexpr int kStandTables[] = {0, 3, 5};
 };
 
 TEST(StandCharts, DiameterBarsAreTheClassTotalsOfEachStandTable) {
@@ -37,7 +42,7 @@ TEST(StandCharts, DiameterBarsAreTheClassTotalsOfEachStandTable) {
     ASSERT_FALSE(chart.categories.empty());
     const int firstClass = std::stoi(chart.categories.front());
     for (std::size_t i = 0; i < 3; ++i) {
-        const OutputTable& t = f.table(stand.steps[i].tableIndex);
+        const OutputTable& t = f.standTable(i);
         const ChartSeries& series = chart.series[i];
         EXPECT_EQ(series.name, stepLabel(stand.steps[i], static_cast<int>(i)));
         ASSERT_EQ(series.values.size(), chart.categories.size());
@@ -57,7 +62,7 @@ TEST(StandCharts, SpeciesStacksOfOneTableAreItsCells) {
     const ChartPlan chart = diameterBySpeciesChart(stand, 1);
     EXPECT_EQ(chart.form, ChartForm::StackedBars);
     EXPECT_EQ(chart.title, "Diameter distribution by species, 2. after thinning");
-    const OutputTable& t = f.table(stand.steps[1].tableIndex);
+    const OutputTable& t = f.standTable(1);
     ASSERT_EQ(chart.series.size(), static_cast<std::size_t>(t.lastColumn - 1));
     const int firstClass = std::stoi(chart.categories.front());
     for (std::size_t s = 0; s < chart.series.size(); ++s) {
@@ -82,10 +87,10 @@ TEST(StandCharts, DevelopmentPointsAreTotalsAndTitleBasalArea) {
         ASSERT_EQ(chart.series.size(), 2u);
         EXPECT_EQ(chart.series[1].name, "Removed by thinning");
     }
-    const TableRemoval& removal = *stand.steps[1].removal;
+    const StepRemoval& removal = *stand.steps[1].removal;
     for (std::size_t i = 0; i < 3; ++i) {
-        const OutputTable& standTable = f.table(stand.steps[i].tableIndex);
-        const OutputTable& stockTable = f.table(stand.steps[i].tableIndex + 1);
+        const OutputTable& standTable = f.standTable(i);
+        const OutputTable& stockTable = f.stockTable(i);
         EXPECT_EQ(charts[0].series[0].values[i], *stand.steps[i].basalArea);
         EXPECT_EQ(charts[1].series[0].values[i], standTable.cells[standTable.lastRow][standTable.lastColumn]);
         EXPECT_EQ(charts[2].series[0].values[i], stockTable.cells[stockTable.lastRow][stockTable.lastColumn]);
@@ -111,7 +116,7 @@ TEST(StandCharts, SpeciesMixByVolumeIsTheStockTotalsAndByAreaAddsUpToTheTitle) {
         for (std::size_t s = 0; s < names.size(); ++s) EXPECT_EQ(chart->series[s].name, names[s]);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        const OutputTable& stock = f.table(stand.steps[i].tableIndex + 1);
+        const OutputTable& stock = f.stockTable(i);
         double volumeSum = 0.0, areaSum = 0.0;
         for (std::size_t s = 0; s < names.size(); ++s) {
             volumeSum += volume.series[s].values[i];
@@ -131,7 +136,7 @@ TEST(StandCharts, SpeciesMixByVolumeIsTheStockTotalsAndByAreaAddsUpToTheTitle) {
 TEST(StandCharts, OneStepHasNoRemovedPart) {
     HistoryFixture f;
     f.initialize();
-    const StandHistory stand = readStandHistory(f.document->history);
+    const StandHistory stand = testing::chartStandOf(f.document->history);
     ASSERT_EQ(stand.steps.size(), 1u);
     EXPECT_EQ(diameterChart(stand).series.size(), 1u);
     for (const ChartPlan& chart : developmentCharts(stand)) {
@@ -142,7 +147,7 @@ TEST(StandCharts, OneStepHasNoRemovedPart) {
 
 TEST(StandCharts, EmptyHistoryGivesEmptyCharts) {
     HistoryFixture f;
-    const StandHistory stand = readStandHistory(f.document->history);
+    const StandHistory stand = testing::chartStandOf(f.document->history);
     for (ChartKind kind :
          {ChartKind::DiameterDistribution, ChartKind::StandDevelopment, ChartKind::SpeciesMix}) {
         for (const ChartPlan& chart : chartPage(stand, {kind})) {
@@ -159,11 +164,11 @@ TEST(StandCharts, ManyStandTablesAreDrawnAsLines) {
     f.thin(60.0);
     f.project(5);
     f.initialize();
-    ASSERT_EQ(readStandHistory(f.document->history).steps.size(),
+    ASSERT_EQ(testing::chartStandOf(f.document->history).steps.size(),
               static_cast<std::size_t>(kMostGroupedTables));
-    EXPECT_EQ(diameterChart(readStandHistory(f.document->history)).form, ChartForm::GroupedBars);
+    EXPECT_EQ(diameterChart(testing::chartStandOf(f.document->history)).form, ChartForm::GroupedBars);
     f.thin(50.0);
-    EXPECT_EQ(diameterChart(readStandHistory(f.document->history)).form, ChartForm::Lines);
+    EXPECT_EQ(diameterChart(testing::chartStandOf(f.document->history)).form, ChartForm::Lines);
 }
 
 TEST(StandCharts, FailedStepLeavesTheChartsAsBefore) {
@@ -189,7 +194,7 @@ TEST(SeriesStyles, SpeciesKeepTheirFillInEveryChart) {
     HistoryFixture other;
     other.initialize({.entries = {{50.0, 3, 11}, {25.0, 8, 9}}});
     const StandHistory a = three.stand();
-    const StandHistory b = readStandHistory(other.document->history);
+    const StandHistory b = testing::chartStandOf(other.document->history);
     const std::map<std::string, int> speciesNumbers{
         {"black cherry", 1}, {"white oak", 3}, {"basswood", 8}, {"red maple", 12}, {"other", 13}};
     for (const ChartPlan& chart : {speciesMixChart(a, MixMeasure::BasalArea), diameterBySpeciesChart(a, 0),

@@ -40,20 +40,22 @@ TEST(StandHistory, ThinnedAndProjectedStandReadsBackFromItsTables) {
     f.project(5);
     const double projectedBasalArea = f.stand().basalArea;
 
-    const StandHistory stand = readStandHistory(f.document->history);
+    const StandHistory stand = testing::chartStandOf(f.document->history);
     ASSERT_EQ(stand.steps.size(), 3u);
-    const TableCondition conditions[] = {TableCondition::BeforeThinning, TableCondition::AfterThinning,
-                                         TableCondition::Projected};
+    // Stand and stock tables 0 and 1, the thinning's 3 and 4, the projection's 5 and 6.
+    const int standTables[] = {0, 3, 5};
+    const StandCondition conditions[] = {StandCondition::BeforeThinning, StandCondition::AfterThinning,
+                                         StandCondition::Projected};
     const double basalAreas[] = {initialBasalArea, residualBasalArea, projectedBasalArea};
     for (std::size_t i = 0; i < 3; ++i) {
         const StandStep& step = stand.steps[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(step.condition, conditions[i]);
-        expectStepHoldsItsTable(step, f.table(step.tableIndex));
+        expectStepHoldsItsTable(step, f.table(standTables[i]));
         // The title prints the basal area to two decimals.
         ASSERT_TRUE(step.basalArea);
         EXPECT_NEAR(*step.basalArea, basalAreas[i], 0.005 + 1e-9);
-        const OutputTable& stock = f.table(step.tableIndex + 1);
+        const OutputTable& stock = f.table(standTables[i] + 1);
         ASSERT_EQ(stock.kind, kStockTable);
         ASSERT_TRUE(step.volume);
         EXPECT_EQ(*step.volume, stock.cells[stock.lastRow][stock.lastColumn]);
@@ -65,7 +67,7 @@ TEST(StandHistory, ThinnedAndProjectedStandReadsBackFromItsTables) {
     EXPECT_FALSE(stand.steps[0].removal);
     EXPECT_FALSE(stand.steps[2].removal);
     ASSERT_TRUE(stand.steps[1].removal);
-    const TableRemoval& removal = *stand.steps[1].removal;
+    const StepRemoval& removal = *stand.steps[1].removal;
     EXPECT_EQ(removal.trees, static_cast<float>(removedTrees));
     EXPECT_EQ(removal.volume, static_cast<float>(removedVolume));
     ASSERT_TRUE(removal.basalArea);
@@ -78,7 +80,7 @@ TEST(StandHistory, SpeciesBasalAreaIsTheClassesShareOfTheTitle) {
     f.initialize();
     f.thin(55.0);
     f.project(5);
-    const StandHistory stand = readStandHistory(f.document->history);
+    const StandHistory stand = testing::chartStandOf(f.document->history);
     ASSERT_EQ(stand.steps.size(), 3u);
     for (const StandStep& step : stand.steps) {
         double sum = 0.0;
@@ -104,13 +106,13 @@ TEST(StandHistory, ClearTheOutputViewStartsAnEmptyHistory) {
     f.thin(60.0);
     VisibleRange range;
     Selection selection;
-    ASSERT_TRUE(clearOutputView(f.prompts, f.document->history, range, selection));
-    EXPECT_TRUE(readStandHistory(f.document->history).steps.empty());
+    ASSERT_TRUE(clearOutputView(*f.document, range, selection));
+    EXPECT_TRUE(testing::chartStandOf(f.document->history).steps.empty());
 
     f.project(3);
-    const StandHistory stand = readStandHistory(f.document->history);
+    const StandHistory stand = testing::chartStandOf(f.document->history);
     ASSERT_EQ(stand.steps.size(), 1u);
-    EXPECT_EQ(stand.steps[0].condition, TableCondition::Projected);
+    EXPECT_EQ(stand.steps[0].condition, StandCondition::Projected);
     EXPECT_EQ(stepLabel(stand.steps[0], 0), "1. after 3 years");
     EXPECT_FALSE(stand.steps[0].removal);
 }
@@ -120,9 +122,9 @@ TEST(StandHistory, ThinningWhoseStandBeforeWasClearedHasNoRemovedBasalArea) {
     f.initialize();
     VisibleRange range;
     Selection selection;
-    ASSERT_TRUE(clearOutputView(f.prompts, f.document->history, range, selection));
+    ASSERT_TRUE(clearOutputView(*f.document, range, selection));
     f.thin(60.0);
-    const StandHistory stand = readStandHistory(f.document->history);
+    const StandHistory stand = testing::chartStandOf(f.document->history);
     ASSERT_EQ(stand.steps.size(), 1u);
     ASSERT_TRUE(stand.steps[0].removal);
     EXPECT_FALSE(stand.steps[0].removal->basalArea);
@@ -140,8 +142,8 @@ TEST(StandHistory, ReopenedSessionReadsTheSameStand) {
     HistoryFixture reopened;
     ASSERT_EQ(readSessionFile(path, *reopened.document).status, SessionReadStatus::Ok);
 
-    const StandHistory a = readStandHistory(f.document->history);
-    const StandHistory b = readStandHistory(reopened.document->history);
+    const StandHistory a = testing::chartStandOf(f.document->history);
+    const StandHistory b = testing::chartStandOf(reopened.document->history);
     ASSERT_EQ(a.steps.size(), b.steps.size());
     for (std::size_t i = 0; i < a.steps.size(); ++i) {
         EXPECT_EQ(a.steps[i].trees, b.steps[i].trees);
@@ -165,15 +167,17 @@ TEST(StandHistory, TablesOfTheWrongShapeArePassedOver) {
         {"a blank in the grid", [](OutputTable& t) { t.cells[0][t.lastColumn] = kBlankCell; }},
         {"only the Total row", [](OutputTable& t) { t.lastRow = 0; }},
         {"columns past the grid", [](OutputTable& t) { t.lastColumn = kMaxColumns; }},
+        {"a heading of no species", [](OutputTable& t) { t.headings[2] = "\n\nhemlock"; }},
     };
     for (const Case& c : cases) {
         HistoryFixture f;
         f.initialize();
         f.thin(60.0);
         c.damage(f.document->history.tables[0]);
-        const StandHistory stand = readStandHistory(f.document->history);
+        const StandHistory stand = testing::chartStandOf(f.document->history);
         ASSERT_EQ(stand.steps.size(), 1u) << c.what;
-        EXPECT_EQ(stand.steps[0].tableIndex, 3) << c.what;
+        EXPECT_EQ(stand.steps[0].condition, StandCondition::AfterThinning) << c.what;
+        expectStepHoldsItsTable(stand.steps[0], f.table(3));
     }
 }
 
@@ -181,7 +185,7 @@ TEST(StandHistory, StockTableOfOtherColumnsAddsNoVolume) {
     HistoryFixture f;
     f.initialize();
     --f.document->history.tables[1].lastColumn;
-    const StandHistory stand = readStandHistory(f.document->history);
+    const StandHistory stand = testing::chartStandOf(f.document->history);
     ASSERT_EQ(stand.steps.size(), 1u);
     EXPECT_FALSE(stand.steps[0].volume);
     EXPECT_TRUE(stand.steps[0].speciesVolume.empty());
@@ -190,13 +194,15 @@ TEST(StandHistory, StockTableOfOtherColumnsAddsNoVolume) {
 TEST(StandHistory, SpeciesComeFromTheHeadings) {
     HistoryFixture f;
     f.initialize();
-    f.document->history.tables[0].headings[2] = "\n\nhemlock";
-    const StandStep step = readStandHistory(f.document->history).steps.at(0);
+    const StandStep step = testing::chartStandOf(f.document->history).steps.at(0);
+    const OutputTable& t = f.table(0);
     ASSERT_EQ(step.species.size(), 4u);
+    for (std::size_t c = 0; c < step.species.size(); ++c) {
+        EXPECT_EQ("\n\n" + step.species[c].name, t.headings[c + 1]);
+    }
     EXPECT_EQ(step.species[0].species, 1);
     EXPECT_EQ(step.species[0].name, "black cherry");
-    EXPECT_EQ(step.species[1].species, 0);
-    EXPECT_EQ(step.species[1].name, "hemlock");
+    EXPECT_EQ(step.species[1].species, 3);
     EXPECT_EQ(step.species[3].species, 13);
 }
 

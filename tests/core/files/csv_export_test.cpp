@@ -10,6 +10,7 @@
 
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
+#include "core/files/session_results.h"
 #include "core/steps/operation_fixture.h"
 #include "core/steps/stand_fixture.h"
 #include "core/steps/stand_tables.h"
@@ -30,6 +31,8 @@ struct ExportFixture : testing::StandFixture {
     operation_testing::TempFolder folder;
     ExportFixture() {
         EXPECT_TRUE(buildStandTables(*document));
+        // The stand's tables alone, as a session holds them.
+        document->results = stepResultsFromTables(document->history);
         document->lastFolder = folder.path.string();
     }
     std::size_t filesInFolder() const {
@@ -44,7 +47,8 @@ TEST(CsvExport, WritesTheWholeHistoryToTheChosenFile) {
     EXPECT_TRUE(exportCsv(*f.document, CsvExport::Tables, "Oak ridge"));
     EXPECT_TRUE(exportCsv(*f.document, CsvExport::Summary, "Oak ridge"));
     EXPECT_EQ(contents(f.folder.file("tables.csv")), tableCsvText("Oak ridge", f.history));
-    EXPECT_EQ(contents(f.folder.file("steps.csv")), summaryCsvText("Oak ridge", f.history));
+    EXPECT_EQ(contents(f.folder.file("steps.csv")),
+              summaryCsvText("Oak ridge", stepResultsFromTables(f.history)));
     EXPECT_TRUE(f.prompts.prompts.empty());
 
     // The chooser starts in the remembered folder with a name from the stand.

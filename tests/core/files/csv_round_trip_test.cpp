@@ -14,6 +14,7 @@
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
 #include "core/files/session_file.h"
+#include "core/files/session_results.h"
 #include "core/forestry/species_table.h"
 #include "core/steps/model_commands.h"
 #include "core/steps/operation_fixture.h"
@@ -125,7 +126,7 @@ std::vector<std::string> totalRecords(const std::vector<CsvRecord>& records, con
 TEST(CsvRoundTrip, SummaryTotalsAreTheTableFileTotalRecords) {
     RunFixture f;
     const auto tables = readCsv(tableCsvText("plot", f.document->history));
-    const auto summary = readCsv(summaryCsvText("plot", f.document->history));
+    const auto summary = readCsv(summaryCsvText("plot", stepResultsFromTables(f.document->history)));
     ASSERT_EQ(tables.fault, "");
     ASSERT_EQ(summary.fault, "");
     ASSERT_EQ(summary.records.size(), 4u);
@@ -156,8 +157,8 @@ TEST(CsvRoundTrip, AReopenedSessionExportsTheSameFiles) {
     operation_testing::DocumentFixture reopened;
     ASSERT_EQ(readSessionFile(session, *reopened.document).status, SessionReadStatus::Ok);
     EXPECT_EQ(tableCsvText("plot", reopened.document->history), tableCsvText("plot", f.document->history));
-    EXPECT_EQ(summaryCsvText("plot", reopened.document->history),
-              summaryCsvText("plot", f.document->history));
+    EXPECT_EQ(summaryCsvText("plot", stepResultsFromTables(reopened.document->history)),
+              summaryCsvText("plot", stepResultsFromTables(f.document->history)));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The summary file: the model steps recognised in the history itself, each
 // with the totals its tables show.
 #include "core/files/csv_summary_file.h"
+#include "core/files/session_results.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 #include "core/steps/stand_fixture.h"
 #include "core/steps/stand_tables.h"
 #include "core/steps/trees_removed_table.h"
-#include "support/csv_reader.h"
+#include "core/text/printf_string.h"
 
 namespace arbex {
 namespace {
@@ -67,12 +68,12 @@ TEST(CsvSummaryFile, OneRecordPerStepWithTheNumbersItsTablesShow) {
         "Oak ridge,1,initialize,,12.35,36.75,40.873,,,\r\n"
         "Oak ridge,2,thin,,10.50,36.75,40.873,4,23.45,\r\n"
         "Oak ridge,3,project,5,11.26,36.75,40.873,,,3.21\r\n";
-    EXPECT_EQ(summaryCsvText("Oak ridge", f.history), kHeader + steps);
+    EXPECT_EQ(summaryCsvText("Oak ridge", stepResultsFromTables(f.history)), kHeader + steps);
 
     // A new Initialize writes its separator over the projection's footnote:
     // the growth is no longer in the history, so the summary has none.
     reinitialize(f);
-    EXPECT_EQ(summaryCsvText("Oak, ridge", f.history),
+    EXPECT_EQ(summaryCsvText("Oak, ridge", stepResultsFromTables(f.history)),
               kHeader +
                   "\"Oak, ridge\",1,initialize,,12.35,36.75,40.873,,,\r\n"
                   "\"Oak, ridge\",2,thin,,10.50,36.75,40.873,4,23.45,\r\n"
@@ -82,54 +83,32 @@ TEST(CsvSummaryFile, OneRecordPerStepWithTheNumbersItsTablesShow) {
 
 TEST(CsvSummaryFile, AnEmptyHistoryGivesTheHeaderAlone) {
     StandFixture f;
-    EXPECT_EQ(summaryCsvText("Oak ridge", f.history), kHeader);
+    EXPECT_EQ(summaryCsvText("Oak ridge", stepResultsFromTables(f.history)), kHeader);
 }
 
-// Histories made of bare tables: what starts a step is read from the kinds
-// and the first title lines alone.
-struct BareTable {
-    int32_t kind;
-    std::string title;
-};
-
-// "operation,years;" of every record.
-std::string operationsOf(const std::vector<BareTable>& tables) {
-    StandFixture f;
-    for (const auto& t : tables) {
-        f.history.beginTable(t.kind, f.prompts);
-        f.history.latest().title = t.title + "\r\nBA =1.00, AGE =30, SI =90.00";
-    }
-    const auto read = testing::readCsv(summaryCsvText("s", f.history));
-    EXPECT_EQ(read.fault, "");
-    std::string operations;
-    for (std::size_t r = 1; r < read.records.size(); ++r) {
-        operations += read.records[r].at(2) + "," + read.records[r].at(3) + ";";
-    }
-    return operations;
-}
-
-TEST(CsvSummaryFile, StepsAreRecognisedFromTheTablesAlone) {
-    const BareTable before{kStandTable, "Stand table (before thinning)"};
-    const BareTable after{kStandTable, "Stand table (after thinning)"};
-    const BareTable stock{kStockTable, "Stock table (after thinning) "};
-    const BareTable removed{kTreesRemovedTable, "Basal area reduced to 60.00 square feet per acre:"};
-    const struct {
-        std::vector<BareTable> tables;
-        std::string operations;
-    } cases[] = {
-        {{before, stock, removed, after, stock}, "initialize,;thin,;"},
-        // a stand entered as already thinned is initialized with an after-thinning title
-        {{after, stock, {kStandTable, "Projected stand table after 10 years"}, stock},
-         "initialize,;project,10;"},
-        // only the stand table right after the removal belongs to the thinning
-        {{removed, after, after}, "thin,;initialize,;"},
-        // tables ahead of the first step (a history that overflowed) belong to none
-        {{stock, {kStemBiomassTable, "Standing biomass"}, before}, "initialize,;"},
-        {{{kStandTable, "Projected stand table after ten years"}}, "initialize,;"},
-        {{{kStandTable, "  Projected stand table after 3 years  "}}, "project,3;"},
-        {{stock, removed}, "thin,;"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(operationsOf(c.tables), c.operations);
+// Results as the model gives them: the title's and footnote's numbers print
+// "%.2f" as the tables do, the cells as the shortest text of their float.
+TEST(CsvSummaryFile, NumbersPrintAsTheTablesShowThem) {
+    SpeciesClassTable trees;
+    trees.total = 0.1f;
+    SpeciesClassTable volume;
+    volume.total = 16777216.0f;
+    StepResult thin;
+    thin.kind = StepKind::Thin;
+    thin.basalArea = 69.535;  // printed by "%.2f" as 69.53 or 69.54 alike
+    thin.trees = trees;
+    thin.volume = volume;
+    thin.removal = Removal{151.0f, 1e-7f, 69.54};
+    StepResult project;
+    project.kind = StepKind::Project;
+    project.projectionYears = 10;
+    project.basalArea = -0.0;
+    project.growth = Growth{0.76, 44.08, 312.404999};
+    const std::vector<StepResult> steps{thin, project};
+    std::string records;
+    appendSummaryCsvRecords(records, "s", steps, ",ok,");
+    EXPECT_EQ(records, "s,1,thin,," + printfString("%.2f", 69.535) + ",0.1,16777216,151,1e-07,,ok,\r\n" +
+                           "s,2,project,10,-0.00,,,,,312.40,ok,\r\n");
 }
 
 TEST(CsvSummaryFile, FieldsOfTablesNotInTheHistoryStayEmpty) {
@@ -137,7 +116,8 @@ TEST(CsvSummaryFile, FieldsOfTablesNotInTheHistoryStayEmpty) {
     ASSERT_TRUE(buildStandTables(*f.document));
     f.history.dropLastTable();       // no stock table
     f.history.latest().lastRow = 0;  // no total row
-    EXPECT_EQ(summaryCsvText("s", f.history), kHeader + "s,1,initialize,,12.35,,,,,\r\n");
+    EXPECT_EQ(summaryCsvText("s", stepResultsFromTables(f.history)),
+              kHeader + "s,1,initialize,,12.35,,,,,\r\n");
 }
 
 }  // namespace

@@ -7,19 +7,19 @@ namespace {
 
 TEST(ComparisonCsv, PrintedNumbersAsPrintedCellsShortestRefusalsQuoted) {
     ThinningComparison comparison;
-    comparison.basalAreaBefore = "122.80";
+    comparison.basalAreaBefore = 122.8;
     comparison.years = 5;
     ThinningScenario reached;
     reached.target = "60";
     reached.message = kKeptOutOfRangeNote;
-    reached.residualBasalArea = "59.33";
+    reached.residualBasalArea = 59.33;
     reached.treesRemoved = 0.1f;
     reached.volumeRemoved = 1234.5f;
-    reached.basalArea = "70.12";
+    reached.basalArea = 70.12;
     reached.treesPerAcre = 16777216.0f;
     reached.volume = 2000.25f;
-    reached.volumeGrowth = "312.40";
-    reached.basalAreaGrowth = "10.79";
+    reached.volumeGrowth = 312.4;
+    reached.basalAreaGrowth = 10.79;
     ThinningScenario refused;
     refused.target = "1000";
     refused.refused = true;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/document/output_table.h"
-#include "core/document/table_readings.h"
+#include "core/files/session_results.h"
 #include "core/forestry/species_table.h"
 #include "core/steps/initialize_stand.h"
 #include "core/steps/operation_fixture.h"
@@ -157,16 +157,22 @@ void expectNothingLostByThinning(const StandState& before, const StandDocument& 
     ASSERT_NE(tables.standAfter, nullptr);
     ASSERT_NE(tables.stockAfter, nullptr);
     ASSERT_NE(tables.stockBefore, nullptr);
-    EXPECT_EQ(printedBasalArea(*tables.standAfter), printedResidualBasalArea(*tables.removed));
-    EXPECT_EQ(printedBasalArea(*tables.stockAfter), printedResidualBasalArea(*tables.removed));
+    const std::vector<StepResult> steps = stepResultsFromTables(document.history);
+    ASSERT_GE(steps.size(), 2u);
+    const StepResult& standBefore = steps[steps.size() - 2];
+    const StepResult& thinning = steps.back();
+    ASSERT_EQ(thinning.kind, StepKind::Thin);
+    ASSERT_TRUE(thinning.removal && thinning.trees && thinning.volume && standBefore.trees &&
+                standBefore.volume);
+    const double residual = thinning.removal->residualBasalArea;
+    EXPECT_EQ(thinning.basalArea, residual);
+    EXPECT_NE(tables.stockAfter->title.find(printfString("BA =%.2f,", residual)), std::string::npos);
 
-    const auto removedTrees = removalTotal(*tables.removed, kRemovedTreesColumn);
-    const auto removedVolume = removalTotal(*tables.removed, kRemovedVolumeColumn);
-    ASSERT_TRUE(removedTrees && removedVolume);
-    EXPECT_EQ(printfString("%.1f", *gridStandTotal(*tables.standBefore)),
-              printfString("%.1f", *gridStandTotal(*tables.standAfter) + *removedTrees));
-    EXPECT_NEAR(*gridStandTotal(*tables.stockBefore), *gridStandTotal(*tables.stockAfter) + *removedVolume,
-                0.1);
+    const float removedTrees = thinning.removal->trees;
+    const float removedVolume = thinning.removal->volume;
+    EXPECT_EQ(printfString("%.1f", standBefore.trees->total),
+              printfString("%.1f", thinning.trees->total + removedTrees));
+    EXPECT_NEAR(standBefore.volume->total, thinning.volume->total + removedVolume, 0.1);
 
     const auto shownBefore = shownCells(*tables.standBefore);
     const auto shownAfter = shownCells(*tables.standAfter);
@@ -226,9 +232,10 @@ TEST(ThinStand, TheMixedOakExampleThinnedTo70LosesNoTree) {
     ASSERT_TRUE(thinStand(*f.document));
     expectNothingLostByThinning(before, *f.document);
     // The whole trees removed are those of every stand before.
-    const ThinningTables tables(f.document->history);
-    EXPECT_EQ(printedResidualBasalArea(*tables.removed), "69.54");
-    EXPECT_EQ(removalTotal(*tables.removed, kRemovedTreesColumn), 151.0f);
+    const StepResult thinning = stepResultsFromTables(f.document->history).back();
+    ASSERT_TRUE(thinning.removal);
+    EXPECT_EQ(printfString("%.2f", thinning.removal->residualBasalArea), "69.54");
+    EXPECT_EQ(thinning.removal->trees, 151.0f);
 }
 
 TEST(ThinStand, TargetThatWholeTreesCannotReachIsRefused) {

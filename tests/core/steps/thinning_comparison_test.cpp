@@ -4,6 +4,7 @@
 
 #include "core/files/archive.h"
 #include "core/files/session_file.h"
+#include "core/steps/comparison_report.h"
 #include "core/steps/initialize_stand.h"
 #include "core/steps/operation_fixture.h"
 #include "core/text/printf_string.h"
@@ -35,14 +36,13 @@ TEST(ThinningComparison, RefusedTargetsCarryTheirMessagesAndTheOthersRun) {
     ComparisonFixture f(fractionalStand());
     const auto comparison = compareThinnings(*f.document, {{"12", "5", "19", "abc", "12"}, 3});
     ASSERT_EQ(comparison.scenarios.size(), 5u);
-    EXPECT_EQ(comparison.basalAreaBefore, "18.65");
+    EXPECT_EQ(printedFigure(comparison.basalAreaBefore), "18.65");
     const auto& reached = comparison.scenarios[0];
     EXPECT_FALSE(reached.refused);
     EXPECT_EQ(reached.message, kKeptOutOfRangeNote);
-    EXPECT_FALSE(reached.residualBasalArea.empty());
+    EXPECT_TRUE(reached.residualBasalArea);
     EXPECT_TRUE(reached.treesRemoved && reached.volumeRemoved && reached.treesPerAcre && reached.volume);
-    EXPECT_FALSE(reached.basalArea.empty() || reached.volumeGrowth.empty() ||
-                 reached.basalAreaGrowth.empty());
+    EXPECT_TRUE(reached.basalArea && reached.volumeGrowth && reached.basalAreaGrowth);
 
     const std::vector<std::pair<std::size_t, std::string>> refusals = {
         {1,
@@ -54,7 +54,7 @@ TEST(ThinningComparison, RefusedTargetsCarryTheirMessagesAndTheOthersRun) {
         const auto& s = comparison.scenarios[index];
         EXPECT_TRUE(s.refused) << s.target;
         EXPECT_EQ(s.message, message);
-        EXPECT_TRUE(s.residualBasalArea.empty() && !s.treesRemoved && !s.volume) << s.target;
+        EXPECT_TRUE(!s.residualBasalArea && !s.treesRemoved && !s.volume) << s.target;
     }
     // A refusal leaves nothing behind for the scenarios after it.
     const auto& again = comparison.scenarios[4];

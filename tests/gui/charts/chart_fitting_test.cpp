@@ -96,7 +96,7 @@ TEST(ChartFitting, EveryChartKeepsItsWordsWholeInAnOrdinaryWindow) {
     };
     for (const QSize size : {QSize(600, 520), QSize(640, 440)}) {
         for (const arbex::ChartChoice& choice : choices) {
-            ChartPanel panel(f.document->history);
+            ChartPanel panel(f.document->results);
             panel.setChoice(choice);
             panel.resize(size);
             panel.show();

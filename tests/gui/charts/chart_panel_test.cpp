@@ -22,7 +22,7 @@ using arbex::ChartKind;
 
 TEST(ChartPanel, FollowsStepsClearAndRollback) {
     arbex::testing::HistoryFixture f;
-    ChartPanel panel(f.document->history);
+    ChartPanel panel(f.document->results);
     EXPECT_FALSE(panel.hasCharts());
     ASSERT_EQ(panel.page().size(), 1u);
     EXPECT_TRUE(panel.page()[0].series.empty());
@@ -33,7 +33,8 @@ TEST(ChartPanel, FollowsStepsClearAndRollback) {
     f.thin(60.0);
     f.project(5);
     panel.refresh();
-    EXPECT_EQ(panel.page(), arbex::chartPage(arbex::readStandHistory(f.document->history), panel.choice()));
+    EXPECT_EQ(panel.page(),
+              arbex::chartPage(arbex::testing::chartStandOf(f.document->history), panel.choice()));
     EXPECT_EQ(panel.page()[0].series.size(), 3u);
 
     // A failed step: the same charts, not even rebuilt.
@@ -53,7 +54,7 @@ TEST(ChartPanel, FollowsStepsClearAndRollback) {
     EXPECT_EQ(panel.page()[0].form, arbex::ChartForm::StackedBars);
     arbex::VisibleRange range;
     arbex::Selection selection;
-    ASSERT_TRUE(arbex::clearOutputView(f.prompts, f.document->history, range, selection));
+    ASSERT_TRUE(arbex::clearOutputView(*f.document, range, selection));
     panel.refresh();
     EXPECT_FALSE(panel.hasCharts());
     EXPECT_EQ(panel.choice().step, -1);
@@ -66,7 +67,7 @@ TEST(ChartPanel, FollowsStepsClearAndRollback) {
 // empty axes would show ticks and titles that mean nothing.
 TEST(ChartPanel, WithoutAStandItSaysSoInsteadOfDrawingAxes) {
     arbex::testing::HistoryFixture f;
-    ChartPanel panel(f.document->history);
+    ChartPanel panel(f.document->results);
     panel.resize(500, 400);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
@@ -87,7 +88,7 @@ TEST(ChartPanel, ChoosersPickTheChart) {
     arbex::testing::HistoryFixture f;
     f.initialize();
     f.thin(60.0);
-    ChartPanel panel(f.document->history);
+    ChartPanel panel(f.document->results);
     auto* kind = panel.findChild<QComboBox*>("chartKind");
     auto* detail = panel.findChild<QComboBox*>("chartDetail");
     kind->setCurrentIndex(1);
@@ -105,7 +106,7 @@ TEST(ChartPanel, ChoosersPickTheChart) {
 TEST(ChartPanel, CtrlCCopiesTheChartsAsAPicture) {
     arbex::testing::HistoryFixture f;
     f.initialize();
-    ChartPanel panel(f.document->history);
+    ChartPanel panel(f.document->results);
     panel.resize(500, 400);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
@@ -120,7 +121,7 @@ TEST(ChartPanel, CtrlCCopiesTheChartsAsAPicture) {
 TEST(ChartPanel, HiddenPanelSavesAtTheDefaultSize) {
     arbex::testing::HistoryFixture f;
     f.initialize();
-    ChartPanel panel(f.document->history);
+    ChartPanel panel(f.document->results);
     EXPECT_EQ(panel.pictureSize(), QSize(960, 720));
     panel.setChoice({ChartKind::StandDevelopment});
     EXPECT_EQ(panel.pictureSize(), QSize(960, 1200));

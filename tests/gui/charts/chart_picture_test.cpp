@@ -54,7 +54,7 @@ struct ThreeSteps : arbex::testing::HistoryFixture {
         thin(60.0);
         project(5);
     }
-    arbex::StandHistory stand() const { return arbex::readStandHistory(document->history); }
+    arbex::StandHistory stand() const { return arbex::testing::chartStandOf(document->history); }
 };
 
 TEST(ChartBuilder, ChartsHoldTheSpecsNumbersNamesAndAxes) {

@@ -23,6 +23,7 @@
 
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
+#include "core/files/session_results.h"
 #include "gui/shell/command_ids.h"
 #include "gui/shell/dialog_person.h"
 #include "gui/shell/document_manager.h"
@@ -308,7 +309,8 @@ TEST_F(EndToEndTest, ExportCommandsWriteTheWholeHistoryAsCsv) {
     const QString summary = dir.filePath("steps.csv");
     person.saveFiles = {summary};
     run(kExportSummaryCsv);
-    const std::string expected = arbex::summaryCsvText("mixed oak", document().history);
+    const std::string expected =
+        arbex::summaryCsvText("mixed oak", arbex::stepResultsFromTables(document().history));
     EXPECT_EQ(contentsOf(summary).toStdString(), expected);
     EXPECT_NE(expected.find("\r\nmixed oak,3,project,5,"), std::string::npos) << expected;
     EXPECT_TRUE(person.saveChoosers[1].offeredFile.endsWith("/mixed oak_summary.csv"))
