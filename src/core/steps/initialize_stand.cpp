@@ -5,6 +5,7 @@
 #include "core/files/stand_table_file.h"
 #include "core/forestry/biomass.h"
 #include "core/model/initialize_step.h"
+#include "core/model/step_result_of.h"
 #include "core/steps/initialize_inputs.h"
 #include "core/steps/stand_tables.h"
 #include "core/text/stand_entry_line.h"
@@ -66,10 +67,7 @@ bool initializeStand(StandDocument& document, bool biomassTables) {
         prompts.showMessage(refusal->message);
         return false;
     }
-    StepResult result;
-    result.kind = StepKind::Initialize;
-    result.condition = s.standType == 2 ? StandCondition::AfterThinning : StandCondition::BeforeThinning;
-    result.basalArea = s.basalArea;
+    StepResult result = stepFigures(StepKind::Initialize, s);
     if (!buildStandTables(document, biomassTables, &result)) return false;
     document.results.push_back(std::move(result));
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/document/stand_document.h"
 #include "core/forestry/real_conversion.h"
+#include "core/model/step_result_of.h"
 #include "core/steps/stand_tables.h"
 #include "core/text/printf_string.h"
 
@@ -21,17 +22,6 @@ std::string projectionSummary(const StandState& s, int years) {
     return text;
 }
 
-StepResult projectionResult(const StandState& s) {
-    StepResult result;
-    result.kind = StepKind::Project;
-    result.condition = StandCondition::Projected;
-    result.projectionYears = s.projectionYears;
-    result.basalArea = s.basalArea;
-    result.growth = Growth{static_cast<double>(toSinglePrecision(s.projectedBasalArea - s.residualBasalArea)),
-                           s.standVolume, s.standVolume - s.volumeBeforeProjection};
-    return result;
-}
-
 }  // namespace
 
 bool projectStand(StandDocument& document, bool biomassTables) {
@@ -41,7 +31,7 @@ bool projectStand(StandDocument& document, bool biomassTables) {
 
     document.stand = growStand(document.stand, years);
     if (document.history.lastTable >= 0) document.history.latest().footnote += "\r\n-------------------";
-    StepResult result = projectionResult(document.stand);
+    StepResult result = stepFigures(StepKind::Project, document.stand);
     if (!buildStandTables(document, biomassTables, &result)) return false;
     document.history.latest().footnote += projectionSummary(document.stand, years);
     document.results.push_back(std::move(result));

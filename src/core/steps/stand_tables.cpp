@@ -1,6 +1,7 @@
 #include "core/steps/stand_tables.h"
 
 #include "core/document/stand_document.h"
+#include "core/model/step_result_of.h"
 #include "core/steps/biomass_tables.h"
 #include "core/steps/grid_fill.h"
 #include "core/steps/stand_table_messages.h"
@@ -44,18 +45,6 @@ std::string volumeLines(const StandState& stand) {
     return {};
 }
 
-GridSource treesSource(const StandState& s) {
-    return {[&s](int sp, int d) { return s.treesPerAcre[sp][d]; },
-            [&s](int d) { return static_cast<double>(s.treesByDbh[d]); },
-            [&s](int sp) { return static_cast<double>(s.treesBySpecies[sp]); },
-            static_cast<double>(s.standTrees)};
-}
-
-GridSource volumeSource(const StandState& s) {
-    return {[&s](int sp, int d) { return s.classVolume[sp][d]; }, [&s](int d) { return s.volumeByDbh[d]; },
-            [&s](int sp) { return s.volumeBySpecies[sp]; }, s.standVolume};
-}
-
 bool failTable(StandDocument& document, const char* message) {
     document.prompts().showMessage(message);
     document.history.dropLastTable();
@@ -72,7 +61,7 @@ bool buildStandTable(StandDocument& document, StepResult* result) {
                      "Stand table (after thinning)\r\n"});
     table.title += attributeLine(stand);
     table.title += "\r\n                   Trees Per Acre By Species";
-    const GridNumbers numbers = gridNumbers(stand, treesSource(stand));
+    const GridNumbers numbers = treesGridOf(stand);
     if (!fillGrid(table, stand, numbers)) return failTable(document, kStandTableProblemMessage);
     if (result != nullptr) result->trees = numbers.table;
     return true;
@@ -87,7 +76,7 @@ bool buildStockTable(StandDocument& document, StepResult* result) {
                      "Stock table (after thinning) \r\n"});
     table.title += attributeLine(stand) + "\r\n";
     table.title += volumeLines(stand);
-    const GridNumbers numbers = gridNumbers(stand, volumeSource(stand));
+    const GridNumbers numbers = volumeGridOf(stand);
     if (!fillGrid(table, stand, numbers)) return failTable(document, kStockTableProblemMessage);
     if (result != nullptr) result->volume = numbers.table;
     return true;

@@ -1,7 +1,7 @@
 #include "core/steps/thin_stand.h"
 
 #include "core/document/stand_document.h"
-#include "core/forestry/real_conversion.h"
+#include "core/model/step_result_of.h"
 #include "core/model/thin_step.h"
 #include "core/steps/stand_tables.h"
 #include "core/steps/trees_removed_table.h"
@@ -20,16 +20,6 @@ void appendToLatestFootnote(StandDocument& document, const std::string& text) {
 StepOutcome<StandState> thin(const StandState& stand, const ThinDialogData& dialog) {
     if (dialog.automatic) return thinToBasalArea(stand, dialog.targetBasalArea);
     return thinByClass(stand, dialog.manualItems, dialog.manualItemCount, dialog.currentBasalArea);
-}
-
-StepResult thinningResult(const StandState& s) {
-    StepResult result;
-    result.kind = StepKind::Thin;
-    result.condition = StandCondition::AfterThinning;
-    result.basalArea = s.basalArea;
-    result.removal = Removal{static_cast<float>(s.totalTreesRemoved), toSinglePrecision(s.totalVolumeRemoved),
-                             s.residualBasalArea};
-    return result;
 }
 
 }  // namespace
@@ -52,7 +42,7 @@ bool thinStand(StandDocument& document, bool biomassTables) {
                                          kSeparator);
     document.stand = std::get<StandState>(std::move(outcome));
     appendTreesRemovedTable(document);
-    StepResult result = thinningResult(document.stand);
+    StepResult result = stepFigures(StepKind::Thin, document.stand);
     if (!buildStandTables(document, biomassTables, &result)) return false;
     document.results.push_back(std::move(result));
     return true;

@@ -1,0 +1,35 @@
+#include "core/model/stand_run.h"
+
+#include "core/model/initialize_step.h"
+#include "core/model/project_step.h"
+#include "core/model/step_result_of.h"
+#include "core/model/thin_step.h"
+
+namespace arbex {
+
+namespace {
+
+SteppedStand stepped(StepKind kind, StandState after) {
+    StepResult result = stepResultOf(kind, after);
+    return {std::move(after), std::move(result)};
+}
+
+}  // namespace
+
+StepOutcome<SteppedStand> runInitialize(const StandDescription& description) {
+    auto outcome = initialize(description);
+    if (auto* refusal = std::get_if<Refusal>(&outcome)) return std::move(*refusal);
+    return stepped(StepKind::Initialize, std::get<InitializedStand>(std::move(outcome)).stand);
+}
+
+StepOutcome<SteppedStand> runThinning(const StandState& stand, double residualBasalArea) {
+    auto outcome = thinToBasalArea(stand, residualBasalArea);
+    if (auto* refusal = std::get_if<Refusal>(&outcome)) return std::move(*refusal);
+    return stepped(StepKind::Thin, std::get<StandState>(std::move(outcome)));
+}
+
+SteppedStand runProjection(const StandState& stand, int years) {
+    return stepped(StepKind::Project, growStand(stand, years));
+}
+
+}  // namespace arbex

@@ -1,0 +1,46 @@
+// The model for a front end: describe a stand, take it through its steps and
+// read what each step produced, with no document, dialog or view. Every
+// function takes values and returns values; any number of them may run at
+// once on different stands.
+//
+//   auto started = runInitialize(description);  // a SteppedStand, or a Refusal
+//   const SteppedStand& initialized = std::get<SteppedStand>(started);
+//   auto thinned = runThinning(initialized.record, 70.0);  // to 70 sq ft per acre
+//   SteppedStand grown = runProjection(std::get<SteppedStand>(thinned).record, 5);
+//
+// Units everywhere: trees per acre, DBH classes and top diameters in inches,
+// heights and site index in feet, ages and periods in years, basal area in
+// square feet per acre, volume in cubic feet per acre, biomass in tons
+// (2000 lb) per acre. The results' figures print as the program's tables
+// print them: basal areas and volumes of titles and summary lines "%.2f",
+// table cells in single precision.
+#pragma once
+
+#include "core/forestry/stand_state.h"
+#include "core/model/refusal.h"
+#include "core/model/stand.h"
+#include "core/model/step_result.h"
+
+namespace arbex {
+
+// A stand after a step: the model's record of it, which the next step takes,
+// and what the step produced.
+struct SteppedStand {
+    StandState record;
+    StepResult result;
+
+    // The stand as a value: step, settings, attributes and its trees.
+    Stand stand() const { return standOf(record); }
+};
+
+// A new stand from its description (Initialize). A stand entered before
+// thinning may be thinned next; one entered after thinning only projected.
+StepOutcome<SteppedStand> runInitialize(const StandDescription& description);
+
+// Automatic thinning of an initialized stand to a residual basal area.
+StepOutcome<SteppedStand> runThinning(const StandState& stand, double residualBasalArea);
+
+// Growth of a thinned stand, or one entered after thinning, by 1 to 10 years.
+SteppedStand runProjection(const StandState& stand, int years);
+
+}  // namespace arbex
