@@ -38,12 +38,23 @@ BENCHMARK(BM_TableFileOfAFullHistory)->Unit(benchmark::kMillisecond);
 
 void BM_SummaryFileOfAFullHistory(benchmark::State& state) {
     const auto history = fullHistory();
+    const std::vector<StepResult> results = stepResultsFromTables(*history);
     for (auto _ : state) {
-        std::string text = summaryCsvText("Oak ridge, lot 4", stepResultsFromTables(*history));
+        std::string text = summaryCsvText("Oak ridge, lot 4", results);
         benchmark::DoNotOptimize(text.data());
     }
 }
 BENCHMARK(BM_SummaryFileOfAFullHistory)->Unit(benchmark::kMicrosecond);
+
+// What opening a session adds: the steps' results read back from its tables.
+void BM_ResultsOfASessionsFullHistory(benchmark::State& state) {
+    const auto history = fullHistory();
+    for (auto _ : state) {
+        std::vector<StepResult> results = stepResultsFromTables(*history);
+        benchmark::DoNotOptimize(results.data());
+    }
+}
+BENCHMARK(BM_ResultsOfASessionsFullHistory)->Unit(benchmark::kMicrosecond);
 
 // The whole export as the program does it: the text, then the atomic write
 // (temporary file, flushed to the disk, renamed) into the temporary folder.

@@ -22,6 +22,7 @@ void BM_InitializeThinProjectFullStand(benchmark::State& state) {
     auto document = std::make_unique<arbex::StandDocument>(prompts);
     for (auto _ : state) {
         document->history.lastTable = -1;
+        document->results.clear();
         const bool ok = arbex::initializeStand(*document) && arbex::thinStand(*document) &&
                         arbex::projectStand(*document);
         if (!ok) state.SkipWithError("a model step failed");
@@ -36,6 +37,7 @@ void BM_InitializeFullStand(benchmark::State& state) {
     auto document = std::make_unique<arbex::StandDocument>(prompts);
     for (auto _ : state) {
         document->history.lastTable = -1;
+        document->results.clear();
         if (!arbex::initializeStand(*document)) state.SkipWithError("Initialize failed");
         benchmark::DoNotOptimize(document->stand.standVolume);
     }

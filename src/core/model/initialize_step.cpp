@@ -85,13 +85,14 @@ StepOutcome<InitializedStand> initialize(const StandDescription& description) {
             "|";
     }
     s.entryCount = static_cast<int32_t>(description.entries.size());
-    InitializedStand filled = fillStand(s, description.entries);
+    InitializedStand filled{std::move(s)};
+    filled.treesBelowFiveInches = fillStandInPlace(filled.stand, description.entries);
     if (auto refusal = priorBasalAreaRefusal(filled.stand)) return *refusal;
     filled.stand.step = filled.stand.thinned == 1 ? 3 : 2;
     return filled;
 }
 
-InitializedStand fillStand(StandState s, const std::vector<StandEntry>& entries) {
+bool fillStandInPlace(StandState& s, const std::vector<StandEntry>& entries) {
     s.minDbh = kMaxDbhClass + 1;
     s.maxDbh = 0;
     s.projectedMaxDbh = 0;
@@ -103,7 +104,13 @@ InitializedStand fillStand(StandState s, const std::vector<StandEntry>& entries)
     const bool small = sumBasalArea(s);
     if (s.standType == 1) s.initialBasalArea = s.residualBasalArea = s.basalArea;
     if (s.standType == 2) s.residualBasalArea = s.basalArea;
-    return {s, small};
+    return small;
+}
+
+InitializedStand fillStand(StandState described, const std::vector<StandEntry>& entries) {
+    InitializedStand filled{std::move(described)};
+    filled.treesBelowFiveInches = fillStandInPlace(filled.stand, entries);
+    return filled;
 }
 
 std::optional<Refusal> priorBasalAreaRefusal(const StandState& s) {

@@ -30,6 +30,9 @@ StepOutcome<InitializedStand> initialize(const StandDescription& description);
 // species 1..13 and classes 1..30.
 InitializedStand fillStand(StandState described, const std::vector<StandEntry>& entries);
 
+// The same on the stand itself; true when a tree below 5 in. DBH is in it.
+bool fillStandInPlace(StandState& stand, const std::vector<StandEntry>& entries);
+
 // A stand entered after thinning whose known basal area before thinning is
 // below its own basal area cannot be initialized.
 std::optional<Refusal> priorBasalAreaRefusal(const StandState& stand);

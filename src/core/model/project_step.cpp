@@ -83,7 +83,7 @@ double annualBasalAreaGrowth(const StandState& s, int sp, double b) {
 
 double fiveYearSurvival(double g) { return 0.90477 + 0.09523 * (1.0 - std::exp(-0.72469 * g)); }
 
-StandState growStand(StandState s, int years) {
+void growStandInPlace(StandState& s, int years) {
     startProjection(s, years);
     for (int sp = firstSpecies(s); sp <= lastSpecies(s); ++sp) {
         for (int c = firstDbh(s); c <= lastDbh(s); ++c) {
@@ -95,7 +95,11 @@ StandState growStand(StandState s, int years) {
     summarizeStand(s);
     s.basalArea = s.projectedBasalArea;
     s.step = 4;
-    return s;
+}
+
+StandState growStand(StandState stand, int years) {
+    growStandInPlace(stand, years);
+    return stand;
 }
 
 }  // namespace arbex

@@ -10,6 +10,9 @@ namespace arbex {
 // The stand grown by 1 to 10 years.
 StandState growStand(StandState stand, int years);
 
+// The same on the stand itself.
+void growStandInPlace(StandState& stand, int years);
+
 // Annual basal-area growth (sq in per year) of one tree of species s with
 // basal area baSqIn (sq in) at the stand's advanced age; never below 0.
 double annualBasalAreaGrowth(const StandState& stand, int species, double baSqIn);

@@ -107,7 +107,7 @@ bool removesWholeTree(const StandState& s, const ThinItem& item) {
 
 // The residual stand summed again, its biomass recomputed for the trees left
 // (the volumes are not kept).
-StandState finishThinning(StandState s) {
+void finishThinning(StandState& s) {
     s.residualBasalArea = s.initialBasalArea - s.basalAreaRemoved;
     summarizeStand(s);
     clearBiomass(s);
@@ -118,18 +118,20 @@ StandState finishThinning(StandState s) {
     }
     s.thinned = 1;
     s.step = 3;
-    return s;
 }
 
 }  // namespace
 
-StepOutcome<StandState> thinToBasalArea(StandState s, double target) {
+std::optional<Refusal> thinToBasalAreaInPlace(StandState& s, double target) {
     clearRemovals(s);
     s.residualBasalArea = target;
     s.basalAreaToRemove = s.initialBasalArea - target;
     for (bool firstPass = true;; firstPass = false) {
         const PassResult result = thinPass(s);
-        if (result == PassResult::Reached) return finishThinning(s);
+        if (result == PassResult::Reached) {
+            finishThinning(s);
+            return std::nullopt;
+        }
         if (!firstPass && result == PassResult::RemovedNothing) {
             return Refusal{
                 RefusalReason::ResidualUnreachable,
@@ -142,8 +144,8 @@ StepOutcome<StandState> thinToBasalArea(StandState s, double target) {
     }
 }
 
-StepOutcome<StandState> thinByClass(StandState s, std::string_view itemList, int itemCount,
-                                    double basalAreaAfterCuts) {
+std::optional<Refusal> thinByClassInPlace(StandState& s, std::string_view itemList, int itemCount,
+                                          double basalAreaAfterCuts) {
     clearRemovals(s);
     std::string badItem;
     const auto items = parseThinItems(itemList, itemCount, &badItem);
@@ -172,7 +174,20 @@ StepOutcome<StandState> thinByClass(StandState s, std::string_view itemList, int
         s.totalVolumeRemoved += s.secondCellVolume;
     }
     s.basalAreaRemoved = s.initialBasalArea - basalAreaAfterCuts;
-    return finishThinning(s);
+    finishThinning(s);
+    return std::nullopt;
+}
+
+StepOutcome<StandState> thinToBasalArea(StandState stand, double target) {
+    if (auto refusal = thinToBasalAreaInPlace(stand, target)) return std::move(*refusal);
+    return stand;
+}
+
+StepOutcome<StandState> thinByClass(StandState stand, std::string_view items, int itemCount,
+                                    double basalAreaAfterCuts) {
+    if (auto refusal = thinByClassInPlace(stand, items, itemCount, basalAreaAfterCuts))
+        return std::move(*refusal);
+    return stand;
 }
 
 }  // namespace arbex

@@ -4,6 +4,7 @@
 // stand is summed again and its biomass recomputed for the trees left.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/forestry/stand_state.h"
@@ -25,5 +26,12 @@ StepOutcome<StandState> thinToBasalArea(StandState stand, double target);
 // computed it while they were typed.
 StepOutcome<StandState> thinByClass(StandState stand, std::string_view items, int itemCount,
                                     double basalAreaAfterCuts);
+
+// The same two on the stand itself, for a caller that keeps a copy to return
+// to (a document's command keeps a snapshot): a refused thinning leaves the
+// stand part way.
+std::optional<Refusal> thinToBasalAreaInPlace(StandState& stand, double target);
+std::optional<Refusal> thinByClassInPlace(StandState& stand, std::string_view items, int itemCount,
+                                          double basalAreaAfterCuts);
 
 }  // namespace arbex

@@ -59,10 +59,9 @@ bool initializeStand(StandDocument& document, bool biomassTables) {
     clearBiomass(s);
     std::vector<StandEntry> cells;
     for (const StandEntryLine& line : *entries) cells.push_back({line.species, line.dbhClass, line.trees});
-    InitializedStand filled = fillStand(s, cells);
-    s = filled.stand;
+    const bool treesBelowFiveInches = fillStandInPlace(s, cells);
 
-    if (biomassTables && filled.treesBelowFiveInches && !prompts.askYesNo(kSmallTreeQuestion)) return false;
+    if (biomassTables && treesBelowFiveInches && !prompts.askYesNo(kSmallTreeQuestion)) return false;
     if (const auto refusal = priorBasalAreaRefusal(s)) {
         prompts.showMessage(refusal->message);
         return false;

@@ -29,7 +29,7 @@ bool projectStand(StandDocument& document, bool biomassTables) {
     if (!document.prompts().runProjectDialog(dialog)) return false;
     const int years = dialog.projectionPeriod;
 
-    document.stand = growStand(document.stand, years);
+    growStandInPlace(document.stand, years);
     if (document.history.lastTable >= 0) document.history.latest().footnote += "\r\n-------------------";
     StepResult result = stepFigures(StepKind::Project, document.stand);
     if (!buildStandTables(document, biomassTables, &result)) return false;

@@ -17,9 +17,10 @@ void appendToLatestFootnote(StandDocument& document, const std::string& text) {
     if (document.history.lastTable >= 0) document.history.latest().footnote += text;
 }
 
-StepOutcome<StandState> thin(const StandState& stand, const ThinDialogData& dialog) {
-    if (dialog.automatic) return thinToBasalArea(stand, dialog.targetBasalArea);
-    return thinByClass(stand, dialog.manualItems, dialog.manualItemCount, dialog.currentBasalArea);
+// On the document's stand: a refused thinning is rolled back by the command.
+std::optional<Refusal> thin(StandState& stand, const ThinDialogData& dialog) {
+    if (dialog.automatic) return thinToBasalAreaInPlace(stand, dialog.targetBasalArea);
+    return thinByClassInPlace(stand, dialog.manualItems, dialog.manualItemCount, dialog.currentBasalArea);
 }
 
 }  // namespace
@@ -29,18 +30,17 @@ bool thinStand(StandDocument& document, bool biomassTables) {
     dialog.stand = &document.stand;
     if (!document.prompts().runThinDialog(dialog)) return false;
 
-    auto outcome = thin(document.stand, dialog);
-    if (const auto* refusal = std::get_if<Refusal>(&outcome)) {
+    // Both ways close the footnote of the stand before thinning alike, so a
+    // hand-thinned stand reads and saves as an automatically thinned one.
+    const std::string footnoteText =
+        "\r\n" +
+        printfString("Stand volume (cubic feet per acre): %.2f\r\n\r\n", document.stand.standVolume) +
+        kSeparator;
+    if (const auto refusal = thin(document.stand, dialog)) {
         document.prompts().showMessage(refusal->message);
         return false;
     }
-    // Both ways close the footnote of the stand before thinning alike, so a
-    // hand-thinned stand reads and saves as an automatically thinned one.
-    appendToLatestFootnote(document, "\r\n" +
-                                         printfString("Stand volume (cubic feet per acre): %.2f\r\n\r\n",
-                                                      document.stand.standVolume) +
-                                         kSeparator);
-    document.stand = std::get<StandState>(std::move(outcome));
+    appendToLatestFootnote(document, footnoteText);
     appendTreesRemovedTable(document);
     StepResult result = stepFigures(StepKind::Thin, document.stand);
     if (!buildStandTables(document, biomassTables, &result)) return false;
