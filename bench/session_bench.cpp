@@ -13,6 +13,7 @@
 #include "core/files/archive.h"
 #include "core/files/session_file.h"
 #include "core/forestry/species_table.h"
+#include "core/model/stand_run.h"
 #include "full_history.h"
 
 namespace {
@@ -33,13 +34,24 @@ public:
 
 SilentPrompts prompts;
 
+// A full stand (13 species in classes 1 to 30) initialized, thinned and
+// projected by the model, so that the session reader takes it.
+StandState projectedFullStand() {
+    StandDescription description;
+    for (int species = 1; species <= kSpeciesCount; ++species)
+        for (int dbhClass = 1; dbhClass <= kMaxDbhClass; ++dbhClass)
+            description.entries.push_back({species, dbhClass, 4.0});
+    description.age = 40.0;
+    description.site = SiteIndex{70.0};
+    const auto initialized = runInitialize(description);
+    const auto thinned = runThinning(std::get<SteppedStand>(initialized), 60.0);
+    return runProjection(std::get<SteppedStand>(thinned), 10).record;
+}
+
 std::unique_ptr<StandDocument> fullDocument() {
     auto document = std::make_unique<StandDocument>(prompts);
     bench::fillHistory(document->history);
-    document->stand.step = 4;
-    document->stand.basalAreaFactor = kBasalAreaFactor;
-    document->stand.entryList = "12.50 white oak 6 in.|3.25 red maple 10 in.|";
-    document->stand.entryCount = 2;
+    document->stand = projectedFullStand();
     return document;
 }
 

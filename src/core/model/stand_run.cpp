@@ -22,14 +22,14 @@ StepOutcome<SteppedStand> runInitialize(const StandDescription& description) {
     return stepped(StepKind::Initialize, std::get<InitializedStand>(std::move(outcome)).stand);
 }
 
-StepOutcome<SteppedStand> runThinning(const StandState& stand, double residualBasalArea) {
-    auto outcome = thinToBasalArea(stand, residualBasalArea);
+StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, double residualBasalArea) {
+    auto outcome = thinToBasalArea(stand.record, residualBasalArea);
     if (auto* refusal = std::get_if<Refusal>(&outcome)) return std::move(*refusal);
     return stepped(StepKind::Thin, std::get<StandState>(std::move(outcome)));
 }
 
-SteppedStand runProjection(const StandState& stand, int years) {
-    return stepped(StepKind::Project, growStand(stand, years));
+SteppedStand runProjection(const SteppedStand& stand, int years) {
+    return stepped(StepKind::Project, growStand(stand.record, years));
 }
 
 }  // namespace arbex

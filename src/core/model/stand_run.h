@@ -5,8 +5,8 @@
 //
 //   auto started = runInitialize(description);  // a SteppedStand, or a Refusal
 //   const SteppedStand& initialized = std::get<SteppedStand>(started);
-//   auto thinned = runThinning(initialized.record, 70.0);  // to 70 sq ft per acre
-//   SteppedStand grown = runProjection(std::get<SteppedStand>(thinned).record, 5);
+//   auto thinned = runThinning(initialized, 70.0);  // to 70 sq ft per acre
+//   SteppedStand grown = runProjection(std::get<SteppedStand>(thinned), 5);
 //
 // Units everywhere: trees per acre, DBH classes and top diameters in inches,
 // heights and site index in feet, ages and periods in years, basal area in
@@ -38,9 +38,9 @@ struct SteppedStand {
 StepOutcome<SteppedStand> runInitialize(const StandDescription& description);
 
 // Automatic thinning of an initialized stand to a residual basal area.
-StepOutcome<SteppedStand> runThinning(const StandState& stand, double residualBasalArea);
+StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, double residualBasalArea);
 
 // Growth of a thinned stand, or one entered after thinning, by 1 to 10 years.
-SteppedStand runProjection(const StandState& stand, int years);
+SteppedStand runProjection(const SteppedStand& stand, int years);
 
 }  // namespace arbex

@@ -63,7 +63,7 @@ TEST(StandSteps, TheFirstSimulationOfTheManual) {
     EXPECT_EQ(tenths(initialized.result.trees->total), "217.5");
     EXPECT_EQ(tenths(initialized.result.volume->total), "3592.2");
 
-    const SteppedStand thinned = valueOf(runThinning(initialized.record, 70.0));
+    const SteppedStand thinned = valueOf(runThinning(initialized, 70.0));
     EXPECT_EQ(thinned.stand().step, StandStep::Thinned);
     EXPECT_EQ(thinned.result.condition, StandCondition::AfterThinning);
     ASSERT_TRUE(thinned.result.removal);
@@ -74,7 +74,7 @@ TEST(StandSteps, TheFirstSimulationOfTheManual) {
     EXPECT_EQ(tenths(thinned.result.trees->total), "66.5");
     EXPECT_EQ(tenths(thinned.result.volume->total), "2250.4");
 
-    const SteppedStand grown = runProjection(thinned.record, 5);
+    const SteppedStand grown = runProjection(thinned, 5);
     EXPECT_EQ(grown.stand().step, StandStep::Projected);
     EXPECT_EQ(grown.stand().age, 35.0);
     EXPECT_EQ(grown.result.condition, StandCondition::Projected);
@@ -102,7 +102,7 @@ TEST(StandSteps, AStandEnteredAfterThinning) {
     const SteppedStand unknown = valueOf(runInitialize(d));
     EXPECT_FALSE(unknown.stand().basalAreaBeforeThinning);
     // The two growth equations differ, and so do the stands they grow.
-    EXPECT_NE(runProjection(known.record, 10).result.growth, runProjection(unknown.record, 10).result.growth);
+    EXPECT_NE(runProjection(known, 10).result.growth, runProjection(unknown, 10).result.growth);
 }
 
 struct RefusedDescription {
@@ -170,7 +170,7 @@ TEST(StandSteps, ThinningRefusals) {
     halves.age = 30.0;
     halves.site = SiteIndex{90.0};
     const SteppedStand fractions = valueOf(runInitialize(halves));
-    const auto unreachable = runThinning(fractions.record, 0.1);
+    const auto unreachable = runThinning(fractions, 0.1);
     ASSERT_TRUE(std::holds_alternative<Refusal>(unreachable));
     EXPECT_EQ(std::get<Refusal>(unreachable).reason, RefusalReason::ResidualUnreachable);
     EXPECT_EQ(
@@ -208,14 +208,13 @@ TEST(StandSteps, ThinningRefusals) {
 // one stand, give the results of one thread.
 TEST(StandSteps, StepsRunAtOnceOnOneStand) {
     const SteppedStand initialized = valueOf(runInitialize(mixedOak()));
-    const SteppedStand expected = runProjection(valueOf(runThinning(initialized.record, 70.0)).record, 5);
+    const SteppedStand expected = runProjection(valueOf(runThinning(initialized, 70.0)), 5);
 
     std::vector<StepResult> results(4);
     std::vector<std::thread> threads;
     for (StepResult& result : results) {
         threads.emplace_back([&] {
-            result =
-                runProjection(std::get<SteppedStand>(runThinning(initialized.record, 70.0)).record, 5).result;
+            result = runProjection(std::get<SteppedStand>(runThinning(initialized, 70.0)), 5).result;
         });
     }
     for (std::thread& t : threads) t.join();
@@ -234,8 +233,8 @@ TEST(StandSteps, TheDocumentsStepsGiveTheSameResults) {
     ASSERT_EQ(projectCommand(*f.document), CommandOutcome::Succeeded);
 
     const SteppedStand initialized = valueOf(runInitialize(mixedOak()));
-    const SteppedStand thinned = valueOf(runThinning(initialized.record, 70.0));
-    const SteppedStand grown = runProjection(thinned.record, 5);
+    const SteppedStand thinned = valueOf(runThinning(initialized, 70.0));
+    const SteppedStand grown = runProjection(thinned, 5);
     ASSERT_EQ(f.document->results.size(), 3u);
     EXPECT_EQ(f.document->results[0], initialized.result);
     EXPECT_EQ(f.document->results[1], thinned.result);
