@@ -41,7 +41,7 @@ public:
     // Lays out and repaints the first view.
     void refreshView() { view_->refreshView(); }
 
-    // Where the scratch files go; no folder means every snapshot fails.
+    // The per-user folder of the view's font file; none keeps the font unsaved.
     const AppDataFolder* appDataFolder() const { return appData_; }
     void setAppDataFolder(const AppDataFolder* folder) { appData_ = folder; }
 
