@@ -22,11 +22,12 @@ const std::string kHeader =
     "stand,step,operation,years,basal_area,trees_per_acre,volume,trees_removed,volume_removed,volume_"
     "growth,qmd,stocking,a_line_basal_area,b_line_basal_area,c_line_basal_area\r\n";
 
-// The fixture's 36.75 trees per acre with the basal area of each step, on the
+// The fixture's 36.75 trees per acre with the basal area of each step's
+// title (as the history gives it back: 12.35, 10.50, 11.26), on the
 // stocking chart: quadratic mean diameter, percent, A-, B- and C-line.
-const std::string kStockingAt12_35 = ",7.85,11.59,106.49,62.41,48.97";
+const std::string kStockingAt12_35 = ",7.85,11.60,106.50,62.41,48.97";
 const std::string kStockingAt10_50 = ",7.24,10.15,103.45,60.68,47.61";
-const std::string kStockingAt11_26 = ",7.49,10.75,104.76,61.43,48.20";
+const std::string kStockingAt11_26 = ",7.50,10.75,104.77,61.43,48.20";
 
 // The fixture stand through the three steps, with the tables and footnotes
 // the model operations leave.
@@ -115,7 +116,7 @@ TEST(CsvSummaryFile, NumbersPrintAsTheTablesShowThem) {
     const std::string kTinyStandStocking = ",357.06,41.00,169.58,90.06,70.66";
     std::string records;
     appendSummaryCsvRecords(records, "s", steps, ",ok,");
-    EXPECT_EQ(records, "s,1,thin,," + printfString("%.2f", 69.535) + ",0.1,16777216,151,1e-07,," +
+    EXPECT_EQ(records, "s,1,thin,," + printfString("%.2f", 69.535) + ",0.1,16777216,151,1e-07," +
                            kTinyStandStocking + ",ok,\r\n" + "s,2,project,10,-0.00,,,,,312.40,,,,,,ok,\r\n");
 }
 
