@@ -28,7 +28,7 @@ using batch_testing::readFile;
 constexpr const char* kTableHeader = "stand,table,kind,title,dbh_class,species,quantity,value\r\n";
 constexpr const char* kSummaryHeader =
     "stand,step,operation,years,basal_area,trees_per_acre,volume,trees_removed,volume_removed,volume_growth,"
-    "status,message\r\n";
+    "qmd,stocking,a_line_basal_area,b_line_basal_area,c_line_basal_area,status,message\r\n";
 
 std::string withoutHeader(const std::string& text) { return text.substr(text.find("\r\n") + 2); }
 
@@ -180,12 +180,13 @@ TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
         "write it (\"n.red oak\"), a dialog label (\"northern red oak\") or a two-letter code (\"no\")";
 
     EXPECT_EQ(readFile(tables), kTableHeader + a.tables + high.tables + b.tables);
-    EXPECT_EQ(readFile(summary), kSummaryHeader + withStatus(a.summary, ",ok,") +
-                                     withStatus(high.summary, ",refused,\"" + highMessage + "\"") +
-                                     "Typo,,,,,,,,,,refused,\"" + doubledQuotes(typoMessage) + "\"\r\n" +
-                                     withStatus(b.summary, ",ok,") +
-                                     "Crowded,,,,,,,,,,refused,\"line 9, column tpa: The total Trees/acre is "
-                                     "limited to 1800.\"\r\n");
+    EXPECT_EQ(readFile(summary),
+              kSummaryHeader + withStatus(a.summary, ",ok,") +
+                  withStatus(high.summary, ",refused,\"" + highMessage + "\"") +
+                  "Typo,,,,,,,,,,,,,,,refused,\"" + doubledQuotes(typoMessage) + "\"\r\n" +
+                  withStatus(b.summary, ",ok,") +
+                  "Crowded,,,,,,,,,,,,,,,refused,\"line 9, column tpa: The total Trees/acre is "
+                  "limited to 1800.\"\r\n");
     EXPECT_EQ(inventory.err, "arbex-batch: stand \"High\" refused: " + highMessage + "\n" +
                                  "arbex-batch: stand \"Typo\" refused: " + typoMessage + "\n" +
                                  "arbex-batch: stand \"Crowded\" refused: line 9, column tpa: The total "

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/files/csv_fields.h"
+#include "core/model/stocking.h"
 #include "core/text/printf_string.h"
 
 namespace arbex {
@@ -46,9 +47,22 @@ void appendRecord(std::string& out, std::string_view stand, int number, const St
     appendCellField(out, step.removal ? std::optional<float>(step.removal->trees) : std::nullopt);
     appendCellField(out, step.removal ? std::optional<float>(step.removal->volume) : std::nullopt);
     appendPrintedField(out, step.growth ? std::optional<double>(step.growth->volumeGrowth) : std::nullopt);
+    appendStockingFields(out, step);
 }
 
 }  // namespace
+
+void appendStockingFields(std::string& out, const StepResult& step) {
+    const std::optional<Stocking> s = stockingOf(step);
+    const auto field = [&](double Stocking::*member) {
+        appendPrintedField(out, s ? std::optional<double>((*s).*member) : std::nullopt);
+    };
+    field(&Stocking::quadraticMeanDiameter);
+    field(&Stocking::percent);
+    field(&Stocking::aLineBasalArea);
+    field(&Stocking::bLineBasalArea);
+    field(&Stocking::cLineBasalArea);
+}
 
 void appendSummaryCsvHeader(std::string& out) {
     for (const SummaryCsvColumn& column : kSummaryCsvColumns) {

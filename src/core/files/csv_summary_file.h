@@ -19,7 +19,7 @@ struct SummaryCsvColumn {
 };
 
 // The columns in file order; every record fills them in this order.
-inline constexpr std::array<SummaryCsvColumn, 10> kSummaryCsvColumns{{
+inline constexpr std::array<SummaryCsvColumn, 15> kSummaryCsvColumns{{
     {"stand", "", "the stand's name"},
     {"step", "", "the step's number in the history, from 1"},
     {"operation", "", "initialize, thin or project"},
@@ -30,7 +30,16 @@ inline constexpr std::array<SummaryCsvColumn, 10> kSummaryCsvColumns{{
     {"trees_removed", "trees per acre", "a thinning's Trees Removed total"},
     {"volume_removed", "cu ft per acre", "a thinning's Trees Removed total"},
     {"volume_growth", "cu ft per acre", "a projection's volume growth, \"%.2f\""},
+    {"qmd", "in.", "the quadratic mean diameter of the stand after the step, \"%.2f\""},
+    {"stocking", "percent", "its percent stocking on the upland central hardwoods chart, \"%.2f\""},
+    {"a_line_basal_area", "sq ft per acre", "the chart's A-line (100 %) at that diameter, \"%.2f\""},
+    {"b_line_basal_area", "sq ft per acre", "the chart's B-line at that diameter, \"%.2f\""},
+    {"c_line_basal_area", "sq ft per acre", "the chart's C-line at that diameter, \"%.2f\""},
 }};
+
+// The stocking columns' fields (",qmd,stocking,a,b,c", empty fields for no
+// stocking), for a file that reports a stand's stocking the same way.
+void appendStockingFields(std::string& out, const StepResult& step);
 
 // The header line, line end included.
 void appendSummaryCsvHeader(std::string& out);

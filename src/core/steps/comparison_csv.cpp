@@ -9,7 +9,8 @@ namespace {
 
 constexpr std::string_view kHeader =
     "stand,years,basal_area_before,target,status,residual_basal_area,trees_removed,volume_removed,"
-    "basal_area,trees_per_acre,volume,volume_growth,basal_area_growth,message";
+    "basal_area,trees_per_acre,volume,volume_growth,basal_area_growth,message,"
+    "stocking_thinned,stocking_projected";
 
 void appendText(std::string& out, std::string_view text) {
     out += ',';
@@ -37,6 +38,8 @@ void appendScenario(std::string& out, std::string_view stand, const ThinningComp
     appendText(out, printedFigure(s.volumeGrowth));
     appendText(out, printedFigure(s.basalAreaGrowth));
     appendText(out, s.message);
+    appendText(out, printedFigure(s.stockingThinned));
+    appendText(out, printedFigure(s.stockingProjected));
     out += kCsvLineEnd;
 }
 

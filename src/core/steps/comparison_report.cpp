@@ -8,7 +8,7 @@ namespace arbex {
 
 namespace {
 
-constexpr int kColumnWidth = 10;  // characters; a row of ten fits 110 columns
+constexpr int kColumnWidth = 10;  // characters; a row of twelve fits 132 columns
 
 // A cell as the stand, stock and Trees Removed tables show it.
 std::string cellText(const std::optional<float>& value) {
@@ -48,13 +48,15 @@ std::string printedFigure(const std::optional<double>& value) {
 
 const std::array<const char*, kComparisonColumns>& comparisonHeadings() {
     static const std::array<const char*, kComparisonColumns> headings = {
-        "Target\nBA",      "\nStatus", "Residual\nBA",   "Trees\nremoved", "Volume\nremoved", "Projected\nBA",
-        "Trees\nper acre", "\nVolume", "Volume\ngrowth", "BA\ngrowth",     "\nMessage"};
+        "Target\nBA",      "\nStatus",      "Residual\nBA",      "Trees\nremoved",
+        "Volume\nremoved", "Projected\nBA", "Trees\nper acre",   "\nVolume",
+        "Volume\ngrowth",  "BA\ngrowth",    "Stocking\nthinned", "Stocking\nprojected",
+        "\nMessage"};
     return headings;
 }
 
 std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningScenario& s) {
-    if (s.refused) return {s.target, "refused", {}, {}, {}, {}, {}, {}, {}, {}, s.message};
+    if (s.refused) return {s.target, "refused", {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, s.message};
     return {s.target,
             "ok",
             printedFigure(s.residualBasalArea),
@@ -65,6 +67,8 @@ std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningSce
             cellText(s.volume),
             printedFigure(s.volumeGrowth),
             printedFigure(s.basalAreaGrowth),
+            printedFigure(s.stockingThinned),
+            printedFigure(s.stockingProjected),
             s.message};
 }
 

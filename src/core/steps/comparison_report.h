@@ -14,10 +14,10 @@
 namespace arbex {
 
 // The numbers' columns, then the message of a refusal or the range note.
-inline constexpr int kComparisonNumberColumns = 10;
+inline constexpr int kComparisonNumberColumns = 12;
 inline constexpr int kComparisonColumns = kComparisonNumberColumns + 1;
 
-// A basal area or growth as the tables print it ("%.2f"); empty when none.
+// A basal area, growth or percent stocking as the tables print it ("%.2f"); empty when none.
 std::string printedFigure(const std::optional<double>& value);
 
 // Column headings, each two lines separated by "\n".

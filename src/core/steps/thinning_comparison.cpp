@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/document/stand_document.h"
+#include "core/model/stocking.h"
 #include "core/steps/model_commands.h"
 #include "core/steps/scenario_prompts.h"
 
@@ -36,6 +37,11 @@ void copyDocument(const StandDocument& from, StandDocument& to) {
     to.results = from.results;
 }
 
+std::optional<double> stockingPercent(const StepResult& step) {
+    const std::optional<Stocking> stocking = stockingOf(step);
+    return stocking ? std::optional<double>(stocking->percent) : std::nullopt;
+}
+
 std::optional<float> standTotal(const std::optional<SpeciesClassTable>& table) {
     return table ? std::optional<float>(table->total) : std::nullopt;
 }
@@ -49,11 +55,13 @@ void readResults(const std::vector<StepResult>& results, ThinningScenario& scena
         scenario.residualBasalArea = thin.removal->residualBasalArea;
         scenario.treesRemoved = thin.removal->trees;
         scenario.volumeRemoved = thin.removal->volume;
+        scenario.stockingThinned = stockingPercent(thin);
     }
     if (project.kind != StepKind::Project) return;
     scenario.basalArea = project.basalArea;
     scenario.treesPerAcre = standTotal(project.trees);
     scenario.volume = standTotal(project.volume);
+    scenario.stockingProjected = stockingPercent(project);
     if (project.growth) {
         scenario.volumeGrowth = project.growth->volumeGrowth;
         scenario.basalAreaGrowth = project.growth->basalAreaGrowth;

@@ -38,6 +38,8 @@ struct ThinningScenario {
     std::optional<float> volume;              // cu ft per acre, projected stock table total
     std::optional<double> volumeGrowth;       // cu ft per acre over the period
     std::optional<double> basalAreaGrowth;    // sq ft per acre over the period
+    std::optional<double> stockingThinned;    // percent stocking of the stand left by the thinning
+    std::optional<double> stockingProjected;  // percent stocking at the end of the period
 };
 
 struct ThinningComparison {

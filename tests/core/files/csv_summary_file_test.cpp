@@ -20,7 +20,14 @@ using testing::StandFixture;
 
 const std::string kHeader =
     "stand,step,operation,years,basal_area,trees_per_acre,volume,trees_removed,volume_removed,volume_"
-    "growth\r\n";
+    "growth,qmd,stocking,a_line_basal_area,b_line_basal_area,c_line_basal_area\r\n";
+
+// The fixture's 36.75 trees per acre with the basal area of each step's
+// title (as the history gives it back: 12.35, 10.50, 11.26), on the
+// stocking chart: quadratic mean diameter, percent, A-, B- and C-line.
+const std::string kStockingAt12_35 = ",7.85,11.60,106.50,62.41,48.97";
+const std::string kStockingAt10_50 = ",7.24,10.15,103.45,60.68,47.61";
+const std::string kStockingAt11_26 = ",7.50,10.75,104.77,61.43,48.20";
 
 // The fixture stand through the three steps, with the tables and footnotes
 // the model operations leave.
@@ -64,21 +71,19 @@ TEST(CsvSummaryFile, OneRecordPerStepWithTheNumbersItsTablesShow) {
     ASSERT_TRUE(buildStandTables(*f.document));
     thin(f);
     project(f, 5);
-    const std::string steps =
-        "Oak ridge,1,initialize,,12.35,36.75,40.873,,,\r\n"
-        "Oak ridge,2,thin,,10.50,36.75,40.873,4,23.45,\r\n"
-        "Oak ridge,3,project,5,11.26,36.75,40.873,,,3.21\r\n";
+    const std::string steps = "Oak ridge,1,initialize,,12.35,36.75,40.873,,," + kStockingAt12_35 + "\r\n" +
+                              "Oak ridge,2,thin,,10.50,36.75,40.873,4,23.45," + kStockingAt10_50 + "\r\n" +
+                              "Oak ridge,3,project,5,11.26,36.75,40.873,,,3.21" + kStockingAt11_26 + "\r\n";
     EXPECT_EQ(summaryCsvText("Oak ridge", stepResultsFromTables(f.history)), kHeader + steps);
 
     // A new Initialize writes its separator over the projection's footnote:
     // the growth is no longer in the history, so the summary has none.
     reinitialize(f);
     EXPECT_EQ(summaryCsvText("Oak, ridge", stepResultsFromTables(f.history)),
-              kHeader +
-                  "\"Oak, ridge\",1,initialize,,12.35,36.75,40.873,,,\r\n"
-                  "\"Oak, ridge\",2,thin,,10.50,36.75,40.873,4,23.45,\r\n"
-                  "\"Oak, ridge\",3,project,5,11.26,36.75,40.873,,,\r\n"
-                  "\"Oak, ridge\",4,initialize,,12.35,36.75,40.873,,,\r\n");
+              kHeader + "\"Oak, ridge\",1,initialize,,12.35,36.75,40.873,,," + kStockingAt12_35 + "\r\n" +
+                  "\"Oak, ridge\",2,thin,,10.50,36.75,40.873,4,23.45," + kStockingAt10_50 + "\r\n" +
+                  "\"Oak, ridge\",3,project,5,11.26,36.75,40.873,,," + kStockingAt11_26 + "\r\n" +
+                  "\"Oak, ridge\",4,initialize,,12.35,36.75,40.873,,," + kStockingAt12_35 + "\r\n");
 }
 
 TEST(CsvSummaryFile, AnEmptyHistoryGivesTheHeaderAlone) {
@@ -105,10 +110,14 @@ TEST(CsvSummaryFile, NumbersPrintAsTheTablesShowThem) {
     project.basalArea = -0.0;
     project.growth = Growth{0.76, 44.08, 312.404999};
     const std::vector<StepResult> steps{thin, project};
+    // 0.1 tree of 357 in. holding 69.535 square feet: on the chart's lines
+    // far beyond its diameters, the equations extended; a stand without
+    // trees has no stocking.
+    const std::string kTinyStandStocking = ",357.06,41.00,169.58,90.06,70.66";
     std::string records;
     appendSummaryCsvRecords(records, "s", steps, ",ok,");
-    EXPECT_EQ(records, "s,1,thin,," + printfString("%.2f", 69.535) + ",0.1,16777216,151,1e-07,,ok,\r\n" +
-                           "s,2,project,10,-0.00,,,,,312.40,ok,\r\n");
+    EXPECT_EQ(records, "s,1,thin,," + printfString("%.2f", 69.535) + ",0.1,16777216,151,1e-07," +
+                           kTinyStandStocking + ",ok,\r\n" + "s,2,project,10,-0.00,,,,,312.40,,,,,,ok,\r\n");
 }
 
 TEST(CsvSummaryFile, FieldsOfTablesNotInTheHistoryStayEmpty) {
@@ -117,7 +126,7 @@ TEST(CsvSummaryFile, FieldsOfTablesNotInTheHistoryStayEmpty) {
     f.history.dropLastTable();       // no stock table
     f.history.latest().lastRow = 0;  // no total row
     EXPECT_EQ(summaryCsvText("s", stepResultsFromTables(f.history)),
-              kHeader + "s,1,initialize,,12.35,,,,,\r\n");
+              kHeader + "s,1,initialize,,12.35,,,,,,,,,,\r\n");
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ TEST(ComparisonCsv, PrintedNumbersAsPrintedCellsShortestRefusalsQuoted) {
     reached.volume = 2000.25f;
     reached.volumeGrowth = 312.4;
     reached.basalAreaGrowth = 10.79;
+    reached.stockingThinned = 52.126;
+    reached.stockingProjected = 61.0;
     ThinningScenario refused;
     refused.target = "1000";
     refused.refused = true;
@@ -29,11 +31,13 @@ TEST(ComparisonCsv, PrintedNumbersAsPrintedCellsShortestRefusalsQuoted) {
     EXPECT_EQ(
         comparisonCsvText("oak, north \"A\"", comparison),
         "stand,years,basal_area_before,target,status,residual_basal_area,trees_removed,volume_removed,"
-        "basal_area,trees_per_acre,volume,volume_growth,basal_area_growth,message\r\n"
+        "basal_area,trees_per_acre,volume,volume_growth,basal_area_growth,message,stocking_thinned,stocking_"
+        "projected\r\n"
         "\"oak, north \"\"A\"\"\",5,122.80,60,ok,59.33,0.1,1234.5,70.12,16777216,2000.25,312.40,10.79,"
-        "This model was based on residual basal areas of 31 to 107 square feet.  The target was kept.\r\n"
+        "This model was based on residual basal areas of 31 to 107 square feet.  The target was kept.,52.13,"
+        "61.00\r\n"
         "\"oak, north \"\"A\"\"\",5,122.80,1000,refused,,,,,,,,,"
-        "\"Please enter a real number, \"\"from\"\" 31\nto 122.80\"\r\n");
+        "\"Please enter a real number, \"\"from\"\" 31\nto 122.80\",,\r\n");
 }
 
 TEST(ComparisonCsv, NoScenariosIsTheHeaderAlone) {
