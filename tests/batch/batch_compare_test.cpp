@@ -180,7 +180,7 @@ TEST_F(BatchFixture, ComparisonCsvHoldsEveryScenarioOfTheRun) {
     EXPECT_NE(expected.find("\r\nnorth 40,5,122.80,60,ok,59.33,"), std::string::npos) << expected;
     EXPECT_NE(
         expected.find(
-            "\r\nnorth 40,5,122.80,1000,refused,,,,,,,,,Please enter a real number from 31 to 122.80\r\n"),
+            "\r\nnorth 40,5,122.80,1000,refused,,,,,,,,,Please enter a real number from 31 to 122.80,,\r\n"),
         std::string::npos)
         << expected;
 

@@ -29,6 +29,7 @@
 #include <cmath>
 
 #include "core/forestry/stand_state.h"
+#include "core/text/printed_value.h"
 
 namespace arbex {
 namespace {
@@ -86,7 +87,9 @@ std::optional<Stocking> stockingOf(double treesPerAcre, double basalArea) {
 
 std::optional<Stocking> stockingOf(const StepResult& result) {
     if (!result.trees || !result.basalArea) return std::nullopt;
-    return stockingOf(result.trees->total, *result.basalArea);
+    // The basal area as the title prints it, which is all a session keeps:
+    // a reopened document reports the same stocking as the one just run.
+    return stockingOf(result.trees->total, printedValue(*result.basalArea, 2));
 }
 
 ChartPoint onStockingLine(double percent, double quadraticMeanDiameter) {

@@ -34,7 +34,7 @@ struct Stocking {
 std::optional<Stocking> stockingOf(double treesPerAcre, double basalArea);
 
 // The same for the stand a step left (its stand table's total trees and its
-// title's basal area); no value when the result has neither.
+// title's basal area as printed); no value when the result has neither.
 std::optional<Stocking> stockingOf(const StepResult& result);
 
 // The chart's lines: the trees per acre and basal area of a stand of a given

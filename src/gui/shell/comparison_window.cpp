@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -94,7 +95,10 @@ void ComparisonWindow::fitToTable() {
     for (int r = 0; r < rows; ++r) tableHeight += table_->rowHeight(r);
 
     const QMargins margins = layout()->contentsMargins();
-    const QSize screen = this->screen() ? this->screen()->availableGeometry().size() : QSize(1024, 768);
+    // The screen less the window's frame (known once it is shown).
+    const QSize windowFrame = frameGeometry().size() - size();
+    const QSize screen =
+        (this->screen() ? this->screen()->availableGeometry().size() : QSize(1024, 768)) - windowFrame;
     const int tableRoom = tableWidth + margins.left() + margins.right();
     const int width = std::max(tableRoom, kChartsWidth);
     // A table wider than the screen scrolls sideways, under a bar of its own.
@@ -103,6 +107,11 @@ void ComparisonWindow::fitToTable() {
     table_->setMaximumHeight(scrolls ? QWIDGETSIZE_MAX : tableHeight);
     const int height = layout()->totalMinimumSize().height() + kChartsHeight - kChartsMinimumHeight;
     resize(QSize(width, height).boundedTo(screen));
+}
+
+void ComparisonWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitToTable();
 }
 
 void ComparisonWindow::fillTable() {

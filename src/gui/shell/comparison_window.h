@@ -29,6 +29,10 @@ signals:
     // Export as CSV...: the document that owns the window asks for the file.
     void exportCsvRequested();
 
+protected:
+    // Fits the window again once the window system has framed it.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fillTable();
     void fitToTable();

@@ -110,10 +110,10 @@ TEST(CsvSummaryFile, NumbersPrintAsTheTablesShowThem) {
     project.basalArea = -0.0;
     project.growth = Growth{0.76, 44.08, 312.404999};
     const std::vector<StepResult> steps{thin, project};
-    // 0.1 tree of 357 in. holding 69.535 square feet: on the chart's lines
-    // far beyond its diameters, the equations extended; a stand without
-    // trees has no stocking.
-    const std::string kTinyStandStocking = ",357.06,41.00,169.58,90.06,70.66";
+    // 0.1 tree of 357 in. holding the 69.53 square feet the title prints:
+    // on the chart's lines far beyond its diameters, the equations
+    // extended; a stand without trees has no stocking.
+    const std::string kTinyStandStocking = ",357.05,41.00,169.58,90.06,70.66";
     std::string records;
     appendSummaryCsvRecords(records, "s", steps, ",ok,");
     EXPECT_EQ(records, "s,1,thin,," + printfString("%.2f", 69.535) + ",0.1,16777216,151,1e-07," +
