@@ -119,10 +119,23 @@ void checkInventoryCombinations(const BatchOptions& o) {
     if (!o.tableCsv && !o.summaryCsv) throw UsageError("--inventory needs --csv or --summary-csv, or both");
 }
 
+// A stocking target is the thinning's one target, for one stand.
+void checkStockingTarget(const BatchOptions& o) {
+    if (!o.thinsToStocking()) return;
+    if (o.thinToStocking && o.thinToBLine)
+        throw UsageError("--thin-to-stocking and --thin-to-b-line cannot be combined");
+    if (o.thinTo || !o.manualThin.empty())
+        throw UsageError(
+            "--thin-to-stocking and --thin-to-b-line cannot be combined with --thin-to or --thin");
+    if (o.source == StandSource::Inventory)
+        throw UsageError("--thin-to-stocking and --thin-to-b-line go with one stand, not with --inventory");
+}
+
 void checkCombinations(const BatchOptions& o) {
     if (o.source == StandSource::None) throw UsageError(kOneSource);
     checkComparison(o);
     if (o.thinTo && !o.manualThin.empty()) throw UsageError("--thin-to and --thin cannot be combined");
+    checkStockingTarget(o);
     if (o.volume && *o.volume != "ob" && *o.volume != "ib") throw UsageError("--volume takes ob or ib");
     if (o.tableCsv && o.tableCsv == o.summaryCsv) {
         throw UsageError(*o.tableCsv == "-" ? "only one of --csv and --summary-csv can go to standard output"
@@ -227,6 +240,8 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--dominant-height",
          [&](const std::string& v) { setNumber(o.dominantHeight, v, "--dominant-height"); }},
         {"--thin-to", [&](const std::string& v) { setNumber(o.thinTo, v, "--thin-to"); }},
+        {"--thin-to-stocking",
+         [&](const std::string& v) { setNumber(o.thinToStocking, v, "--thin-to-stocking"); }},
         {"--project", [&](const std::string& v) { setNumber(o.projectYears, v, "--project"); }},
         {"--compare-thin-to",
          [&](const std::string& v) {
@@ -243,6 +258,7 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
     const std::map<std::string, bool BatchOptions::*> flags = {
         {"--thinned", &BatchOptions::thinned},
         {"--biomass", &BatchOptions::biomass},
+        {"--thin-to-b-line", &BatchOptions::thinToBLine},
         {"--quiet", &BatchOptions::quiet},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -308,6 +324,10 @@ one of --top-diameter and --top-height, as the dialog does):
 
 Steps (run in the order Initialize, Thin, Project):
   --thin-to BA               automatic thinning to a residual basal area
+  --thin-to-stocking P       automatic thinning to the residual basal area that
+                             leaves the stand at P percent stocking (the chart
+                             for upland central hardwoods; A-line = 100)
+  --thin-to-b-line           the same, to the B-line at the stand's diameter
   --thin "DBH:SPECIES:TPA"   manual thinning of one class (repeatable)
   --project YEARS            growth projection of 1 to 10 years
   --biomass                  also produce the biomass tables

@@ -54,6 +54,10 @@ struct BatchOptions {
     std::optional<std::string> age, siteIndex, dominantHeight;
 
     std::optional<std::string> thinTo;  // automatic target
+    // Automatic thinning to a percent stocking (--thin-to-stocking) or to
+    // the B-line (--thin-to-b-line) of the stocking chart.
+    std::optional<std::string> thinToStocking;
+    bool thinToBLine = false;
     std::vector<ManualThinOption> manualThin;
     std::optional<std::string> projectYears;
     bool biomass = false;
@@ -73,7 +77,8 @@ struct BatchOptions {
 
     bool csvToStandardOutput() const { return tableCsv == "-" || summaryCsv == "-"; }
 
-    bool thins() const { return thinTo.has_value() || !manualThin.empty(); }
+    bool thinsToStocking() const { return thinToStocking.has_value() || thinToBLine; }
+    bool thins() const { return thinTo.has_value() || !manualThin.empty() || thinsToStocking(); }
     bool compares() const { return !compareTargets.empty(); }
 };
 

@@ -144,9 +144,9 @@ bool BatchPrompts::runInitialDialog(InitialDialogData& data) {
 
 bool BatchPrompts::runThinDialog(ThinDialogData& data) {
     ThinDialogRules dialog(data);
-    if (options_.thinTo) {
+    if (const auto target = thinTarget_ ? thinTarget_ : options_.thinTo) {
         dialog.setAutomatic(true);
-        dialog.setTargetText(*options_.thinTo);
+        dialog.setTargetText(*target);
     }
     for (const auto& item : options_.manualThin) {
         const std::string prefix = classLinePrefix(item.dbhClass, item.species);

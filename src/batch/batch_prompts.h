@@ -56,6 +56,10 @@ public:
     // the dialog's message: "line 4, column age: Please enter ...".
     void setValuePlaces(ValuePlaces places) { places_ = std::move(places); }
 
+    // The automatic thinning's target as typed into the Thinning dialog, in
+    // place of --thin-to: what a stocking target became.
+    void setThinTarget(std::string text) { thinTarget_ = std::move(text); }
+
     // A refusal of the person's own: said on standard error after
     // "arbex-batch: ", also with --quiet; the dialog is then cancelled.
     bool refuse(const std::string& why);
@@ -80,6 +84,7 @@ private:
     int messages_ = 0;
     int initialRuns_ = 0;
     std::string lastMessage_;
+    std::optional<std::string> thinTarget_;
     bool lastMessageSaid_ = false;
     ValuePlaces places_;
 };

@@ -1,6 +1,8 @@
 #include "batch/stand_run.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -9,7 +11,9 @@
 #include "core/document/stand_document.h"
 #include "core/files/session_file.h"
 #include "core/files/stand_table_file.h"
+#include "core/model/thin_to_stocking.h"
 #include "core/steps/model_commands.h"
+#include "core/text/lenient_number.h"
 
 namespace arbex::batch {
 
@@ -40,12 +44,32 @@ bool openSession(StandDocument& document, const BatchOptions& o, BatchPrompts& p
     return read.status == SessionReadStatus::Ok;
 }
 
+// A stocking target becomes the residual basal area whose thinning leaves
+// the stand at it, said in a line and typed into the Thinning dialog as a
+// basal-area target is, in full so that nothing of it is rounded away.
+bool takeStockingTarget(const StandDocument& document, const BatchOptions& o, BatchPrompts& prompts) {
+    StockingTarget target = BLineTarget{};
+    if (o.thinToStocking) target = readLeadingNumber(*o.thinToStocking);
+    const StepOutcome<double> residual = residualBasalAreaForStocking(document.stand, target);
+    if (const auto* refusal = std::get_if<Refusal>(&residual)) {
+        prompts.showMessage(refusal->message);
+        return false;
+    }
+    const double basalArea = std::get<double>(residual);
+    prompts.showMessage(stockingTargetLine(target, basalArea));
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), basalArea);
+    prompts.setThinTarget(std::string(text.data(), written.ptr));
+    return true;
+}
+
 // The steps after the stand's source; false when one of them was refused.
 bool runSteps(StandDocument& document, const BatchOptions& o, BatchPrompts& prompts, std::ostream& errors) {
     if (o.source != StandSource::Session) {
         if (o.source == StandSource::StandFile) prompts.openFiles.push_back(o.standFile);
         if (!succeeded(initializeCommand(document))) return false;
     }
+    if (o.thinsToStocking() && !takeStockingTarget(document, o, prompts)) return false;
     if (o.thins() && !succeeded(thinCommand(document))) return false;
     // A comparison projects each scenario on its own copy, never the stand itself.
     if (o.projectYears && !o.compares() && !succeeded(projectCommand(document))) return false;

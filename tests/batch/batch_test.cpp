@@ -7,6 +7,7 @@
 #include "core/files/session_file.h"
 #include "core/files/session_results.h"
 #include "core/files/stand_table_file.h"
+#include "core/model/thin_to_stocking.h"
 #include "core/steps/initialize_stand.h"
 #include "core/steps/model_commands.h"
 #include "core/steps/operation_fixture.h"
@@ -318,6 +319,12 @@ TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
         withMixed({"--csv", "run.csv", "--summary-csv", "run.csv"}),
         withMixed({"--csv", ""}),
         withMixed({"--name", "a", "--name", "b"}),
+        withMixed({"--thin-to-stocking", "60", "--thin-to-b-line"}),
+        withMixed({"--thin-to-stocking", "60", "--thin-to", "60"}),
+        withMixed({"--thin-to-b-line", "--thin", "10:bc:5"}),
+        withMixed({"--thin-to-stocking", "sixty"}),
+        withMixed({"--thin-to-b-line=yes"}),
+        {"--stand", example("oak_stand_after_thinning.stb"), "--thin-to-b-line"},
     };
     const BatchRun help = run({"--help"});
     EXPECT_EQ(help.status, 0);
@@ -339,6 +346,42 @@ TEST_F(BatchFixture, ArgumentsThatCannotBeUnderstood) {
         EXPECT_EQ(r.err.find('\n'), why) << line << r.err;
         EXPECT_EQ(r.err.substr(why + 2), help.out) << line;
     }
+}
+
+// A stocking target is said as the residual basal area it became, and the
+// run is then the run of that basal-area target, byte for byte.
+TEST_F(BatchFixture, AStockingTargetThinsToTheBasalAreaThatLeavesIt) {
+    const std::string stand = example("mixed_oak_before_thinning.stb");
+    struct Case {
+        std::vector<std::string> target;
+        StockingTarget stocking;
+    };
+    for (const Case& c :
+         {Case{{"--thin-to-stocking", "60"}, 60.0}, Case{{"--thin-to-b-line"}, BLineTarget{}}}) {
+        const BatchRun byStocking = run(with({"--stand", stand, "--project", "5"}, c.target));
+        ASSERT_EQ(byStocking.status, 0) << byStocking.err;
+
+        operation_testing::DocumentFixture f;
+        f.answerInitializeFromFile(stand);
+        ASSERT_EQ(initializeCommand(*f.document), CommandOutcome::Succeeded);
+        const StepOutcome<double> residual = residualBasalAreaForStocking(f.stand(), c.stocking);
+        ASSERT_TRUE(std::holds_alternative<double>(residual));
+        const std::string line = stockingTargetLine(c.stocking, std::get<double>(residual));
+        const std::size_t said = byStocking.err.find(line + "\n");
+        EXPECT_NE(said, std::string::npos) << byStocking.err;
+
+        const BatchRun byBasalArea = run({"--stand", stand, "--project", "5", "--thin-to",
+                                          printfString("%.17g", std::get<double>(residual))});
+        ASSERT_EQ(byBasalArea.status, 0) << byBasalArea.err;
+        EXPECT_EQ(byStocking.out, byBasalArea.out);
+        std::string withoutLine = byStocking.err;
+        if (said != std::string::npos) withoutLine.erase(said, line.size() + 1);
+        EXPECT_EQ(withoutLine, byBasalArea.err);
+    }
+    // The stand is at about 106 % before thinning: 110 % is refused.
+    const BatchRun above = run({"--stand", stand, "--thin-to-stocking", "110"});
+    EXPECT_EQ(above.status, 1);
+    EXPECT_NE(above.err.find("110"), std::string::npos) << above.err;
 }
 
 // Runs side by side, each on its own stand, each thinning refused and rolled
