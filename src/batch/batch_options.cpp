@@ -127,8 +127,6 @@ void checkStockingTarget(const BatchOptions& o) {
     if (o.thinTo || !o.manualThin.empty())
         throw UsageError(
             "--thin-to-stocking and --thin-to-b-line cannot be combined with --thin-to or --thin");
-    if (o.source == StandSource::Inventory)
-        throw UsageError("--thin-to-stocking and --thin-to-b-line go with one stand, not with --inventory");
 }
 
 void checkCombinations(const BatchOptions& o) {
@@ -368,8 +366,9 @@ output in place of the tables' text:
 Inventories: the file is CSV with a header line; its columns, in any order
 and any case, are stand, species, dbh and tpa on every row, and optionally
 the stand's own settings volume, top_diameter, top_height, stump, age,
-site_index, dominant_height, thinned (yes or no), prior_ba, thin_to and
-project, which override the options above for that stand. Each stand runs
+site_index, dominant_height, thinned (yes or no), prior_ba, thin_to,
+thin_to_stocking (a percent or b-line) and project, which override the
+options above for that stand. Each stand runs
 as "--entry ..." with its settings would; the CSV files hold the stands in
 the order of their first rows, and the summary ends in the columns status
 (ok or refused) and message. --thin and --compare-thin-to are not offered.

@@ -29,15 +29,17 @@ enum class InventoryColumn : int {
     PriorBa,
     ThinTo,
     Project,
+    ThinToStocking,  // a percent stocking or "b-line"
 };
-inline constexpr int kInventoryColumnCount = 15;
+inline constexpr int kInventoryColumnCount = 16;
 inline constexpr int kRequiredColumnCount = 4;
 
 // Names as the header line gives them (case does not count).
 inline constexpr std::array<std::string_view, kInventoryColumnCount> kInventoryColumnNames{
     "stand",           "species",    "dbh",      "tpa",     "volume",
     "top_diameter",    "top_height", "stump",    "age",     "site_index",
-    "dominant_height", "thinned",    "prior_ba", "thin_to", "project"};
+    "dominant_height", "thinned",    "prior_ba", "thin_to", "project",
+    "thin_to_stocking"};
 
 constexpr std::string_view columnName(InventoryColumn column) {
     return kInventoryColumnNames[static_cast<std::size_t>(column)];

@@ -51,6 +51,24 @@ void overrideThinned(BatchOptions& o, const InventoryStand& stand) {
     }
 }
 
+// One thinning target per stand: a thin_to or thin_to_stocking column
+// replaces every target of the command line.
+void overrideThinningTarget(BatchOptions& o, const InventoryStand& stand) {
+    if (setting(stand, C::ThinTo)) {
+        o.thinToStocking.reset();
+        o.thinToBLine = false;
+    }
+    if (const auto& stocking = setting(stand, C::ThinToStocking)) {
+        if (!setting(stand, C::ThinTo)) o.thinTo.reset();
+        o.thinToBLine = *stocking == kBLineTarget;
+        if (o.thinToBLine) {
+            o.thinToStocking.reset();
+        } else {
+            o.thinToStocking = *stocking;
+        }
+    }
+}
+
 // The columns and options of the dialog fields, in the order of ValueField.
 struct FieldSource {
     C column;
@@ -98,6 +116,7 @@ BatchOptions standOptions(const BatchOptions& commandLine, const InventoryStand&
         if (over.alternative != nullptr) (o.*over.alternative).reset();
     }
     overrideThinned(o, stand);
+    overrideThinningTarget(o, stand);
     checkStandCombinations(o);
     return o;
 }

@@ -68,6 +68,13 @@ CheckedValue checkPriorBasalArea(const std::string& text) {
     return good(text);
 }
 
+// A percent stocking, or the B-line.
+CheckedValue checkStockingTarget(const std::string& text) {
+    if (asciiLowerCase(text) == kBLineTarget) return good(kBLineTarget);
+    if (!isNumberText(text)) return bad(quoted(text) + " is neither a percent stocking nor \"b-line\"");
+    return good(text);
+}
+
 }  // namespace
 
 CheckedValue checkInventoryValue(InventoryColumn column, const std::string& text) {
@@ -79,6 +86,7 @@ CheckedValue checkInventoryValue(InventoryColumn column, const std::string& text
     case C::Volume: return checkVolume(text);
     case C::Thinned: return checkThinned(text);
     case C::PriorBa: return checkPriorBasalArea(text);
+    case C::ThinToStocking: return checkStockingTarget(text);
     default: return checkNumber(text);
     }
 }

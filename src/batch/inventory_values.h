@@ -25,5 +25,7 @@ bool sameInventoryValue(const std::string& a, const std::string& b);
 inline constexpr const char* kThinnedYes = "yes";
 // The basal area before thinning is not known.
 inline constexpr const char* kUnknownPriorBasalArea = "unknown";
+// The thin_to_stocking value that thins to the B-line.
+inline constexpr const char* kBLineTarget = "b-line";
 
 }  // namespace arbex::batch

@@ -169,7 +169,7 @@ TEST(InventoryFile, RefusesAFileThatNamesNoStandOrIsNotAnInventory) {
          "line 1, column 5: no column is called \"thin-to\"; the columns are stand, species, dbh, tpa, "
          "volume, "
          "top_diameter, top_height, stump, age, site_index, dominant_height, thinned, prior_ba, thin_to, "
-         "project"},
+         "project, thin_to_stocking"},
         {"stand,species,DBH,dbh,tpa\n", "line 1, column 4: the column \"dbh\" is given twice"},
         {"stand,species,dbh,tpa\n", "line 2: the file names no stand; it holds a header line only"},
         {"stand,species,dbh,tpa\n,,,\n\n", "line 4: the file names no stand; it holds a header line only"},

@@ -140,6 +140,55 @@ TEST_F(InventoryFixture, FilesEqualTheOneStandRunsOfItsStandsInInputOrder) {
     EXPECT_EQ(toOutput.out, expectedSummary);
 }
 
+// A stand's thin_to_stocking column thins it as --thin-to-stocking or
+// --thin-to-b-line would, in place of the command line's --thin-to; a
+// thin_to column in place of the command line's stocking target.
+TEST_F(InventoryFixture, AStockingTargetColumnThinsAsItsOption) {
+    const std::string inventory = write("stocking.csv",
+                                        "stand,species,dbh,tpa,thin_to_stocking,thin_to\r\n"
+                                        "A,white oak,6,90,60,\r\n"
+                                        "A,white oak,10,60,,\r\n"
+                                        "A,red maple,8,80,,\r\n"
+                                        "B,white oak,6,90,B-Line,\r\n"
+                                        "B,white oak,10,60,,\r\n"
+                                        "B,red maple,8,80,,\r\n"
+                                        "C,white oak,6,90,,70\r\n"
+                                        "C,white oak,10,60,,\r\n"
+                                        "C,red maple,8,80,,\r\n");
+    const std::vector<std::string> commandLine = {"--volume", "ob", "--top-diameter", "4",
+                                                  "--stump",  "1",  "--project",      "5"};
+    const BatchRun byTarget =
+        run(with({"--inventory", inventory, "--summary-csv", summary, "--thin-to", "50"}, commandLine));
+    ASSERT_EQ(byTarget.status, 0) << byTarget.err;
+    const BatchRun byStocking = run(
+        with({"--inventory", inventory, "--summary-csv", folder.file("s2.csv"), "--thin-to-stocking", "55"},
+             commandLine));
+    ASSERT_EQ(byStocking.status, 0) << byStocking.err;
+
+    const std::vector<std::string> cells = {"90:white oak:6", "60:white oak:10", "80:red maple:8"};
+    const std::vector<std::vector<std::string>> stands = {
+        {"--name", "A", "--thin-to-stocking", "60"},
+        {"--name", "B", "--thin-to-b-line"},
+        {"--name", "C", "--thin-to", "70"},
+    };
+    std::string expected = kSummaryHeader;
+    for (const auto& stand : stands) {
+        const StandRecords one = runOneStand(with(with(entries(cells), stand), commandLine));
+        ASSERT_EQ(one.run.status, 0) << one.run.err;
+        expected += withStatus(one.summary, ",ok,");
+    }
+    EXPECT_EQ(readFile(summary), expected);
+    EXPECT_EQ(readFile(folder.file("s2.csv")), expected);
+
+    const BatchRun wrong =
+        run(with({"--inventory",
+                  write("bad.csv", "stand,species,dbh,tpa,thin_to_stocking\r\nA,white oak,6,90,lots\r\n"),
+                  "--summary-csv", folder.file("s3.csv"), "--thin-to", "50"},
+                 commandLine));
+    EXPECT_NE(wrong.err.find("\"lots\" is neither a percent stocking nor \"b-line\""), std::string::npos)
+        << wrong.err;
+}
+
 TEST_F(InventoryFixture, RefusesAStandAndCompletesTheOthers) {
     const std::string file = write("inventory.csv",
                                    "stand,species,dbh,tpa,thin_to\n"
