@@ -31,17 +31,21 @@ struct ThinningScenario {
     bool refused = false;
     std::string message;                      // a refusal's message; else the range note, or empty
     std::optional<double> residualBasalArea;  // sq ft per acre, the Trees Removed title
-    std::optional<float> treesRemoved;        // per acre, Trees Removed totals
-    std::optional<float> volumeRemoved;       // cu ft per acre, Trees Removed totals
-    std::optional<double> basalArea;          // sq ft per acre, the projected stand table's title
-    std::optional<float> treesPerAcre;        // projected stand table total
-    std::optional<float> volume;              // cu ft per acre, projected stock table total
-    std::optional<double> volumeGrowth;       // cu ft per acre over the period
-    std::optional<double> basalAreaGrowth;    // sq ft per acre over the period
+    // The stand left by the thinning: its stand table's title and total.
+    std::optional<double> basalAreaAfterThinning;  // sq ft per acre
+    std::optional<float> treesAfterThinning;       // per acre
+    std::optional<float> treesRemoved;             // per acre, Trees Removed totals
+    std::optional<float> volumeRemoved;            // cu ft per acre, Trees Removed totals
+    std::optional<double> basalArea;               // sq ft per acre, the projected stand table's title
+    std::optional<float> treesPerAcre;             // projected stand table total
+    std::optional<float> volume;                   // cu ft per acre, projected stock table total
+    std::optional<double> volumeGrowth;            // cu ft per acre over the period
+    std::optional<double> basalAreaGrowth;         // sq ft per acre over the period
 };
 
 struct ThinningComparison {
     std::optional<double> basalAreaBefore;  // sq ft per acre, the stand table before thinning
+    std::optional<float> treesBefore;       // per acre, that stand table's total
     int years = 0;
     std::vector<ThinningScenario> scenarios;
 
