@@ -13,6 +13,7 @@ enum class RefusalReason {
     UnreadableThinningLine,  // a class cut cannot be read
     NoWholeTreeThinned,      // the class cuts remove no whole tree
     ResidualUnreachable,     // the residual basal area cannot be reached with whole trees
+    StockingAlreadyBelow,    // a stocking target the stand is already at or below
 };
 
 struct Refusal {
