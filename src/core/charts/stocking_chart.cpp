@@ -39,9 +39,12 @@ std::vector<double> lineDiameters(double smallest) {
     return diameters;
 }
 
+// A line is named in the legend and, with its letter, at its end (on the
+// chart's left, at the largest diameter), as the published chart names it.
 template <class OnLine>
-ChartCurve referenceLine(const char* name, SeriesStyle style, double smallest, OnLine onLine) {
-    ChartCurve curve{name, CurveRole::Reference, style, {}, {}};
+ChartCurve referenceLine(const char* name, const char* letter, SeriesStyle style, double smallest,
+                         OnLine onLine) {
+    ChartCurve curve{name, CurveRole::Reference, style, {}, letter};
     for (double d : lineDiameters(smallest)) {
         const ChartPoint p = onLine(d);
         curve.points.push_back({p.treesPerAcre, p.basalArea, {}});
@@ -95,12 +98,12 @@ ChartPlan stockingChart(const std::vector<StockingPath>& paths) {
     ChartPlan plan{kTitle, kTreesAxis, kBasalAreaAxis, ChartForm::Diagram, {}, {}, {}};
     const double smallest = smallestDiameterDrawn(paths);
     for (double d : guideDiameters(smallest)) plan.curves.push_back(guideLine(d));
-    plan.curves.push_back(referenceLine("A-line (100% stocking)", kALineStyle, smallest,
+    plan.curves.push_back(referenceLine("A-line (100% stocking)", "A", kALineStyle, smallest,
                                         [](double d) { return onStockingLine(100.0, d); }));
     plan.curves.push_back(
-        referenceLine("B-line", kBLineStyle, smallest, [](double d) { return onBLine(d); }));
+        referenceLine("B-line", "B", kBLineStyle, smallest, [](double d) { return onBLine(d); }));
     plan.curves.push_back(
-        referenceLine("C-line", kCLineStyle, smallest, [](double d) { return onCLine(d); }));
+        referenceLine("C-line", "C", kCLineStyle, smallest, [](double d) { return onCLine(d); }));
     for (const StockingPath& path : paths) {
         ChartCurve curve{path.name, CurveRole::Path, path.style, {}, {}};
         for (const StockingMark& mark : path.marks) {

@@ -2,9 +2,10 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
+#include <iterator>
 #include <string>
 
-#include "core/charts/series_styles.h"
 #include "core/charts/stocking_chart.h"
 #include "core/steps/thinning_comparison.h"
 #include "gui/charts/chart_builder.h"
@@ -12,6 +13,11 @@
 namespace arbex::gui {
 
 namespace {
+
+// The fills Qt's light chart theme gives the series of the comparison's other
+// two charts, in order, so a scenario keeps its colour in all three.
+constexpr uint32_t kThemeColours[] = {0x209FDF, 0x99CA53, 0xF6A625, 0x6D5FD5, 0xBF593E};
+constexpr uint32_t kBeforeColour = 0x404040;
 
 // A stand the comparison knows both numbers of, as a mark; else a mark
 // without trees, which the chart leaves out.
@@ -25,15 +31,17 @@ arbex::StockingMark markOf(std::optional<float> trees, std::optional<double> bas
 arbex::ChartPlan comparisonStockingPlan(const arbex::ThinningComparison& comparison) {
     std::vector<arbex::StockingPath> paths;
     paths.push_back({"Before thinning",
-                     arbex::stepStyle(0),
+                     {kBeforeColour, arbex::FillPattern::Solid},
                      {markOf(comparison.treesBefore, comparison.basalAreaBefore, {})}});
     const std::string after = "after " + std::to_string(comparison.years) + " years";
-    for (std::size_t i = 0; i < comparison.scenarios.size(); ++i) {
-        const arbex::ThinningScenario& s = comparison.scenarios[i];
+    std::size_t drawn = 0;  // the other charts colour only the scenarios that ran
+    for (const arbex::ThinningScenario& s : comparison.scenarios) {
         if (s.refused) continue;
+        const arbex::SeriesStyle style{kThemeColours[drawn++ % std::size(kThemeColours)],
+                                       arbex::FillPattern::Solid};
         // The thinning's mark carries the target; the period's is the line's other end.
         paths.push_back({"BA " + s.target,
-                         arbex::stepStyle(static_cast<int>(i) + 1),
+                         style,
                          {markOf(s.treesAfterThinning, s.basalAreaAfterThinning, s.target),
                           markOf(s.treesPerAcre, s.basalArea, {})}});
     }
@@ -46,6 +54,9 @@ QChartView* makeStockingChart(const arbex::ThinningComparison& comparison, QWidg
     const arbex::ChartPlan plan = comparisonStockingPlan(comparison);
     auto* view = new QChartView(buildChart(plan), parent);
     view->setObjectName(QStringLiteral("stockingChart"));
+    // The lines are named at their ends and the scenarios by their targets:
+    // in a third of the window the legend would only take the plot's room.
+    view->chart()->legend()->setVisible(false);
     view->setRenderHint(QPainter::Antialiasing, needsAntialiasing(plan));
     view->setMinimumSize(360, 260);
     return view;

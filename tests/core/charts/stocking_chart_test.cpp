@@ -40,16 +40,18 @@ TEST(StockingChart, LinesLieWhereTheStockingMeasuresPutThem) {
     EXPECT_TRUE(curvesOf(plan, CurveRole::Path).empty());
     struct Case {
         const char* name;
+        const char* letter;
         double (*expectedBasalArea)(const Stocking&);
     };
     const Case cases[] = {
-        {"A-line (100% stocking)", [](const Stocking& s) { return s.aLineBasalArea; }},
-        {"B-line", [](const Stocking& s) { return s.bLineBasalArea; }},
-        {"C-line", [](const Stocking& s) { return s.cLineBasalArea; }},
+        {"A-line (100% stocking)", "A", [](const Stocking& s) { return s.aLineBasalArea; }},
+        {"B-line", "B", [](const Stocking& s) { return s.bLineBasalArea; }},
+        {"C-line", "C", [](const Stocking& s) { return s.cLineBasalArea; }},
     };
     for (const Case& c : cases) {
         const ChartCurve& line = curveNamed(plan, c.name);
         EXPECT_EQ(line.role, CurveRole::Reference);
+        EXPECT_EQ(line.endLabel, c.letter);
         ASSERT_GE(line.points.size(), 10u) << c.name;
         // Over the chart's whole range of diameters, smallest first.
         EXPECT_NEAR(quadraticMeanDiameter(line.points.front()), kChartSmallestDiameter, 1e-6) << c.name;

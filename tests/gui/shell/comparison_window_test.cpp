@@ -110,9 +110,16 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     auto* stocking = window->findChild<QChartView*>("stockingChart");
     ASSERT_NE(stocking, nullptr);
     std::map<QString, QList<QPointF>> paths;
+    std::map<QString, QColor> colours;
     for (QAbstractSeries* series : stocking->chart()->series()) {
-        if (!series->name().isEmpty()) paths[series->name()] = static_cast<QXYSeries*>(series)->points();
+        if (series->name().isEmpty()) continue;
+        paths[series->name()] = static_cast<QXYSeries*>(series)->points();
+        colours[series->name()] = static_cast<QXYSeries*>(series)->pen().color();
     }
+    // Each scenario in the colour the removal chart gives it.
+    for (QAbstractSeries* series : removal->chart()->series())
+        EXPECT_EQ(colours[series->name()], static_cast<QXYSeries*>(series)->color())
+            << series->name().toStdString();
     ASSERT_EQ(paths.count("Before thinning"), 1u);
     ASSERT_TRUE(expected.treesBefore && expected.basalAreaBefore);
     EXPECT_EQ(paths["Before thinning"], (QList<QPointF>{{*expected.treesBefore, *expected.basalAreaBefore}}));
