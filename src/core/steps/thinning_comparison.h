@@ -27,20 +27,21 @@ struct ComparisonRequest {
 // the copy. The basal areas and the growth are the numbers the tables print
 // ("%.2f"), the other figures the tables' single-precision cells.
 struct ThinningScenario {
+    // The stand left by the thinning, for the stocking chart: its stand table's title and total.
+    std::optional<double> basalAreaAfterThinning;  // sq ft per acre
+    std::optional<float> treesAfterThinning;       // per acre
+
     std::string target;  // as given
     bool refused = false;
     std::string message;                      // a refusal's message; else the range note, or empty
     std::optional<double> residualBasalArea;  // sq ft per acre, the Trees Removed title
-    // The stand left by the thinning: its stand table's title and total.
-    std::optional<double> basalAreaAfterThinning;  // sq ft per acre
-    std::optional<float> treesAfterThinning;       // per acre
-    std::optional<float> treesRemoved;             // per acre, Trees Removed totals
-    std::optional<float> volumeRemoved;            // cu ft per acre, Trees Removed totals
-    std::optional<double> basalArea;               // sq ft per acre, the projected stand table's title
-    std::optional<float> treesPerAcre;             // projected stand table total
-    std::optional<float> volume;                   // cu ft per acre, projected stock table total
-    std::optional<double> volumeGrowth;            // cu ft per acre over the period
-    std::optional<double> basalAreaGrowth;         // sq ft per acre over the period
+    std::optional<float> treesRemoved;        // per acre, Trees Removed totals
+    std::optional<float> volumeRemoved;       // cu ft per acre, Trees Removed totals
+    std::optional<double> basalArea;          // sq ft per acre, the projected stand table's title
+    std::optional<float> treesPerAcre;        // projected stand table total
+    std::optional<float> volume;              // cu ft per acre, projected stock table total
+    std::optional<double> volumeGrowth;       // cu ft per acre over the period
+    std::optional<double> basalAreaGrowth;    // sq ft per acre over the period
 };
 
 struct ThinningComparison {
