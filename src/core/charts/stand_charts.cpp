@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/charts/series_styles.h"
+#include "core/charts/stocking_chart.h"
 
 namespace arbex {
 
@@ -63,7 +64,7 @@ bool anyRemoval(const StandHistory& stand) {
 template <class Standing, class Removed>
 ChartPlan developmentChart(const StandHistory& stand, const char* title, const char* yTitle,
                            Standing standing, Removed removed) {
-    ChartPlan plan{title, kStepAxis, yTitle, ChartForm::StackedBars, stepNames(stand), {}};
+    ChartPlan plan{title, kStepAxis, yTitle, ChartForm::StackedBars, stepNames(stand), {}, {}};
     ChartSeries kept{"Standing", standingStyle(), {}};
     ChartSeries cut{"Removed by thinning", removedStyle(), {}};
     for (const StandStep& step : stand.steps) {
@@ -93,7 +94,7 @@ ChartPlan diameterChart(const StandHistory& stand) {
     const bool grouped = static_cast<int>(steps.size()) <= kMostGroupedTables;
     ChartPlan plan{
         "Diameter distribution", kDbhAxis, kTreesAxis, grouped ? ChartForm::GroupedBars : ChartForm::Lines,
-        classNames(classes),     {}};
+        classNames(classes),     {},       {}};
     for (std::size_t i = 0; i < stand.steps.size(); ++i) {
         const StandStep& step = stand.steps[i];
         plan.series.push_back({stepLabel(step, static_cast<int>(i)), stepStyle(static_cast<int>(i)),
@@ -103,7 +104,8 @@ ChartPlan diameterChart(const StandHistory& stand) {
 }
 
 ChartPlan diameterBySpeciesChart(const StandHistory& stand, int stepIndex) {
-    ChartPlan plan{"Diameter distribution by species", kDbhAxis, kTreesAxis, ChartForm::StackedBars, {}, {}};
+    ChartPlan plan{
+        "Diameter distribution by species", kDbhAxis, kTreesAxis, ChartForm::StackedBars, {}, {}, {}};
     if (stepIndex < 0 || stepIndex >= static_cast<int>(stand.steps.size())) return plan;
     const StandStep& step = stand.steps[static_cast<std::size_t>(stepIndex)];
     plan.title += ", " + stepLabel(step, stepIndex);
@@ -140,6 +142,7 @@ ChartPlan speciesMixChart(const StandHistory& stand, MixMeasure measure) {
                    byArea ? kBasalAreaAxis : kVolumeAxis,
                    ChartForm::StackedBars,
                    stepNames(stand),
+                   {},
                    {}};
     std::map<SpeciesKey, std::vector<double>> bySpecies;
     for (std::size_t i = 0; i < stand.steps.size(); ++i) {
@@ -162,6 +165,7 @@ std::vector<ChartPlan> chartPage(const StandHistory& stand, const ChartChoice& c
         return {choice.step < 0 ? diameterChart(stand) : diameterBySpeciesChart(stand, choice.step)};
     case ChartKind::StandDevelopment: return developmentCharts(stand);
     case ChartKind::SpeciesMix: return {speciesMixChart(stand, choice.measure)};
+    case ChartKind::Stocking: return {stockingChart(stand)};
     }
     return {};
 }

@@ -1,7 +1,8 @@
-// The three charts of a document's history as plain plans: the diameter
+// The charts of a document's history as plain plans: the diameter
 // distribution (all stand tables, or one stacked by species), the stand's
 // development (basal area, trees and volume per step, with what a thinning
-// removed) and the species mix (basal area or volume by species per step).
+// removed), the species mix (basal area or volume by species per step) and
+// the stocking chart (see stocking_chart.h).
 #pragma once
 
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace arbex {
 
-enum class ChartKind { DiameterDistribution, StandDevelopment, SpeciesMix };
+enum class ChartKind { DiameterDistribution, StandDevelopment, SpeciesMix, Stocking };
 enum class MixMeasure { BasalArea, Volume };
 
 // What the chart panel shows.

@@ -1,10 +1,12 @@
 #include "core/rules/thin_dialog_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
 #include "core/forestry/stand_state.h"
+#include "core/model/thin_to_stocking.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
@@ -61,6 +63,7 @@ const std::string& ThinDialogRules::text(ThinControl edit) const {
     case C::CurrentBasalArea: return currentText_;
     case C::TreesPerAcre: return treesText_;
     case C::TargetBasalArea: return targetText_;
+    case C::TargetStocking: return stockingText_;
     default: return empty;
     }
 }
@@ -69,7 +72,11 @@ bool ThinDialogRules::isEnabled(ThinControl control) const {
     switch (control) {
     case C::TreesPerAcre:
     case C::ClassList: return !automatic_;
-    case C::TargetBasalArea: return automatic_;
+    case C::TargetBasalArea: return automatic_ && targetKind_ == ThinTarget::BasalArea;
+    case C::TargetStocking: return automatic_ && targetKind_ == ThinTarget::Stocking;
+    case C::TargetByBasalArea:
+    case C::TargetByStocking:
+    case C::TargetByBLine: return automatic_;
     default: return true;
     }
 }
@@ -126,6 +133,36 @@ bool ThinDialogRules::setTargetText(std::string text) {
 
 void ThinDialogRules::setAutomatic(bool checked) { automatic_ = checked; }
 
+void ThinDialogRules::setTargetKind(ThinTarget kind) {
+    if (automatic_) targetKind_ = kind;
+}
+
+bool ThinDialogRules::setStockingText(std::string text) {
+    if (!isEnabled(C::TargetStocking)) return false;
+    stockingText_ = std::move(text);
+    return true;
+}
+
+ThinOutcome ThinDialogRules::targetFromStocking() {
+    const bool bLine = targetKind_ == ThinTarget::BLine;
+    const C from = bLine ? C::TargetByBLine : C::TargetStocking;
+    StockingTarget target = BLineTarget{};
+    if (!bLine) {
+        const double percent = readLeadingNumber(stockingText_);
+        if (stockingText_.empty() || !onlyDigitsAndPoint(stockingText_) || !(percent > 0.0)) {
+            return {"Please enter a percent stocking greater than 0.", from, true, false};
+        }
+        target = percent;
+    }
+    if (members_.stand == nullptr) return {{}, from, false, false};
+    const StepOutcome<double> residual = residualBasalAreaForStocking(*members_.stand, target);
+    if (const Refusal* refusal = std::get_if<Refusal>(&residual))
+        return {refusal->message, from, !bLine, false};
+    // Rounded up to the cent the edit shows, so the stand left stays at or above the target.
+    targetText_ = printfString("%.2f", std::ceil(std::get<double>(residual) * 100.0) / 100.0);
+    return {{}, {}, false, true};
+}
+
 ThinOutcome ThinDialogRules::ok(PromptPort& prompts) {
     members_.manualItems.clear();
     members_.manualItemCount = 0;
@@ -139,6 +176,10 @@ ThinOutcome ThinDialogRules::ok(PromptPort& prompts) {
     }
     members_.automatic = automatic_;
     if (!automatic_) return {{}, {}, false, true};
+    if (targetKind_ != ThinTarget::BasalArea) {
+        const ThinOutcome converted = targetFromStocking();
+        if (!converted.accepted) return converted;
+    }
 
     const double target = readLeadingNumber(targetText_);
     members_.targetBasalArea = target;

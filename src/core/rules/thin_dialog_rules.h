@@ -1,7 +1,8 @@
 // The Thinning dialog as plain rules: the list of nonempty classes with the
 // trees per acre a person sets for them, the running basal area, and the
-// automatic-thinning target. The Qt dialog and the headless front end both
-// drive it.
+// automatic-thinning target: a residual basal area, or a percent stocking or
+// the B-line of the stocking chart, which OK turns into the residual basal
+// area that reaches it. The Qt dialog and the headless front end both drive it.
 #pragma once
 
 #include <string>
@@ -24,7 +25,15 @@ enum class ThinControl : int {
     CurrentBasalArea = 1034,  // read-only
     TreesPerAcre = 1035,
     Automatic = 1037,
+    // How the automatic thinning's target is given (one of three choices).
+    TargetByBasalArea = 1040,
+    TargetByStocking = 1041,
+    TargetByBLine = 1042,
+    TargetStocking = 1043,  // percent stocking
 };
+
+// What the automatic thinning aims at.
+enum class ThinTarget { BasalArea, Stocking, BLine };
 
 using ThinOutcome = DialogOutcome<ThinControl>;
 
@@ -49,6 +58,9 @@ public:
     ThinOutcome setTreesText(std::string text);
     bool setTargetText(std::string text);
     void setAutomatic(bool checked);
+    ThinTarget targetKind() const { return targetKind_; }
+    void setTargetKind(ThinTarget kind);
+    bool setStockingText(std::string text);
     ThinOutcome ok(PromptPort& prompts);
 
     // The members: originalTrees and currentBasalArea from the start, the
@@ -61,12 +73,17 @@ private:
         int dbhClass = 0;  // in.
     };
     void recomputeCurrentBasalArea();
+    // A stocking target turned into the residual basal area, shown in the
+    // target edit; the outcome's message when it cannot be.
+    ThinOutcome targetFromStocking();
 
     ThinDialogData members_;
     std::vector<std::string> lines_;
     std::vector<ClassLine> classes_;  // species and class of each line
     int selected_ = -1;
     bool automatic_ = false;
+    ThinTarget targetKind_ = ThinTarget::BasalArea;
+    std::string stockingText_;
     std::string treesText_;
     std::string treesNote_;
     std::string targetText_;

@@ -51,6 +51,10 @@ void readResults(const std::vector<StepResult>& results, ThinningScenario& scena
     if (results.size() < 2) return;
     const StepResult& thin = results[results.size() - 2];
     const StepResult& project = results.back();
+    if (thin.kind == StepKind::Thin && thin.removal) {  // the stand left, for the stocking chart
+        scenario.basalAreaAfterThinning = thin.basalArea;
+        scenario.treesAfterThinning = standTotal(thin.trees);
+    }
     if (thin.kind == StepKind::Thin && thin.removal) {
         scenario.residualBasalArea = thin.removal->residualBasalArea;
         scenario.treesRemoved = thin.removal->trees;
@@ -101,6 +105,7 @@ ThinningComparison compareThinnings(const StandDocument& document, const Compari
     if (!canThin(document)) return comparison;
     if (const auto results = document.results; !results.empty()) {
         comparison.basalAreaBefore = results.back().basalArea;
+        comparison.treesBefore = standTotal(results.back().trees);
     }
 
     ScenarioPrompts prompts;

@@ -27,6 +27,10 @@ struct ComparisonRequest {
 // the copy. The basal areas and the growth are the numbers the tables print
 // ("%.2f"), the other figures the tables' single-precision cells.
 struct ThinningScenario {
+    // The stand left by the thinning, for the stocking chart: its stand table's title and total.
+    std::optional<double> basalAreaAfterThinning;  // sq ft per acre
+    std::optional<float> treesAfterThinning;       // per acre
+
     std::string target;  // as given
     bool refused = false;
     std::string message;                      // a refusal's message; else the range note, or empty
@@ -44,6 +48,7 @@ struct ThinningScenario {
 
 struct ThinningComparison {
     std::optional<double> basalAreaBefore;  // sq ft per acre, the stand table before thinning
+    std::optional<float> treesBefore;       // per acre, that stand table's total
     int years = 0;
     std::vector<ThinningScenario> scenarios;
 

@@ -14,6 +14,7 @@
 
 #include "core/charts/series_styles.h"
 #include "gui/charts/chart_fitting.h"
+#include "gui/charts/diagram_builder.h"
 
 namespace arbex::gui {
 
@@ -102,7 +103,9 @@ QPen seriesPen(const arbex::SeriesStyle& style) {
     return QPen(colourOf(style), width);
 }
 
-bool needsAntialiasing(const arbex::ChartPlan& plan) { return plan.form == arbex::ChartForm::Lines; }
+bool needsAntialiasing(const arbex::ChartPlan& plan) {
+    return plan.form == arbex::ChartForm::Lines || plan.form == arbex::ChartForm::Diagram;
+}
 
 QChart* buildChart(const arbex::ChartPlan& plan) {
     auto* chart = new QChart;
@@ -114,6 +117,10 @@ QChart* buildChart(const arbex::ChartPlan& plan) {
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(kChartMargins);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    if (plan.form == arbex::ChartForm::Diagram) {
+        addDiagram(*chart, plan);
+        return chart;
+    }
 
     // Category k stands at x = k. Labels stand under their bar or point, and
     // only as many as fit (see chart_fitting.h), so the axis takes them by value.

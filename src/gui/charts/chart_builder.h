@@ -1,6 +1,7 @@
 // Turns a chart plan (plain data) into a Qt chart: bars grouped or stacked,
-// or lines, over a category axis, with titled axes and a legend, each series
-// in the fill its plan names. Every chart of the program is built here.
+// or lines, over a category axis, or a diagram's curves (diagram_builder.h),
+// with titled axes and a legend, each series in the fill its plan names.
+// Every chart of the program is built here.
 #pragma once
 
 #include <QBrush>

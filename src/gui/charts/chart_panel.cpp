@@ -26,7 +26,8 @@ const QSize kSmallestPicture(320, 240);    // px; a smaller panel takes the defa
 // Shown instead of empty axes, whose ticks and titles would mean nothing yet.
 constexpr const char* kNoStandText = "No stand yet: Initialize a stand to see its charts.";
 
-const char* const kKindNames[] = {"Diameter distribution", "Stand development", "Species mix"};
+// In the order of ChartKind.
+const char* const kKindNames[] = {"Diameter distribution", "Stand development", "Species mix", "Stocking"};
 
 }  // namespace
 
@@ -127,9 +128,10 @@ void ChartPanel::fillDetailChooser() {
         detailChooser_->addItem(QStringLiteral("By volume"));
         detailChooser_->setCurrentIndex(choice_.measure == arbex::MixMeasure::BasalArea ? 0 : 1);
         break;
-    case arbex::ChartKind::StandDevelopment: break;
+    case arbex::ChartKind::StandDevelopment:
+    case arbex::ChartKind::Stocking: break;
     }
-    detailChooser_->setVisible(choice_.kind != arbex::ChartKind::StandDevelopment);
+    detailChooser_->setVisible(detailChooser_->count() > 0);
     filling_ = false;
 }
 

@@ -1,6 +1,6 @@
 // The chart panel beside a document window's output view: the diameter
-// distribution, the stand's development or the species mix of the document's
-// steps, chosen in the panel. It shows the steps' results, so a reopened
+// distribution, the stand's development, the species mix or the stocking
+// chart of the document's steps, chosen in the panel. It shows the steps' results, so a reopened
 // session shows the same charts. Ctrl+C while it has the focus copies the
 // charts as an image.
 #pragma once

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "core/document/prompt_port.h"
@@ -44,11 +45,17 @@ void ThinningDialog::buildControls() {
     controls_[C::InitialBasalArea] = initial;
     b.label("labelTargetBasalArea", "Desired residual stand basal area (square feet per acre]?",
             QRect(219, 126, 178, 8));
+    // The target as a basal area, or as a stocking that OK turns into one.
+    controls_[C::TargetByBasalArea] = b.radio("targetByBasalArea", "Basal area", QRect(219, 142, 90, 10));
     controls_[C::TargetBasalArea] = b.edit("targetBasalAreaEdit", QRect(351, 140, 40, 14));
+    controls_[C::TargetByStocking] = b.radio("targetByStocking", "Percent stocking", QRect(219, 158, 90, 10));
+    controls_[C::TargetStocking] = b.edit("targetStockingEdit", QRect(351, 156, 40, 14));
+    controls_[C::TargetByBLine] =
+        b.radio("targetByBLine", "The B-line at the stand's diameter", QRect(219, 174, 125, 10));
     auto* automatic = b.checkBox("automaticCheck", "Automatic Thinning", QRect(209, 84, 77, 10));
     automatic->setLayoutDirection(Qt::RightToLeft);  // text on the left of the box
     controls_[C::Automatic] = automatic;
-    auto* frame = b.group("groupAutomatic", QRect(205, 92, 203, 73));
+    auto* frame = b.group("groupAutomatic", QRect(205, 92, 203, 97));
     b.label(
         "labelInstruction",
         "Select an item from the list at the left.  The entered value must be less than the original value.",
@@ -58,11 +65,11 @@ void ThinningDialog::buildControls() {
     QPalette notePalette = treesNote_->palette();
     notePalette.setColor(QPalette::WindowText, Qt::darkRed);
     treesNote_->setPalette(notePalette);
-    auto* ok = b.button("okButton", "OK", QRect(249, 182, 50, 14));
+    auto* ok = b.button("okButton", "OK", QRect(249, 198, 50, 14));
     ok->setDefault(true);
     controls_[C::Ok] = ok;
-    controls_[C::Cancel] = b.button("cancelButton", "Cancel", QRect(329, 182, 50, 14));
-    b.finish(415, 214);
+    controls_[C::Cancel] = b.button("cancelButton", "Cancel", QRect(329, 198, 50, 14));
+    b.finish(415, 230);
     frame->lower();
 }
 
@@ -75,6 +82,17 @@ void ThinningDialog::connectControls() {
             [this](const QString& text) { apply(rules_.setTreesText(text.toStdString())); });
     connect(static_cast<QLineEdit*>(control(C::TargetBasalArea)), &QLineEdit::textEdited, this,
             [this](const QString& text) { rules_.setTargetText(text.toStdString()); });
+    connect(static_cast<QLineEdit*>(control(C::TargetStocking)), &QLineEdit::textEdited, this,
+            [this](const QString& text) { rules_.setStockingText(text.toStdString()); });
+    const std::pair<C, arbex::ThinTarget> kinds[] = {{C::TargetByBasalArea, arbex::ThinTarget::BasalArea},
+                                                     {C::TargetByStocking, arbex::ThinTarget::Stocking},
+                                                     {C::TargetByBLine, arbex::ThinTarget::BLine}};
+    for (const auto& [id, kind] : kinds) {
+        connect(static_cast<QRadioButton*>(control(id)), &QRadioButton::clicked, this, [this, kind = kind] {
+            rules_.setTargetKind(kind);
+            refresh();
+        });
+    }
     connect(static_cast<QCheckBox*>(control(C::Automatic)), &QCheckBox::clicked, this, [this](bool checked) {
         rules_.setAutomatic(checked);
         refresh();
@@ -92,6 +110,11 @@ void ThinningDialog::refresh() {
         }
     }
     static_cast<QCheckBox*>(control(C::Automatic))->setChecked(rules_.isAutomatic());
+    const arbex::ThinTarget kind = rules_.targetKind();
+    static_cast<QRadioButton*>(control(C::TargetByBasalArea))
+        ->setChecked(kind == arbex::ThinTarget::BasalArea);
+    static_cast<QRadioButton*>(control(C::TargetByStocking))->setChecked(kind == arbex::ThinTarget::Stocking);
+    static_cast<QRadioButton*>(control(C::TargetByBLine))->setChecked(kind == arbex::ThinTarget::BLine);
     treesNote_->setText(QString::fromStdString(rules_.treesNote()));
     treesNote_->setVisible(!rules_.treesNote().empty() && rules_.isEnabled(C::TreesPerAcre));
     auto* list = static_cast<QListWidget*>(control(C::ClassList));

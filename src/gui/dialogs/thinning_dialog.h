@@ -1,5 +1,6 @@
 // The Thinning dialog: new trees per acre for chosen classes (manual
-// thinning) or a residual basal area (automatic thinning). Every rule lives
+// thinning) or a residual basal area, a percent stocking or the B-line
+// (automatic thinning). Every rule lives
 // in ThinDialogRules; this class shows its state and passes on what the
 // person does.
 #pragma once

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "core/steps/comparison_report.h"
+#include "gui/charts/comparison_stocking.h"
 #include "gui/view/comparison_charts.h"
 
 namespace arbex::gui {
@@ -24,11 +25,13 @@ namespace {
 
 // Rows shown before the table scrolls; a comparison rarely has more.
 constexpr int kRowsAtOnce = 12;
-// The room of the two charts side by side (px): what they are given when
+// The room of the three charts side by side (px): what they are given when
 // the screen has it, and what they keep at least.
-constexpr int kChartsWidth = 900;
+constexpr int kChartsWidth = 1140;
 constexpr int kChartsHeight = 340;
 constexpr int kChartsMinimumHeight = 200;
+// Three charts at least this wide (px) fit a screen of 800 pixels beside the window's frame.
+constexpr int kChartMinimumWidth = 240;
 
 }  // namespace
 
@@ -68,8 +71,9 @@ ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const Q
     layout->addLayout(buttons);
 
     auto* charts = new QHBoxLayout;
-    for (QWidget* chart : {makeRemovalChart(comparison_, this), makeBasalAreaChart(comparison_, this)}) {
-        chart->setMinimumHeight(kChartsMinimumHeight);
+    for (QWidget* chart : {makeRemovalChart(comparison_, this), makeBasalAreaChart(comparison_, this),
+                           makeStockingChart(comparison_, this)}) {
+        chart->setMinimumSize(kChartMinimumWidth, kChartsMinimumHeight);
         charts->addWidget(chart);
     }
     layout->addLayout(charts, 1);

@@ -106,6 +106,7 @@ void MainWindow::refreshCommands() {
     SessionDocument* doc = activeDocument();
     if ((doc != nullptr) != showsDocumentMenus_) switchMenus(doc != nullptr);
     panes_->setModified(doc && doc->isModified());
+    panes_->setStocking(doc ? doc->document().results : std::vector<arbex::StepResult>{});
     // A maximized document window adds " - [ARBEX1]" to the main title itself.
     const bool maximized = activeDocumentWindow() && activeDocumentWindow()->isMaximized();
     setWindowTitle(doc && !maximized ? QStringLiteral("ARBEX - %1").arg(doc->title())
@@ -113,6 +114,8 @@ void MainWindow::refreshCommands() {
 }
 
 QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
+
+QString MainWindow::stockingPaneText() const { return panes_->stockingText(); }
 
 void MainWindow::runModelCommand(SessionDocument& doc, ModelCommand command) {
     const bool initializes = command == arbex::initializeCommand ||

@@ -51,9 +51,10 @@ public:
     void setUrlLauncher(UrlLauncher launcher) { launcher_ = std::move(launcher); }
 
     // Enabled and checked states, the menu bar of the moment, the title and
-    // the "Modified" pane, brought up to date.
+    // the "Modified" and stocking panes, brought up to date.
     void refreshCommands();
     QString modifiedPaneText() const;
+    QString stockingPaneText() const;
     bool showsDocumentMenus() const { return showsDocumentMenus_; }
 
     void runModelCommand(SessionDocument& doc, ModelCommand command);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "core/model/stocking.h"
 #include "gui/shell/lock_keys.h"
 
 namespace arbex::gui {
@@ -22,7 +23,19 @@ QLabel* makePane(QStatusBar& bar, const QString& widest) {
 
 }  // namespace
 
+QString stockingPaneText(const std::vector<arbex::StepResult>& results) {
+    if (results.empty()) return {};
+    const std::optional<arbex::Stocking> stocking = arbex::stockingOf(results.back());
+    if (!stocking) return {};
+    return QStringLiteral("Stocking %1% (B-line %2)")
+        .arg(qRound(stocking->percent))
+        .arg(stocking->bLineBasalArea, 0, 'f', 1);
+}
+
 StatusPanes::StatusPanes(QStatusBar& bar) : QObject(&bar) {
+    // The widest text a stand can give, so the pane does not jump with every step.
+    stocking_ = makePane(bar, QStringLiteral(" Stocking 999% (B-line 999.9) "));
+    stocking_->setObjectName(QStringLiteral("stockingPane"));
     caps_ = makePane(bar, QStringLiteral(" CAP "));
     num_ = makePane(bar, QStringLiteral(" NUM "));
     modified_ = makePane(bar, QString(19, ' '));
@@ -33,6 +46,12 @@ StatusPanes::StatusPanes(QStatusBar& bar) : QObject(&bar) {
     refreshLocks();
     qApp->installEventFilter(this);
 }
+
+void StatusPanes::setStocking(const std::vector<arbex::StepResult>& results) {
+    stocking_->setText(stockingPaneText(results));
+}
+
+QString StatusPanes::stockingText() const { return stocking_->text(); }
 
 void StatusPanes::setModified(bool modified) {
     modified_->setText(modified ? QStringLiteral("Modified") : QString(8, ' '));

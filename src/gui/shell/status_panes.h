@@ -1,8 +1,12 @@
-// The permanent panes of the status bar: the Caps Lock and Num Lock
-// indicators and the "Modified" pane. The message pane is the status bar's own.
+// The permanent panes of the status bar: the stocking of the active
+// document's stand, the Caps Lock and Num Lock indicators and the "Modified"
+// pane. The message pane is the status bar's own.
 #pragma once
 
 #include <QObject>
+#include <vector>
+
+#include "core/model/step_result.h"
 
 class QLabel;
 class QStatusBar;
@@ -11,11 +15,20 @@ namespace arbex::gui {
 
 struct LockKeys;
 
+// "Stocking 81% (B-line 65.0)": the percent stocking of the stand the latest
+// step left and the basal area (sq ft per acre) of the B-line at its
+// quadratic mean diameter; empty when there is no such stand.
+QString stockingPaneText(const std::vector<arbex::StepResult>& results);
+
 class StatusPanes : public QObject {
     Q_OBJECT
 public:
     explicit StatusPanes(QStatusBar& bar);
 
+    // The stocking of the stand the latest step left, or nothing before
+    // Initialize (or when that step left no stand to place on the chart).
+    void setStocking(const std::vector<arbex::StepResult>& results);
+    QString stockingText() const;
     void setModified(bool modified);
     QString modifiedText() const;
     // "CAP" and "NUM" while the key is on, empty while it is off.
@@ -32,6 +45,7 @@ protected:
 private:
     void showLocks(const LockKeys& locks);
 
+    QLabel* stocking_;
     QLabel* caps_;
     QLabel* num_;
     QLabel* modified_;

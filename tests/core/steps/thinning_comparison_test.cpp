@@ -43,6 +43,13 @@ TEST(ThinningComparison, RefusedTargetsCarryTheirMessagesAndTheOthersRun) {
     EXPECT_TRUE(reached.residualBasalArea);
     EXPECT_TRUE(reached.treesRemoved && reached.volumeRemoved && reached.treesPerAcre && reached.volume);
     EXPECT_TRUE(reached.basalArea && reached.volumeGrowth && reached.basalAreaGrowth);
+    // The stand between the two steps, for the stocking chart: what the
+    // thinning left of the stand before it.
+    ASSERT_TRUE(comparison.treesBefore && reached.treesAfterThinning && reached.basalAreaAfterThinning);
+    EXPECT_NEAR(*comparison.treesBefore, 51.8, 1e-4);
+    EXPECT_NEAR(*reached.treesAfterThinning, *comparison.treesBefore - *reached.treesRemoved, 1e-3);
+    EXPECT_NEAR(*reached.basalAreaAfterThinning, *reached.residualBasalArea, 0.5);
+    EXPECT_LT(*reached.basalAreaAfterThinning, *comparison.basalAreaBefore);
 
     const std::vector<std::pair<std::size_t, std::string>> refusals = {
         {1,
@@ -54,7 +61,8 @@ TEST(ThinningComparison, RefusedTargetsCarryTheirMessagesAndTheOthersRun) {
         const auto& s = comparison.scenarios[index];
         EXPECT_TRUE(s.refused) << s.target;
         EXPECT_EQ(s.message, message);
-        EXPECT_TRUE(!s.residualBasalArea && !s.treesRemoved && !s.volume) << s.target;
+        EXPECT_TRUE(!s.residualBasalArea && !s.treesRemoved && !s.volume && !s.treesAfterThinning)
+            << s.target;
     }
     // A refusal leaves nothing behind for the scenarios after it.
     const auto& again = comparison.scenarios[4];

@@ -5,8 +5,11 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QValueAxis>
+#include <QXYSeries>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,50 @@ TEST(ChartPanel, ChoosersPickTheChart) {
     EXPECT_EQ(panel.choice().measure, arbex::MixMeasure::Volume);
     EXPECT_EQ(panel.page()[0].title, "Species mix by volume");
     EXPECT_EQ(panel.chartViews().at(0)->chart()->title(), "Species mix by volume");
+    EXPECT_FALSE(detail->isHidden());
+
+    // The stocking chart has nothing to choose; its stand is the path through the steps.
+    kind->setCurrentIndex(3);
+    EXPECT_EQ(panel.choice().kind, ChartKind::Stocking);
+    EXPECT_TRUE(detail->isHidden());
+    ASSERT_EQ(panel.chartViews().size(), 1u);
+    QChart* chart = panel.chartViews()[0]->chart();
+    EXPECT_EQ(chart->title(), "Stocking (upland central hardwoods)");
+    const QXYSeries* stand = nullptr;
+    QStringList named;
+    for (QAbstractSeries* series : chart->series()) {
+        if (!series->name().isEmpty()) named.append(series->name());
+        if (series->name() == "Stand") stand = qobject_cast<QXYSeries*>(series);
+    }
+    EXPECT_EQ(named, (QStringList{"A-line (100% stocking)", "B-line", "C-line", "Stand"}));
+    ASSERT_NE(stand, nullptr);
+    const arbex::StandHistory& history = panel.stand();
+    ASSERT_EQ(history.steps.size(), 2u);
+    ASSERT_EQ(stand->points().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const arbex::StandStep& step = history.steps[static_cast<std::size_t>(i)];
+        EXPECT_EQ(stand->points()[i], QPointF(step.standTrees, *step.basalArea));
+    }
+    // Every mark is inside the axes, which start at 0.
+    const auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).at(0));
+    const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).at(0));
+    ASSERT_TRUE(x && y);
+    EXPECT_EQ(x->min(), 0.0);
+    EXPECT_EQ(y->min(), 0.0);
+    for (const QPointF& p : stand->points()) {
+        EXPECT_LE(p.x(), x->max());
+        EXPECT_LE(p.y(), y->max());
+    }
+
+    // Saved, the steps' labels and the diameters of the guides are in the picture.
+    const QString svg = QString::fromStdString(f.base.file("stocking.svg"));
+    ASSERT_TRUE(panel.saveChart(svg, "t"));
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const char* label : {"1. before thinning", "2. after thinning", "B-line"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(label))) << label;
+    EXPECT_TRUE(text.contains(">10\"<") || text.contains(">10&quot;<"));  // a guide's diameter
 }
 
 TEST(ChartPanel, CtrlCCopiesTheChartsAsAPicture) {

@@ -97,7 +97,7 @@ TEST(ChartBuilder, SpeciesBarsWearTheirSpeciesFill) {
 }
 
 TEST(ChartBuilder, ManyTablesAreLines) {
-    arbex::ChartPlan plan{"t", "x", "y", arbex::ChartForm::Lines, {"1", "2"}, {}};
+    arbex::ChartPlan plan{"t", "x", "y", arbex::ChartForm::Lines, {"1", "2"}, {}, {}};
     plan.series.push_back({"a", arbex::stepStyle(0), {3.0, 4.5}});
     plan.series.push_back({"b", arbex::stepStyle(2), {1.0, 0.0}});
     std::unique_ptr<QChart> chart(buildChart(plan));

@@ -2,17 +2,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "core/files/stand_table_file.h"
 #include "core/forestry/stand_state.h"
+#include "core/model/stand_run.h"
+#include "core/model/stocking.h"
+#include "core/model/thin_step.h"
+#include "core/model/thin_to_stocking.h"
+#include "core/text/printf_string.h"
+#include "core/text/stand_entry_line.h"
 #include "gui/dialogs/qt_prompt_port.h"
 #include "gui/dialogs/thinning_dialog.h"
 #include "support/screenshot_file.h"
@@ -223,6 +232,86 @@ TEST_F(ThinningDialogTest, NoToTheRangeQuestionClosesAndIsRemembered) {
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(members.reenterDeclined);
     EXPECT_EQ(members.targetBasalArea, 25.0);
+}
+
+// The manual's first stand, initialized (122.80 square feet per acre), for
+// the stocking targets, which thin copies of a real stand.
+std::unique_ptr<arbex::StandState> mixedOakStand() {
+    QFile file(QStringLiteral(ARBEX_EXAMPLES "/mixed_oak_before_thinning.stb"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    arbex::StandTableFileContents contents;
+    EXPECT_EQ(arbex::parseStandTableText(file.readAll().toStdString(), contents), arbex::StandTableParse::Ok);
+    arbex::StandDescription d;
+    for (const arbex::StandEntryLine& line : arbex::readEntryList(contents.entryList, contents.entryCount)
+                                                 .value_or(std::vector<arbex::StandEntryLine>{}))
+        d.entries.push_back({line.species, line.dbhClass, line.trees});
+    d.volume = {arbex::BarkType::OutsideBark, arbex::MerchantabilityLimit::TopDiameter, 4.0, 0.0, 1.0};
+    d.age = 30.0;
+    d.site = arbex::SiteIndex{90.0};
+    auto initialized = arbex::runInitialize(d);
+    EXPECT_TRUE(std::holds_alternative<arbex::SteppedStand>(initialized));
+    return std::make_unique<arbex::StandState>(std::get<arbex::SteppedStand>(initialized).record);
+}
+
+// A percent stocking or the B-line becomes the residual basal area that
+// reaches it, shown in the target edit before the dialog closes; the stand
+// thinned to it is at or above the target. Bad or unreachable targets keep
+// the dialog open with the message and the focus where the target is given.
+TEST_F(ThinningDialogTest, StockingTargetsBecomeAResidualBasalArea) {
+    stand = mixedOakStand();
+    const arbex::Stocking before = *arbex::stockingOf(stand->standTrees, stand->initialBasalArea);
+    const double percent = std::floor(before.percent) - 15.0;
+    struct Case {
+        const char* radio;
+        QString stocking;  // typed into the stocking edit, if it is the one
+        arbex::StockingTarget target;
+        std::string message;  // the start of the refusal, or empty when the dialog closes
+    };
+    const Case cases[] = {
+        {"targetByStocking", QString::number(percent), percent, ""},
+        {"targetByBLine", {}, arbex::BLineTarget{}, ""},
+        {"targetByStocking", "abc", 0.0, "Please enter a percent stocking greater than 0."},
+        {"targetByStocking", "0", 0.0, "Please enter a percent stocking greater than 0."},
+        {"targetByStocking", QString::number(std::ceil(before.percent) + 1.0), 0.0, "The stand is "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stocking.toStdString() + c.radio);
+        prompts = {};
+        prompts.answers = {false};  // the range question, if asked: keep the target
+        open();
+        QTest::mouseClick(child<QCheckBox>("automaticCheck"), Qt::LeftButton);
+        EXPECT_FALSE(edit("targetStockingEdit")->isEnabled());
+        QTest::mouseClick(child<QRadioButton>(c.radio), Qt::LeftButton);
+        EXPECT_TRUE(child<QRadioButton>(c.radio)->isChecked());
+        EXPECT_FALSE(edit("targetBasalAreaEdit")->isEnabled());
+        if (!c.stocking.isEmpty()) retype("targetStockingEdit", c.stocking);
+        pressOk();
+        if (!c.message.empty()) {
+            EXPECT_EQ(dialog->result(), QDialog::Rejected);
+            EXPECT_TRUE(dialog->isVisible());
+            ASSERT_FALSE(prompts.texts().empty());
+            EXPECT_TRUE(prompts.texts().front().starts_with(c.message)) << prompts.texts().front();
+            EXPECT_EQ(dialog->focusWidget(), edit("targetStockingEdit"));
+            continue;
+        }
+        const auto residual = arbex::residualBasalAreaForStocking(*stand, c.target);
+        ASSERT_TRUE(std::holds_alternative<double>(residual));
+        const std::string shown =
+            arbex::printfString("%.2f", std::ceil(std::get<double>(residual) * 100.0) / 100.0);
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(edit("targetBasalAreaEdit")->text().toStdString(), shown);
+        EXPECT_TRUE(members.automatic);
+        EXPECT_EQ(members.targetBasalArea, std::stod(shown));
+        EXPECT_LT(members.targetBasalArea, stand->initialBasalArea);
+        arbex::StandState left = *stand;
+        ASSERT_FALSE(arbex::thinToBasalAreaInPlace(left, members.targetBasalArea).has_value());
+        const arbex::Stocking after = *arbex::stockingOf(left.standTrees, left.residualBasalArea);
+        const double goal = std::holds_alternative<double>(c.target)
+                                ? percent
+                                : arbex::bLinePercent(after.quadraticMeanDiameter);
+        EXPECT_GE(after.percent, goal);
+        EXPECT_LT(after.percent, goal + 2.0);  // not much above: one tree more would take it below
+    }
 }
 
 TEST_F(ThinningDialogTest, Screenshot) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/charts/stocking_chart.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/charts/chart_picture.h"
 #include "gui/shell/command_ids.h"
@@ -56,6 +57,7 @@ TEST(ChartScreenshots, PanelBesideAThinnedAndProjectedStandAndEachChart) {
         {"chart_diameter.png", {arbex::diameterChart(stand)}, {900, 560}},
         {"chart_development.png", arbex::developmentCharts(stand), {900, 1100}},
         {"chart_species.png", {arbex::speciesMixChart(stand, arbex::MixMeasure::BasalArea)}, {900, 560}},
+        {"chart_stocking.png", {arbex::stockingChart(stand)}, {900, 700}},
     };
     for (const auto& chart : charts) {
         const QString file = target(chart.file);

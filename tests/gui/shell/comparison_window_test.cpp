@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QXYSeries>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,33 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     EXPECT_EQ(basalArea->chart()->series().size(), 4);
     EXPECT_EQ(static_cast<QXYSeries*>(basalArea->chart()->series().at(1))->points(),
               (QList<QPointF>{{0.0, 122.80}, {0.0, 69.54}, {5.0, 82.24}}));
+
+    // On the stocking chart: the stand before thinning, then each scenario
+    // from its stand after the thinning to its stand after the period.
+    auto* stocking = window->findChild<QChartView*>("stockingChart");
+    ASSERT_NE(stocking, nullptr);
+    std::map<QString, QList<QPointF>> paths;
+    std::map<QString, QColor> colours;
+    for (QAbstractSeries* series : stocking->chart()->series()) {
+        if (series->name().isEmpty()) continue;
+        paths[series->name()] = static_cast<QXYSeries*>(series)->points();
+        colours[series->name()] = static_cast<QXYSeries*>(series)->pen().color();
+    }
+    // Each scenario in the colour the removal chart gives it.
+    for (QAbstractSeries* series : removal->chart()->series())
+        EXPECT_EQ(colours[series->name()], static_cast<QXYSeries*>(series)->color())
+            << series->name().toStdString();
+    ASSERT_EQ(paths.count("Before thinning"), 1u);
+    ASSERT_TRUE(expected.treesBefore && expected.basalAreaBefore);
+    EXPECT_EQ(paths["Before thinning"], (QList<QPointF>{{*expected.treesBefore, *expected.basalAreaBefore}}));
+    for (const ThinningScenario& s : expected.scenarios) {
+        const QString name = QStringLiteral("BA %1").arg(QString::fromStdString(s.target));
+        ASSERT_EQ(paths.count(name), 1u) << s.target;
+        ASSERT_TRUE(s.treesAfterThinning && s.basalAreaAfterThinning && s.treesPerAcre && s.basalArea);
+        EXPECT_EQ(paths[name], (QList<QPointF>{{*s.treesAfterThinning, *s.basalAreaAfterThinning},
+                                               {*s.treesPerAcre, *s.basalArea}}))
+            << s.target;
+    }
 
     window->table().clearSelection();
     EXPECT_TRUE(window->grab().save(arbex::testing::screenshotFile("comparison_window.png")));

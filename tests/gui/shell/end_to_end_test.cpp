@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -75,8 +76,16 @@ protected:
     std::unique_ptr<MainWindow> mainWindow;
 };
 
+// The percent the stocking pane shows, or -1 when it shows none.
+int panePercent(const QString& pane) {
+    static const QRegularExpression shape(QStringLiteral("^Stocking (\\d+)% \\(B-line \\d+\\.\\d\\)$"));
+    const QRegularExpressionMatch match = shape.match(pane);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     EXPECT_FALSE(mainWindow->action(kThin)->isEnabled());
+    EXPECT_EQ(mainWindow->stockingPaneText(), QString());  // no stand before Initialize
     run(kInitialize);
     ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
     EXPECT_TRUE(person.messages.contains("Stand table (before thinning) has been loaded."));
@@ -88,6 +97,8 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     EXPECT_FALSE(mainWindow->action(kProject)->isEnabled());
     EXPECT_TRUE(mainWindow->action(kFileSave)->isEnabled());
     EXPECT_TRUE(mainWindow->action(kSaveStandTable)->isEnabled());
+    const int stockedBefore = panePercent(mainWindow->stockingPaneText());
+    EXPECT_GT(stockedBefore, 0) << mainWindow->stockingPaneText().toStdString();
 
     // Ctrl+G in step 2 thins.
     mainWindow->show();
@@ -101,8 +112,13 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     EXPECT_GT(afterThin, afterInitialize);
     EXPECT_FALSE(mainWindow->action(kThin)->isEnabled());
     EXPECT_TRUE(mainWindow->action(kProject)->isEnabled());
+    // The pane follows the latest step: the stand left by the thinning.
+    const int stockedAfterThin = panePercent(mainWindow->stockingPaneText());
+    EXPECT_GT(stockedAfterThin, 0) << mainWindow->stockingPaneText().toStdString();
+    EXPECT_LT(stockedAfterThin, stockedBefore);
 
     run(kProject);
+    EXPECT_GT(panePercent(mainWindow->stockingPaneText()), stockedAfterThin);  // the stand grew
     ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
     EXPECT_EQ(document().stand.step, 4);
     EXPECT_GT(document().history.lastTable, afterThin);
@@ -118,9 +134,11 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     EXPECT_EQ(mainWindow->windowTitle(), "ARBEX - mixed oak.abx");
     EXPECT_TRUE(windowPrompts.messages.isEmpty()) << windowPrompts.messages.join('\n').toStdString();
 
+    const QString stockedAtTheEnd = mainWindow->stockingPaneText();
     run(kFileClose);
     EXPECT_TRUE(windowPrompts.saveQuestions.isEmpty());  // saved: nothing to ask
     EXPECT_FALSE(mainWindow->showsDocumentMenus());
+    EXPECT_EQ(mainWindow->stockingPaneText(), QString());
 
     QAction* recent = nullptr;
     for (QAction* item : mainWindow->menuBar()->actions().first()->menu()->actions())
@@ -130,6 +148,7 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     QCoreApplication::processEvents();
     ASSERT_NE(mainWindow->activeDocument(), nullptr);
     EXPECT_EQ(tablesOf(document()), tables);
+    EXPECT_EQ(mainWindow->stockingPaneText(), stockedAtTheEnd);  // read back from the session
     EXPECT_EQ(document().stand.step, 4);
     EXPECT_FALSE(document().modified);
     EXPECT_TRUE(mainWindow->showsDocumentMenus());
