@@ -3,13 +3,11 @@
 // the same steps taken by a person in a document giving the same results.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "core/files/session_results.h"
-#include "core/files/stand_table_file.h"
 #include "core/model/initialize_step.h"
+#include "core/model/mixed_oak_stand.h"
 #include "core/model/stand_run.h"
 #include "core/model/thin_step.h"
 #include "core/steps/model_commands.h"
@@ -20,30 +18,9 @@
 namespace arbex {
 namespace {
 
-const std::string kMixedOak = std::string(ARBEX_EXAMPLES) + "/mixed_oak_before_thinning.stb";
+const std::string& kMixedOak = testing::kMixedOakFile;
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The stand of the manual's first simulation: the example file's entries,
-// outside bark to a 4 in. top above a 1 ft stump, age 30, site index 90.
-StandDescription mixedOak() {
-    StandTableFileContents contents;
-    EXPECT_EQ(parseStandTableText(fileText(kMixedOak), contents), StandTableParse::Ok);
-    StandDescription d;
-    const auto lines = readEntryList(contents.entryList, contents.entryCount);
-    EXPECT_TRUE(lines.has_value());
-    for (const StandEntryLine& line : lines.value_or(std::vector<StandEntryLine>{}))
-        d.entries.push_back({line.species, line.dbhClass, line.trees});
-    d.volume = {BarkType::OutsideBark, MerchantabilityLimit::TopDiameter, 4.0, 0.0, 1.0};
-    d.age = 30.0;
-    d.site = SiteIndex{90.0};
-    return d;
-}
+StandDescription mixedOak() { return testing::mixedOakDescription(); }
 
 template <typename T>
 const T& valueOf(const StepOutcome<T>& outcome) {

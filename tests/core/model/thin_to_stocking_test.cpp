@@ -5,39 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "core/files/stand_table_file.h"
+#include "core/model/mixed_oak_stand.h"
 #include "core/model/stand_run.h"
 #include "core/model/stocking.h"
 #include "core/model/thin_step.h"
-#include "core/text/stand_entry_line.h"
 
 namespace arbex {
 namespace {
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The manual's first stand, initialized: 122.80 square feet per acre.
 StandState mixedOakAtItsThinning() {
-    StandTableFileContents contents;
-    EXPECT_EQ(parseStandTableText(fileText(std::string(ARBEX_EXAMPLES) + "/mixed_oak_before_thinning.stb"),
-                                  contents),
-              StandTableParse::Ok);
-    StandDescription d;
-    for (const StandEntryLine& line :
-         readEntryList(contents.entryList, contents.entryCount).value_or(std::vector<StandEntryLine>{}))
-        d.entries.push_back({line.species, line.dbhClass, line.trees});
-    d.volume = {BarkType::OutsideBark, MerchantabilityLimit::TopDiameter, 4.0, 0.0, 1.0};
-    d.age = 30.0;
-    d.site = SiteIndex{90.0};
-    auto initialized = runInitialize(d);
+    auto initialized = runInitialize(testing::mixedOakDescription());
     EXPECT_TRUE(std::holds_alternative<SteppedStand>(initialized));
     return std::get<SteppedStand>(initialized).record;
 }
