@@ -12,6 +12,7 @@
 
 #include "core/document/dialog_data.h"
 #include "core/document/dialog_outcome.h"
+#include "core/model/requests.h"
 #include "core/text/stand_entry_line.h"
 
 namespace arbex {
@@ -96,11 +97,12 @@ private:
     void appendLine(std::string line);
     Totals listTotals() const;
     void showTotals(const Totals& totals);
-    InitialOutcome checkEntries();
-    InitialOutcome checkMerchLimit();
-    InitialOutcome checkStumpAndVolume();
-    InitialOutcome checkTableInput(PromptPort& prompts);
-    InitialOutcome checkSiteAndAge(PromptPort& prompts);
+    InitialOutcome checkEntryLines();
+    // The dialog's fields as a request, and the request's values as members.
+    InitializeRequest request() const;
+    void takeRequest(const InitializeRequest& request);
+    InitialOutcome checkRequest(PromptPort& prompts);
+    bool& keptFlag(RangeWarning warning);
 
     InitialDialogData members_;
     std::map<InitialControl, std::string> texts_;

@@ -2,14 +2,12 @@
 
 #include <string_view>
 
+#include "core/model/request_checks.h"
 #include "core/text/lenient_number.h"
 
 namespace arbex {
 
 namespace {
-
-constexpr int kMinPeriod = 1;  // years
-constexpr int kMaxPeriod = 10;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -31,9 +29,9 @@ ProjectOutcome ProjectDialogRules::ok() {
     if (!isIntegerText(periodText_)) return {"Enter an integer.", ProjectControl::Period, true, false};
     // Saturates far outside the range, so an overlong number is out of range too.
     const int period = readLeadingInteger(periodText_);
-    if (period < kMinPeriod || period > kMaxPeriod) {
-        return {"Enter an integer between 1 and 10.", ProjectControl::Period, true, false};
-    }
+    const RequestProblems problems = checkProjection({period});
+    if (const RequestProblem* refusal = refusalOf(problems))
+        return {refusal->message, ProjectControl::Period, true, false};
     members_.projectionPeriod = period;
     return {{}, {}, false, true};
 }

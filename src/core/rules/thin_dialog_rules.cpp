@@ -6,6 +6,7 @@
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
 #include "core/forestry/stand_state.h"
+#include "core/model/request_checks.h"
 #include "core/model/thin_to_stocking.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
@@ -16,9 +17,6 @@ namespace arbex {
 namespace {
 
 using C = ThinControl;
-
-constexpr double kMinResidual = 31.0;  // sq ft per acre, range of the fitted model
-constexpr double kMaxResidual = 107.0;
 
 // The trees per acre a line shows: the number after its last blank.
 float lineTrees(const std::string& line) {
@@ -184,17 +182,14 @@ ThinOutcome ThinDialogRules::ok(PromptPort& prompts) {
     const double target = readLeadingNumber(targetText_);
     members_.targetBasalArea = target;
     const double initial = members_.stand != nullptr ? members_.stand->initialBasalArea : 0.0;
-    if (target == 0.0 || target >= initial) {
-        return {printfString("Please enter a real number from 31 to %.2f", initial), C::TargetBasalArea, true,
-                false};
-    }
-    if (!members_.reenterDeclined && (target < kMinResidual || target > kMaxResidual)) {
-        if (prompts.askYesNo("This model was based on residual basal areas of 31 to 107 square feet.\n\nDo "
-                             "you wish to reenter?")) {
-            members_.reenterDeclined = false;
-            return {{}, C::TargetBasalArea, true, false};
-        }
-        members_.reenterDeclined = true;
+    KeptValues kept;
+    if (members_.reenterDeclined) kept.keep(RangeWarning::ResidualBasalArea);
+    for (const RequestProblem& problem : checkResidualBasalArea({target}, initial, kept)) {
+        if (problem.severity == ProblemSeverity::Error)
+            return {problem.message, C::TargetBasalArea, true, false};
+        // Yes returns to the field; No keeps the target for this dialog.
+        members_.reenterDeclined = !prompts.askYesNo(problem.message);
+        if (!members_.reenterDeclined) return {{}, C::TargetBasalArea, true, false};
     }
     return {{}, {}, false, true};
 }
