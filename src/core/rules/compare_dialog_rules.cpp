@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "core/document/dialog_data.h"
+#include "core/document/prompt_port.h"
+#include "core/forestry/stand_state.h"
+#include "core/model/request_checks.h"
 #include "core/rules/project_dialog_rules.h"
-#include "core/rules/thin_dialog_rules.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
 
@@ -30,9 +32,14 @@ std::string twoDecimalsTrimmed(double value) {
 }  // namespace
 
 std::string refusedTargetMessage(const std::string& target, const std::string& refusal) {
-    std::string line = kRefusedTargetLine;
-    line.replace(line.find("%s"), 2, target);
-    return line + "\n" + refusal;
+    const std::string_view line = kRefusedTargetLine;
+    const std::size_t at = line.find("%s");
+    std::string message(line.substr(0, at));
+    message += target;
+    message += line.substr(at + 2);
+    message += '\n';
+    message += refusal;
+    return message;
 }
 
 std::vector<std::string> splitTargetItems(const std::string& list) {
@@ -104,26 +111,20 @@ CompareControl CompareDialogRules::fieldOf(const std::string& target) const {
     return nearerEnd ? C::End : C::Start;
 }
 
-// Each target through the Thinning dialog's own check; the range question is
-// asked once, as the dialog asks it once for its field.
+// Each target through the Thinning dialog's check of its target; the range
+// question is asked once, as the dialog asks it once for its field.
 CompareOutcome CompareDialogRules::checkTargets(PromptPort& prompts) {
-    bool declined = false;
-    for (std::size_t i = 0; i < targets_.size(); ++i) {
-        ThinDialogData data{};
-        data.stand = &stand_;
-        data.reenterDeclined = declined;
-        ThinDialogRules thinning(data);
-        thinning.setAutomatic(true);
-        thinning.setTargetText(targets_[i]);
-        const ThinOutcome outcome = thinning.ok(prompts);
-        // A question answered Yes (reenter) has no message of its own.
-        if (!outcome.accepted) {
-            const std::string message = outcome.message.empty()
-                                            ? outcome.message
-                                            : refusedTargetMessage(targets_[i], outcome.message);
-            return {message, fieldOf(targets_[i]), true, false};
+    KeptValues kept;
+    for (const std::string& target : targets_) {
+        const ResidualBasalArea residual{readLeadingNumber(target)};
+        for (const RequestProblem& problem :
+             checkResidualBasalArea(residual, stand_.initialBasalArea, kept)) {
+            if (problem.severity == ProblemSeverity::Error)
+                return {refusedTargetMessage(target, problem.message), fieldOf(target), true, false};
+            // Yes returns to the field; No keeps every target outside the range.
+            if (prompts.askYesNo(problem.message)) return {{}, fieldOf(target), true, false};
+            kept.keep(RangeWarning::ResidualBasalArea);
         }
-        declined = thinning.members().reenterDeclined;
     }
     return {{}, {}, false, true};
 }

@@ -1,41 +1,19 @@
 #include "core/steps/thinning_comparison.h"
 
 #include <algorithm>
-#include <memory>
+#include <exception>
 
 #include "core/document/stand_document.h"
+#include "core/files/session_checks.h"
+#include "core/model/request_checks.h"
+#include "core/model/stand_run.h"
 #include "core/model/stocking.h"
 #include "core/steps/model_commands.h"
-#include "core/steps/scenario_prompts.h"
+#include "core/text/lenient_number.h"
 
 namespace arbex {
 
 namespace {
-
-// Everything a table shows; its layout is computed again by any view. Only
-// the rows in use are copied, which keeps a scenario's copy cheap.
-void copyTable(const OutputTable& from, OutputTable& to) {
-    to.title = from.title;
-    to.footnote = from.footnote;
-    to.headings = from.headings;
-    to.kind = from.kind;
-    to.lastRow = from.lastRow;
-    to.lastColumn = from.lastColumn;
-    const int rows = std::clamp(from.lastRow + 1, 0, kMaxRows);
-    std::copy(&from.cells[0][0], &from.cells[0][0] + rows * kMaxColumns, &to.cells[0][0]);
-}
-
-void copyDocument(const StandDocument& from, StandDocument& to) {
-    to.stand = from.stand;
-    to.modified = from.modified;
-    const int tables = std::clamp(from.history.lastTable + 1, 0, kMaxTables);
-    for (int t = 0; t < tables; ++t) {
-        copyTable(from.history.tables[static_cast<std::size_t>(t)],
-                  to.history.tables[static_cast<std::size_t>(t)]);
-    }
-    to.history.lastTable = from.history.lastTable;
-    to.results = from.results;
-}
 
 std::optional<double> stockingPercent(const StepResult& step) {
     const std::optional<Stocking> stocking = stockingOf(step);
@@ -46,22 +24,16 @@ std::optional<float> standTotal(const std::optional<SpeciesClassTable>& table) {
     return table ? std::optional<float>(table->total) : std::nullopt;
 }
 
-// The scenario's numbers: the copy's last steps are its thinning and its projection.
-void readResults(const std::vector<StepResult>& results, ThinningScenario& scenario) {
-    if (results.size() < 2) return;
-    const StepResult& thin = results[results.size() - 2];
-    const StepResult& project = results.back();
-    if (thin.kind == StepKind::Thin && thin.removal) {  // the stand left, for the stocking chart
-        scenario.basalAreaAfterThinning = thin.basalArea;
+// The scenario's numbers from its thinning's and its projection's results.
+void readResults(const StepResult& thin, const StepResult& project, ThinningScenario& scenario) {
+    if (thin.removal) {
+        scenario.basalAreaAfterThinning = thin.basalArea;  // the stand left, for the stocking chart
         scenario.treesAfterThinning = standTotal(thin.trees);
-    }
-    if (thin.kind == StepKind::Thin && thin.removal) {
         scenario.residualBasalArea = thin.removal->residualBasalArea;
         scenario.treesRemoved = thin.removal->trees;
         scenario.volumeRemoved = thin.removal->volume;
         scenario.stockingThinned = stockingPercent(thin);
     }
-    if (project.kind != StepKind::Project) return;
     scenario.basalArea = project.basalArea;
     scenario.treesPerAcre = standTotal(project.trees);
     scenario.volume = standTotal(project.volume);
@@ -72,24 +44,40 @@ void readResults(const std::vector<StepResult>& results, ThinningScenario& scena
     }
 }
 
-void refuse(ThinningScenario& scenario, const ScenarioPrompts& prompts) {
+ThinningScenario refused(ThinningScenario scenario, std::string message) {
     scenario.refused = true;
-    // The step's own message comes first; a rollback's follows it.
-    scenario.message = prompts.messages().empty() ? std::string() : prompts.messages().front();
+    scenario.message = std::move(message);
+    return scenario;
 }
 
-// One target on the copy, which holds the document as it is when this starts.
-ThinningScenario runScenario(StandDocument& copy, ScenarioPrompts& prompts, const std::string& target,
-                             int years) {
+// A step whose numbers left what the program can hold is an error of the
+// step, as it is in the document (see the model commands).
+bool sound(const SteppedStand& stand) { return session::findStandFault(stand.record) == nullptr; }
+
+// One target from the stand at its thinning step: the target checked as the
+// Thinning dialog checks it, with its range question answered by keeping it,
+// then the thinning and the projection, each a step that changes nothing of
+// the stand it starts from.
+ThinningScenario runScenario(const SteppedStand& stand, const std::string& target, int years) {
     ThinningScenario scenario;
     scenario.target = target;
-    prompts.begin(target, std::to_string(years));
-    if (thinCommand(copy) != CommandOutcome::Succeeded || projectCommand(copy) != CommandOutcome::Succeeded) {
-        refuse(scenario, prompts);
-        return scenario;
+    const ResidualBasalArea residual{readLeadingNumber(target)};
+    const RequestProblems problems = checkResidualBasalArea(residual, stand.record.initialBasalArea, {});
+    if (const RequestProblem* refusal = refusalOf(problems)) return refused(scenario, refusal->message);
+    try {
+        StepOutcome<SteppedStand> thinned = runThinning(stand, residual.squareFeet);
+        if (const Refusal* refusal = std::get_if<Refusal>(&thinned))
+            return refused(scenario, refusal->message);
+        SteppedStand& thinnedStand = std::get<SteppedStand>(thinned);
+        if (!sound(thinnedStand)) return refused(scenario, kThinErrorMessage);
+        thinnedStand.record.step = 3;
+        const SteppedStand projected = runProjection(thinnedStand, years);
+        if (!sound(projected)) return refused(scenario, kProjectErrorMessage);
+        if (!problems.empty()) scenario.message = kKeptOutOfRangeNote;
+        readResults(thinnedStand.result, projected.result, scenario);
+    } catch (const std::exception&) {
+        return refused(scenario, kThinErrorMessage);
     }
-    if (prompts.keptOutOfRange()) scenario.message = kKeptOutOfRangeNote;
-    readResults(copy.results, scenario);
     return scenario;
 }
 
@@ -108,18 +96,10 @@ ThinningComparison compareThinnings(const StandDocument& document, const Compari
         comparison.treesBefore = standTotal(results.back().trees);
     }
 
-    ScenarioPrompts prompts;
-    HeadlessView view;
-    view.biomass = document.firstView().showBiomass();
-    view.allTables = document.firstView().showAllTables();
-    // One copy for all scenarios: the document holds 100 table grids (about
-    // 6.5 MB), too much to allocate per target.
-    auto copy = std::make_unique<StandDocument>(prompts);
-    copy->setFirstView(&view);
-    for (const std::string& target : request.targets) {
-        copyDocument(document, *copy);
-        comparison.scenarios.push_back(runScenario(*copy, prompts, target, request.years));
-    }
+    const SteppedStand stand{document.stand,
+                             document.results.empty() ? StepResult{} : document.results.back()};
+    for (const std::string& target : request.targets)
+        comparison.scenarios.push_back(runScenario(stand, target, request.years));
     return comparison;
 }
 

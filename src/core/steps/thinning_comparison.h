@@ -1,8 +1,9 @@
 // Compare Thinnings: one stand at its thinning step, thinned automatically
 // to each of several residual basal areas and projected by the same number
-// of years. Each scenario runs the Thin and Project commands on its own copy
-// of the document, through the dialogs' rules, so its numbers are those of
-// the same steps run in the document; the document itself is only read.
+// of years. Each scenario checks its target as the Thinning dialog does and
+// runs the model's thinning and projection from the document's stand, so its
+// numbers are those of the same steps run in the document; the document
+// itself is only read.
 #pragma once
 
 #include <optional>
@@ -23,8 +24,8 @@ struct ComparisonRequest {
     int years = 0;  // projection period, 1..10
 };
 
-// One target's outcome: the results of the thinning and the projection on
-// the copy. The basal areas and the growth are the numbers the tables print
+// One target's outcome: the results of its thinning and projection. The basal areas and the growth are the
+// numbers the tables print
 // ("%.2f"), the other figures the tables' single-precision cells.
 struct ThinningScenario {
     // The stand left by the thinning, for the stocking chart: its stand table's title and total.
@@ -55,7 +56,7 @@ struct ThinningComparison {
     bool anyRefused() const;
 };
 
-// Runs every target of the request on a copy of the document. The document
+// Runs every target of the request from the document's stand. The document
 // must be at its thinning step (canThin); otherwise no scenario runs.
 ThinningComparison compareThinnings(const StandDocument& document, const ComparisonRequest& request);
 
