@@ -51,17 +51,16 @@ InitialOutcome InitialDialogRules::ok(PromptPort& prompts) {
 }
 
 InitialOutcome InitialDialogRules::checkEntryLines() {
-    members_.entries.clear();
-    for (const auto& line : lines_) members_.entries += line + "|";
-    members_.entryCount = static_cast<int32_t>(lines_.size());
+    members_.entries = list_.joined();
+    members_.entryCount = static_cast<int32_t>(list_.size());
 
     // Lines that came in with the previous stand or a stand table file may
     // name no known species or class; the model would store them nowhere.
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (entries_[i].usable()) continue;
-        selected_.assign(lines_.size(), false);
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        if (list_.entries()[i].usable()) continue;
+        selected_.assign(list_.size(), false);
         selected_[i] = true;
-        return refuse("The stand table entry \"" + lines_[i] +
+        return refuse("The stand table entry \"" + list_.lines()[i] +
                           "\" cannot be used.  An entry needs trees per acre above 0, one of the "
                           "listed species and a DBH class from 1 to 30.  Please remove it.",
                       C::EntryList, false);
@@ -71,7 +70,7 @@ InitialOutcome InitialDialogRules::checkEntryLines() {
 
 InitializeRequest InitialDialogRules::request() const {
     InitializeRequest r;
-    for (const StandEntryLine& entry : entries_)
+    for (const StandEntryLine& entry : list_.entries())
         r.entries.push_back({entry.species, entry.dbhClass, entry.trees});
     const auto given = [this](C edit) -> std::optional<double> {
         if (text(edit).empty()) return std::nullopt;

@@ -110,8 +110,8 @@ void InitialDialogRules::prefill(const StandState& stand) {
     const ListItems entries = readListItems(stand.entryList, stand.entryCount);
     for (const std::string_view entry : entries.items) appendLine(std::string(entry));
     if (!entries.unfinished.empty()) appendLine(std::string(entries.unfinished));
-    selected_.assign(lines_.size(), false);
-    showTotals(listTotals());
+    selected_.assign(list_.size(), false);
+    showTotals(list_.totals());
 }
 
 void InitialDialogRules::applyEnablingRule() {

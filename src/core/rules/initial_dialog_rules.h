@@ -13,6 +13,7 @@
 #include "core/document/dialog_data.h"
 #include "core/document/dialog_outcome.h"
 #include "core/model/requests.h"
+#include "core/rules/stand_entry_list.h"
 #include "core/text/stand_entry_line.h"
 
 namespace arbex {
@@ -69,7 +70,7 @@ public:
     const std::string& text(InitialControl edit) const;
     bool isEnabled(InitialControl control) const;
     bool isChecked(InitialControl radio) const;
-    const std::vector<std::string>& lines() const { return lines_; }
+    const std::vector<std::string>& lines() const { return list_.lines(); }
     bool isSelected(int line) const;
     static constexpr InitialControl initialFocus = InitialControl::StumpHeight;
 
@@ -86,17 +87,12 @@ public:
     const InitialDialogData& members() const { return members_; }
 
 private:
-    struct Totals {
-        double basalArea = 0.0;  // sq ft per acre
-        double trees = 0.0;      // trees per acre
-    };
     void showAgeAndSiteIndex();
     void prefill(const StandState& stand);
     void showLastAgeAndSite();
     void applyEnablingRule();
     void appendLine(std::string line);
-    Totals listTotals() const;
-    void showTotals(const Totals& totals);
+    void showTotals(const StandEntryList::Totals& totals);
     InitialOutcome checkEntryLines();
     // The dialog's fields as a request, and the request's values as members.
     InitializeRequest request() const;
@@ -111,11 +107,7 @@ private:
     InitialControl speciesRadio_{};     // 0 or 1016..1028
     bool entryControlsEnabled_ = true;
     bool priorBasalAreaEnabled_ = false;
-    std::vector<std::string> lines_;
-    // Each line as read back, kept beside it: adding an entry sums the
-    // whole list again, and a stand of hundreds of entries would read every
-    // line once per entry.
-    std::vector<StandEntryLine> entries_;
+    StandEntryList list_;
     std::vector<bool> selected_;
 };
 

@@ -1,0 +1,91 @@
+#include "core/rules/stand_entry_list.h"
+
+#include "core/forestry/real_conversion.h"
+#include "core/forestry/species_table.h"
+#include "core/text/lenient_number.h"
+
+namespace arbex {
+
+namespace {
+
+constexpr std::size_t kMaxEntryLines = 2000;
+constexpr double kMaxStandTrees = 1800.0;  // trees per acre
+
+}  // namespace
+
+void StandEntryList::appendLine(std::string line) {
+    entries_.push_back(*readStandEntryLine(line, EntryReading::Lenient));
+    lines_.push_back(std::move(line));
+}
+
+void StandEntryList::erase(std::size_t line) {
+    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(line));
+}
+
+void StandEntryList::clear() {
+    lines_.clear();
+    entries_.clear();
+}
+
+StandEntryList::Totals StandEntryList::totals() const {
+    Totals totals;
+    for (const StandEntryLine& entry : entries_) {
+        totals.basalArea += entryBasalArea(entry.dbhClass, entry.dialogTrees());
+        totals.trees += entry.dialogTrees();
+    }
+    return totals;
+}
+
+std::string StandEntryList::joined() const {
+    std::string list;
+    for (const auto& line : lines_) list += line + "|";
+    return list;
+}
+
+std::optional<EntryProblem> StandEntryList::add(int species, std::string_view dbhText,
+                                                std::string_view treesText, Added* added) {
+    if (lines_.size() >= kMaxEntryLines)
+        return EntryProblem{EntryField::None, "Please limit the number of table entries to 2000"};
+    // An empty class is no integer either; it is refused as out of range.
+    if (!dbhText.empty() && !isAllDigits(dbhText))
+        return EntryProblem{EntryField::Dbh, "Please specify an Integer"};
+    const int dbh = readLeadingInteger(dbhText);
+    if (dbh < 1 || dbh > kMaxDbhClass)
+        return EntryProblem{EntryField::Dbh, "Please enter an integer from 1 to 30"};
+    float trees = toSinglePrecision(readLeadingNumber(treesText));
+    if (!(trees > 0.0f)) return EntryProblem{EntryField::Trees, "Please enter a real number greater than 0"};
+    if (species < 1 || species > kSpeciesCount)
+        return EntryProblem{EntryField::None, "please select a species type"};
+    const std::string name{speciesName(species)};
+
+    // The same species and class occur once: a new entry adds to its line.
+    Totals totals;
+    int merged = -1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const StandEntryLine& entry = entries_[i];
+        float entryTrees = entry.dialogTrees();
+        if (merged < 0 && entry.dbhClass == dbh && entry.speciesName == name) {
+            entryTrees = trees = entryTrees + trees;
+            merged = static_cast<int>(i);
+        }
+        totals.basalArea += entryBasalArea(entry.dbhClass, entryTrees);
+        totals.trees += entryTrees;
+    }
+    if (merged < 0) {
+        totals.basalArea += entryBasalArea(dbh, trees);
+        totals.trees += trees;
+    }
+    if (shownTotal(totals.trees) > kMaxStandTrees)
+        return EntryProblem{EntryField::Trees, "The total Trees/acre is limited to 1800."};
+
+    if (merged >= 0) erase(static_cast<std::size_t>(merged));
+    appendLine(formatStandEntryLine(trees, name, dbh));
+    if (added != nullptr) {
+        added->totals = totals;
+        added->mergedLine = merged >= 0 ? std::optional<std::size_t>(merged) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace arbex
