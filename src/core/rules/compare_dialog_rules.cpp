@@ -27,10 +27,25 @@ std::string twoDecimalsTrimmed(double value) {
     return s == "-0" ? "0" : s;
 }
 
+// A target as the Thinning dialog takes it: a basal area in its target
+// field, a percent in its stocking field, or its B-line choice, which OK
+// turns into the basal area that reaches it.
+void typeTarget(ThinDialogRules& thinning, ComparisonTargets kind, const std::string& target) {
+    if (kind == ComparisonTargets::BasalArea) {
+        thinning.setTargetText(target);
+    } else if (isBLineWord(target)) {
+        thinning.setTargetKind(ThinTarget::BLine);
+    } else {
+        thinning.setTargetKind(ThinTarget::Stocking);
+        thinning.setStockingText(target);
+    }
+}
+
 }  // namespace
 
-std::string refusedTargetMessage(const std::string& target, const std::string& refusal) {
-    std::string line = kRefusedTargetLine;
+std::string refusedTargetMessage(const std::string& target, const std::string& refusal,
+                                 ComparisonTargets kind) {
+    std::string line = kind == ComparisonTargets::Stocking ? kRefusedLevelLine : kRefusedTargetLine;
     line.replace(line.find("%s"), 2, target);
     return line + "\n" + refusal;
 }
@@ -89,7 +104,9 @@ CompareOutcome CompareDialogRules::collectTargets() {
         targets_ = targetRange(readLeadingNumber(start_), readLeadingNumber(end_), step);
     }
     if (targets_.size() > static_cast<std::size_t>(kMaxComparedTargets)) {
-        return {kTooManyTargetsMessage, useRange_ ? C::Step : C::TargetList, true, false};
+        const char* message =
+            kind_ == ComparisonTargets::Stocking ? kTooManyLevelsMessage : kTooManyTargetsMessage;
+        return {message, useRange_ ? C::Step : C::TargetList, true, false};
     }
     return {{}, {}, false, true};
 }
@@ -114,13 +131,13 @@ CompareOutcome CompareDialogRules::checkTargets(PromptPort& prompts) {
         data.reenterDeclined = declined;
         ThinDialogRules thinning(data);
         thinning.setAutomatic(true);
-        thinning.setTargetText(targets_[i]);
+        typeTarget(thinning, kind_, targets_[i]);
         const ThinOutcome outcome = thinning.ok(prompts);
         // A question answered Yes (reenter) has no message of its own.
         if (!outcome.accepted) {
             const std::string message = outcome.message.empty()
                                             ? outcome.message
-                                            : refusedTargetMessage(targets_[i], outcome.message);
+                                            : refusedTargetMessage(targets_[i], outcome.message, kind_);
             return {message, fieldOf(targets_[i]), true, false};
         }
         declined = thinning.members().reenterDeclined;

@@ -1,10 +1,13 @@
 #include "core/steps/thinning_comparison.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <memory>
 
 #include "core/document/stand_document.h"
 #include "core/model/stocking.h"
+#include "core/model/thin_to_stocking.h"
 #include "core/steps/model_commands.h"
 #include "core/steps/scenario_prompts.h"
 
@@ -93,6 +96,36 @@ ThinningScenario runScenario(StandDocument& copy, ScenarioPrompts& prompts, cons
     return scenario;
 }
 
+// The residual basal area as typed into the Thinning dialog's field: the
+// shortest text that reads back to it, so nothing of it is rounded away.
+std::string basalAreaText(double basalArea) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), basalArea);
+    return std::string(text.data(), written.ptr);
+}
+
+// A stocking level as the residual basal area that reaches it, before its
+// scenario runs; refused with the model's message when the stand cannot be
+// thinned to it.
+ThinningScenario runStockingScenario(const StandDocument& document, StandDocument& copy,
+                                     ScenarioPrompts& prompts, const std::string& level, int years) {
+    const StepOutcome<double> residual =
+        residualBasalAreaForStocking(document.stand, stockingTargetOf(level));
+    if (const auto* refusal = std::get_if<Refusal>(&residual)) {
+        ThinningScenario refused;
+        refused.target = level;
+        refused.refused = true;
+        refused.message = refusal->message;
+        return refused;
+    }
+    const double basalArea = std::get<double>(residual);
+    copyDocument(document, copy);
+    ThinningScenario scenario = runScenario(copy, prompts, basalAreaText(basalArea), years);
+    scenario.target = level;
+    scenario.residualBasalAreaTarget = basalArea;
+    return scenario;
+}
+
 }  // namespace
 
 bool ThinningComparison::anyRefused() const {
@@ -102,6 +135,7 @@ bool ThinningComparison::anyRefused() const {
 ThinningComparison compareThinnings(const StandDocument& document, const ComparisonRequest& request) {
     ThinningComparison comparison;
     comparison.years = request.years;
+    comparison.kind = request.kind;
     if (!canThin(document)) return comparison;
     if (const auto results = document.results; !results.empty()) {
         comparison.basalAreaBefore = results.back().basalArea;
@@ -117,6 +151,11 @@ ThinningComparison compareThinnings(const StandDocument& document, const Compari
     auto copy = std::make_unique<StandDocument>(prompts);
     copy->setFirstView(&view);
     for (const std::string& target : request.targets) {
+        if (request.kind == ComparisonTargets::Stocking) {
+            comparison.scenarios.push_back(
+                runStockingScenario(document, *copy, prompts, target, request.years));
+            continue;
+        }
         copyDocument(document, *copy);
         comparison.scenarios.push_back(runScenario(*copy, prompts, target, request.years));
     }
