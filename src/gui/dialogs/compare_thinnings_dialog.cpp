@@ -27,8 +27,8 @@ CompareThinningsDialog::CompareThinningsDialog(const arbex::StandState& stand, a
 // The controls in their tab order, at their positions in dialog units.
 void CompareThinningsDialog::buildControls() {
     DialogBuilder b(this);
-    basalAreaRadio_ = b.radio("basalAreaTargetsRadio", "Residual basal areas", QRect(12, 7, 90, 10));
-    stockingRadio_ = b.radio("stockingTargetsRadio", "Stocking levels", QRect(110, 7, 90, 10));
+    basalAreaRadio_ = b.radio("basalAreaTargetsRadio", "Residual basal areas", QRect(12, 7, 96, 10));
+    stockingRadio_ = b.radio("stockingTargetsRadio", "Stocking levels", QRect(114, 7, 86, 10));
     // Made with the longer of its two texts, which the dialog's units must fit.
     targetsLabel_ =
         b.label("labelTargets",
