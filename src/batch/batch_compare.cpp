@@ -19,7 +19,11 @@ int comparisonYears(const BatchOptions& options) {
 
 bool writeComparison(const StandDocument& document, const BatchOptions& options, int years, std::ostream& out,
                      std::ostream& errors) {
-    const ThinningComparison comparison = compareThinnings(document, {options.compareTargets, years});
+    const ComparisonRequest request =
+        options.comparesStocking()
+            ? ComparisonRequest{options.compareStocking, years, ComparisonTargets::Stocking}
+            : ComparisonRequest{options.compareTargets, years, ComparisonTargets::BasalArea};
+    const ThinningComparison comparison = compareThinnings(document, request);
     const std::string stand = standNameOf(options);
     const bool csvToOut = options.compareCsv == "-";
     if (!csvToOut) out << comparisonText(stand, comparison);

@@ -1,5 +1,6 @@
-// --compare-thin-to: the stand at its thinning step, thinned to each target
-// and projected on copies, written as a text table and as CSV.
+// --compare-thin-to and --compare-stocking: the stand at its thinning step,
+// thinned to each target and projected on copies, written as a text table
+// and as CSV.
 #pragma once
 
 #include <ostream>

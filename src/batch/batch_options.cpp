@@ -6,6 +6,7 @@
 #include "batch/number_text.h"
 #include "core/forestry/species_table.h"
 #include "core/rules/compare_dialog_rules.h"
+#include "core/rules/comparison_targets.h"
 #include "core/text/lenient_number.h"
 
 namespace arbex::batch {
@@ -96,12 +97,16 @@ unsigned requireJobs(const std::string& text) {
 }
 
 void checkComparison(const BatchOptions& o) {
-    if (o.compareCsv && !o.compares()) throw UsageError("--compare-csv needs --compare-thin-to");
+    if (o.compareCsv && !o.compares())
+        throw UsageError("--compare-csv needs --compare-thin-to or --compare-stocking");
     if (!o.compares()) return;
+    if (!o.compareTargets.empty() && o.comparesStocking())
+        throw UsageError("--compare-thin-to and --compare-stocking cannot be combined");
+    const std::string option = o.compareOption();
     if (o.source == StandSource::Inventory)
-        throw UsageError("--compare-thin-to goes with one stand, not with --inventory");
-    if (o.thins()) throw UsageError("--compare-thin-to cannot be combined with --thin-to or --thin");
-    if (!o.projectYears) throw UsageError("--compare-thin-to needs --project YEARS");
+        throw UsageError(option + " goes with one stand, not with --inventory");
+    if (o.thins()) throw UsageError(option + " cannot be combined with --thin-to or --thin");
+    if (!o.projectYears) throw UsageError(option + " needs --project YEARS");
     if (o.tableCsv || o.summaryCsv) {
         throw UsageError("--csv and --summary-csv write one run's tables; a comparison writes --compare-csv");
     }
@@ -178,6 +183,18 @@ std::vector<std::string> splitTargetList(const std::string& list) {
     return targets;
 }
 
+std::vector<std::string> splitStockingList(const std::string& list) {
+    std::vector<std::string> levels = splitTargetItems(list);
+    for (const std::string& level : levels) {
+        if (level.empty()) throw UsageError("--compare-stocking \"" + list + "\" has an empty target");
+        if (!isBLineWord(level) && !isNumberText(level)) {
+            throw UsageError("--compare-stocking \"" + list + "\": \"" + level +
+                             "\" is neither a percent stocking nor \"b-line\"");
+        }
+    }
+    return levels;
+}
+
 int speciesFromOption(const std::string& text) {
     if (const int s = findSpecies(text); s != 0) return s;
     if (text == "northern red oak") return 2;
@@ -243,8 +260,13 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--project", [&](const std::string& v) { setNumber(o.projectYears, v, "--project"); }},
         {"--compare-thin-to",
          [&](const std::string& v) {
-             if (o.compares()) throw UsageError("--compare-thin-to is given twice");
+             if (!o.compareTargets.empty()) throw UsageError("--compare-thin-to is given twice");
              o.compareTargets = splitTargetList(v);
+         }},
+        {"--compare-stocking",
+         [&](const std::string& v) {
+             if (o.comparesStocking()) throw UsageError("--compare-stocking is given twice");
+             o.compareStocking = splitStockingList(v);
          }},
         {"--compare-csv", [&](const std::string& v) { setOnce(o.compareCsv, v, "--compare-csv"); }},
         {"--save", [&](const std::string& v) { requireOutputFile(o.saveSession, v, "--save"); }},
@@ -330,20 +352,27 @@ Steps (run in the order Initialize, Thin, Project):
   --project YEARS            growth projection of 1 to 10 years
   --biomass                  also produce the biomass tables
 
-Comparison of thinnings (instead of --thin-to and --thin):
+Comparison of thinnings (instead of --thin-to and --thin; one of the two):
   --compare-thin-to LIST     thin the stand automatically to each residual basal
                              area of the comma-separated LIST ("60,70,80,90"),
                              each on its own copy, and project each copy by
                              --project YEARS (needed); the stand must be at its
                              thinning step. Writes a table of the scenarios to
                              standard output in place of the whole output
+  --compare-stocking LIST    the same for the percent stockings of LIST
+                             ("50,60,70", "b-line" for the B-line): each
+                             thins to the residual basal area that
+                             --thin-to-stocking would, which the table shows
+                             after the target
   --compare-csv FILE         also write the comparison as CSV, one record per
                              target (stand,years,basal_area_before,target,
                              status,residual_basal_area,trees_removed,
                              volume_removed,basal_area,trees_per_acre,volume,
-                             volume_growth,basal_area_growth,message); FILE
-                             "-" writes it to standard output in place of
-                             the table
+                             volume_growth,basal_area_growth,message,
+                             stocking_thinned,stocking_projected, and for
+                             --compare-stocking residual_basal_area_target);
+                             FILE "-" writes it to standard output in place
+                             of the table
 
 Output, written only when every step succeeded:
   --save FILE.abx            the session
@@ -371,7 +400,8 @@ thin_to_stocking (a percent or b-line) and project, which override the
 options above for that stand. Each stand runs
 as "--entry ..." with its settings would; the CSV files hold the stands in
 the order of their first rows, and the summary ends in the columns status
-(ok or refused) and message. --thin and --compare-thin-to are not offered.
+(ok or refused) and message. --thin, --compare-thin-to and
+--compare-stocking are not offered.
   --jobs N                   stands run at once (default: one per core)
 Standard error gets one line per refused stand and, on a terminal, the
 progress. Exit status: 0 every stand ran; 1 some were refused (the others
@@ -393,8 +423,8 @@ value such as "70abc", "70,5" or "nan" is refused. Only the CSV files take
 Messages the windowed program shows in a box go to standard error.
 Exit status: 0 every step succeeded; 1 a check or an operation refused, or
 a file or standard output could not be read or written (with
---compare-thin-to: some target was refused, the others are written); 2 the
-arguments cannot be understood.
+--compare-thin-to or --compare-stocking: some target was refused, the others
+are written); 2 the arguments cannot be understood.
 )";
 }
 

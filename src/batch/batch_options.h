@@ -65,6 +65,9 @@ struct BatchOptions {
     // --compare-thin-to: residual basal areas, each as typed into the
     // Thinning dialog's target field; each one thins and projects a copy.
     std::vector<std::string> compareTargets;
+    // --compare-stocking: stocking levels instead, percents or "b-line";
+    // each becomes the residual basal area --thin-to-stocking would thin to.
+    std::vector<std::string> compareStocking;
     std::optional<std::string> compareCsv;  // --compare-csv
 
     std::optional<std::string> saveSession;  // --save
@@ -79,7 +82,12 @@ struct BatchOptions {
 
     bool thinsToStocking() const { return thinToStocking.has_value() || thinToBLine; }
     bool thins() const { return thinTo.has_value() || !manualThin.empty() || thinsToStocking(); }
-    bool compares() const { return !compareTargets.empty(); }
+    bool comparesStocking() const { return !compareStocking.empty(); }
+    bool compares() const { return !compareTargets.empty() || comparesStocking(); }
+    // The comparison's option, for the messages about it.
+    const char* compareOption() const {
+        return comparesStocking() ? "--compare-stocking" : "--compare-thin-to";
+    }
 };
 
 // Throws UsageError with the reason when the list cannot be understood.
@@ -92,6 +100,10 @@ void checkStandCombinations(const BatchOptions& options);
 // The targets of "60, 70,80": the items between the commas without their
 // blanks. Throws UsageError for an empty item or one that is not a number.
 std::vector<std::string> splitTargetList(const std::string& list);
+
+// The stocking levels of "50, 60, b-line" for --compare-stocking: each a
+// number or "b-line". Throws UsageError for an empty item or another word.
+std::vector<std::string> splitStockingList(const std::string& list);
 
 // Species number of a name as the tables write it ("n.red oak"), as the
 // Initialize dialog labels it ("northern red oak") or of its two-letter

@@ -1,4 +1,5 @@
-// --compare-thin-to against the same steps run one document at a time.
+// --compare-thin-to and --compare-stocking against the same steps run one
+// document at a time.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,6 +7,8 @@
 #include "batch/batch_fixture.h"
 #include "core/files/session_file.h"
 #include "core/forestry/species_table.h"
+#include "core/model/stocking.h"
+#include "core/model/thin_to_stocking.h"
 #include "core/steps/comparison_csv.h"
 #include "core/steps/comparison_report.h"
 #include "core/steps/operation_fixture.h"
@@ -146,6 +149,83 @@ TEST_F(BatchFixture, EveryScenarioEqualsTheOneDocumentRunOfItsTarget) {
     }
 }
 
+// --compare-stocking: each level's scenario equals --thin-to-stocking (or
+// --thin-to-b-line) with the same --project on the same stand, to the last
+// digit of every table; a level the stand cannot reach is refused with the
+// model's message, as the single run refuses it, and the others are written.
+TEST_F(BatchFixture, EveryStockingScenarioEqualsTheRunThinnedToItsStocking) {
+    struct StockingCase {
+        std::string label;
+        std::vector<std::string> standArguments;
+        std::string years;
+    };
+    const std::vector<StockingCase> cases = {
+        {"mixed oak", {"--stand", example("mixed_oak_before_thinning.stb")}, "5"},
+        {"cove hardwood", {"--stand", example("cove_hardwood_before_thinning.stb")}, "10"},
+        {"generated 19", generatedStand(19), "7"},
+    };
+    for (const StockingCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string initialized = folder.file("initialized.abx");
+        std::vector<std::string> arguments = c.standArguments;
+        arguments.insert(arguments.end(), {"--save", initialized});
+        ASSERT_EQ(run(arguments).status, 0);
+        OpenedSession start(initialized);
+        const StandState& stand = start.document->stand;
+        const std::optional<Stocking> before = stockingOf(stand.standTrees, stand.initialBasalArea);
+        ASSERT_TRUE(before);
+        // Two levels below the stand's stocking, the B-line, and one above it.
+        const std::vector<std::string> levels = {printfString("%.0f", before->percent * 0.6), "b-line",
+                                                 printfString("%.0f", before->percent + 10.0),
+                                                 printfString("%.1f", before->percent * 0.85)};
+        const ThinningComparison comparison =
+            compareThinnings(*start.document, {levels, std::stoi(c.years), ComparisonTargets::Stocking});
+        ASSERT_EQ(comparison.scenarios.size(), levels.size());
+
+        const std::string csv = folder.file("compared.csv");
+        const BatchRun compared = run({"--open", initialized, "--compare-stocking", joined(levels),
+                                       "--project", c.years, "--compare-csv", csv});
+        EXPECT_EQ(compared.status, 1) << compared.err;  // the level above the stand's stocking
+        EXPECT_EQ(compared.out, comparisonText("initialized", comparison));
+        EXPECT_EQ(readFile(csv), comparisonCsvText("initialized", comparison));
+        EXPECT_TRUE(comparison.scenarios[2].refused);
+
+        int reached = 0;
+        for (const ThinningScenario& s : comparison.scenarios) {
+            SCOPED_TRACE(s.target);
+            const std::string thinned = folder.file("one.abx");
+            std::vector<std::string> one = {"--open", initialized, "--project", c.years, "--save", thinned};
+            if (s.target == "b-line") {
+                one.push_back("--thin-to-b-line");
+            } else {
+                one.insert(one.end(), {"--thin-to-stocking", s.target});
+            }
+            const BatchRun single = run(one);
+            if (s.refused) {
+                EXPECT_EQ(single.status, 1);
+                EXPECT_NE(single.err.find(s.message + "\n"), std::string::npos) << single.err;
+                continue;
+            }
+            ++reached;
+            ASSERT_EQ(single.status, 0) << single.err;
+            ASSERT_TRUE(s.residualBasalAreaTarget);
+            EXPECT_NE(
+                single.err.find(stockingTargetLine(stockingTargetOf(s.target), *s.residualBasalAreaTarget)),
+                std::string::npos)
+                << single.err;
+            // The row gives the level as given, then the basal area it became.
+            EXPECT_NE(compared.out.find(printfString("\n%11s%11s%11s", s.target.c_str(),
+                                                     printedFigure(s.residualBasalAreaTarget).c_str(), "ok")),
+                      std::string::npos)
+                << compared.out;
+            OpenedSession result(thinned);
+            expectSameNumbers(s, result.document->history, start.document->history.lastTable);
+            std::remove(thinned.c_str());
+        }
+        EXPECT_GE(reached, 2);
+    }
+}
+
 TEST_F(BatchFixture, ComparisonWritesTheGoodScenariosAndExitsWithOneWhenATargetIsRefused) {
     const BatchRun r = run({"--stand", example("mixed_oak_before_thinning.stb"), "--compare-thin-to",
                             "60,1000,70", "--project", "5"});
@@ -217,10 +297,35 @@ TEST_F(BatchFixture, ComparisonArgumentsThatCannotBeUnderstood) {
          "--project \"five\" is not a number"},
         {{"--stand", stand, "--compare-thin-to", "60,70x", "--project", "5"},
          "--compare-thin-to \"60,70x\": \"70x\" is not a number"},
-        {{"--stand", stand, "--compare-csv", "x.csv"}, "--compare-csv needs --compare-thin-to"},
+        {{"--stand", stand, "--compare-csv", "x.csv"},
+         "--compare-csv needs --compare-thin-to or --compare-stocking"},
         {{"--stand", stand, "--compare-thin-to", "60", "--project", "5", "--csv", "x.csv"},
          "--csv and --summary-csv write one run's tables; a comparison writes --compare-csv"},
         {{"--stand", example("oak_stand_after_thinning.stb"), "--compare-thin-to", "60", "--project", "5"},
+         "the stand is already thinned and cannot be thinned again"},
+        // Stocking levels: the same companions, one comparison at a time.
+        {{"--stand", stand, "--compare-stocking", "60", "--compare-thin-to", "60", "--project", "5"},
+         "--compare-thin-to and --compare-stocking cannot be combined"},
+        {{"--stand", stand, "--compare-thin-to", "60", "--compare-stocking", "b-line", "--project", "5"},
+         "--compare-thin-to and --compare-stocking cannot be combined"},
+        {{"--stand", stand, "--compare-stocking", "60", "--compare-stocking", "70", "--project", "5"},
+         "--compare-stocking is given twice"},
+        {{"--stand", stand, "--compare-stocking", "60", "--thin-to-stocking", "50", "--project", "5"},
+         "--compare-stocking cannot be combined with --thin-to or --thin"},
+        {{"--stand", stand, "--compare-stocking", "60", "--thin-to", "70", "--project", "5"},
+         "--compare-stocking cannot be combined with --thin-to or --thin"},
+        {{"--stand", stand, "--compare-stocking", "60"}, "--compare-stocking needs --project YEARS"},
+        {{"--stand", stand, "--compare-stocking", "60,,b-line", "--project", "5"},
+         "--compare-stocking \"60,,b-line\" has an empty target"},
+        {{"--stand", stand, "--compare-stocking", "60, c-line", "--project", "5"},
+         "--compare-stocking \"60, c-line\": \"c-line\" is neither a percent stocking nor \"b-line\""},
+        {{"--stand", stand, "--compare-stocking", "60", "--project", "5", "--summary-csv", "x.csv"},
+         "--csv and --summary-csv write one run's tables; a comparison writes --compare-csv"},
+        {{"--inventory", example("small_inventory.csv"), "--compare-stocking", "60", "--project", "5",
+          "--csv", "x.csv"},
+         "--compare-stocking goes with one stand, not with --inventory"},
+        {{"--stand", example("oak_stand_after_thinning.stb"), "--compare-stocking", "b-line", "--project",
+          "5"},
          "the stand is already thinned and cannot be thinned again"},
     };
     for (const auto& [arguments, why] : cases) {

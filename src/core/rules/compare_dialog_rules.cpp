@@ -7,6 +7,7 @@
 #include "core/forestry/stand_state.h"
 #include "core/model/request_checks.h"
 #include "core/rules/project_dialog_rules.h"
+#include "core/rules/thin_dialog_rules.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
 
@@ -29,10 +30,26 @@ std::string twoDecimalsTrimmed(double value) {
     return s == "-0" ? "0" : s;
 }
 
+// A target as the Thinning dialog takes it: a basal area in its target
+// field, a percent in its stocking field, or its B-line choice, which OK
+// turns into the basal area that reaches it.
+void typeTarget(ThinDialogRules& thinning, ComparisonTargets kind, const std::string& target) {
+    if (kind == ComparisonTargets::BasalArea) {
+        thinning.setTargetText(target);
+    } else if (isBLineWord(target)) {
+        thinning.setTargetKind(ThinTarget::BLine);
+    } else {
+        thinning.setTargetKind(ThinTarget::Stocking);
+        thinning.setStockingText(target);
+    }
+}
+
 }  // namespace
 
-std::string refusedTargetMessage(const std::string& target, const std::string& refusal) {
-    const std::string_view line = kRefusedTargetLine;
+std::string refusedTargetMessage(const std::string& target, const std::string& refusal,
+                                 ComparisonTargets kind) {
+    const std::string_view line =
+        kind == ComparisonTargets::Stocking ? kRefusedLevelLine : kRefusedTargetLine;
     const std::size_t at = line.find("%s");
     std::string message(line.substr(0, at));
     message += target;
@@ -96,7 +113,9 @@ CompareOutcome CompareDialogRules::collectTargets() {
         targets_ = targetRange(readLeadingNumber(start_), readLeadingNumber(end_), step);
     }
     if (targets_.size() > static_cast<std::size_t>(kMaxComparedTargets)) {
-        return {kTooManyTargetsMessage, useRange_ ? C::Step : C::TargetList, true, false};
+        const char* message =
+            kind_ == ComparisonTargets::Stocking ? kTooManyLevelsMessage : kTooManyTargetsMessage;
+        return {message, useRange_ ? C::Step : C::TargetList, true, false};
     }
     return {{}, {}, false, true};
 }
@@ -116,16 +135,45 @@ CompareControl CompareDialogRules::fieldOf(const std::string& target) const {
 CompareOutcome CompareDialogRules::checkTargets(PromptPort& prompts) {
     KeptValues kept;
     for (const std::string& target : targets_) {
-        const ResidualBasalArea residual{readLeadingNumber(target)};
-        for (const RequestProblem& problem :
-             checkResidualBasalArea(residual, stand_.initialBasalArea, kept)) {
-            if (problem.severity == ProblemSeverity::Error)
-                return {refusedTargetMessage(target, problem.message), fieldOf(target), true, false};
-            // Yes returns to the field; No keeps every target outside the range.
-            if (prompts.askYesNo(problem.message)) return {{}, fieldOf(target), true, false};
-            kept.keep(RangeWarning::ResidualBasalArea);
-        }
+        const CompareOutcome checked = kind_ == ComparisonTargets::Stocking
+                                           ? checkLevel(target, kept, prompts)
+                                           : checkBasalArea(target, kept, prompts);
+        if (!checked.accepted) return checked;
     }
+    return {{}, {}, false, true};
+}
+
+CompareOutcome CompareDialogRules::checkBasalArea(const std::string& target, KeptValues& kept,
+                                                  PromptPort& prompts) const {
+    const ResidualBasalArea residual{readLeadingNumber(target)};
+    for (const RequestProblem& problem : checkResidualBasalArea(residual, stand_.initialBasalArea, kept)) {
+        if (problem.severity == ProblemSeverity::Error)
+            return {refusedTargetMessage(target, problem.message, kind_), fieldOf(target), true, false};
+        // Yes returns to the field; No keeps every target outside the range.
+        if (prompts.askYesNo(problem.message)) return {{}, fieldOf(target), true, false};
+        kept.keep(RangeWarning::ResidualBasalArea);
+    }
+    return {{}, {}, false, true};
+}
+
+// A stocking level through the Thinning dialog's stocking field, which turns
+// it into the basal area that reaches it and checks that.
+CompareOutcome CompareDialogRules::checkLevel(const std::string& level, KeptValues& kept,
+                                              PromptPort& prompts) const {
+    ThinDialogData data{};
+    data.stand = &stand_;
+    data.reenterDeclined = kept.kept(RangeWarning::ResidualBasalArea);
+    ThinDialogRules thinning(data);
+    thinning.setAutomatic(true);
+    typeTarget(thinning, kind_, level);
+    const ThinOutcome outcome = thinning.ok(prompts);
+    // A question answered Yes (reenter) has no message of its own.
+    if (!outcome.accepted) {
+        const std::string message =
+            outcome.message.empty() ? outcome.message : refusedTargetMessage(level, outcome.message, kind_);
+        return {message, fieldOf(level), true, false};
+    }
+    if (thinning.members().reenterDeclined) kept.keep(RangeWarning::ResidualBasalArea);
     return {{}, {}, false, true};
 }
 

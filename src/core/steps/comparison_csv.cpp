@@ -1,5 +1,8 @@
 #include "core/steps/comparison_csv.h"
 
+#include <array>
+#include <charconv>
+
 #include "core/files/csv_fields.h"
 #include "core/steps/comparison_report.h"
 
@@ -11,6 +14,7 @@ constexpr std::string_view kHeader =
     "stand,years,basal_area_before,target,status,residual_basal_area,trees_removed,volume_removed,"
     "basal_area,trees_per_acre,volume,volume_growth,basal_area_growth,message,"
     "stocking_thinned,stocking_projected";
+constexpr std::string_view kStockingHeader = ",residual_basal_area_target";
 
 void appendText(std::string& out, std::string_view text) {
     out += ',';
@@ -20,6 +24,15 @@ void appendText(std::string& out, std::string_view text) {
 void appendCell(std::string& out, const std::optional<float>& value) {
     out += ',';
     if (value) appendShortestFloat(out, *value);
+}
+
+// Shortest text that reads back to the same double; empty when none.
+void appendShortestDouble(std::string& out, const std::optional<double>& value) {
+    out += ',';
+    if (!value) return;
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), *value);
+    out.append(text.data(), written.ptr);
 }
 
 void appendScenario(std::string& out, std::string_view stand, const ThinningComparison& comparison,
@@ -40,6 +53,7 @@ void appendScenario(std::string& out, std::string_view stand, const ThinningComp
     appendText(out, s.message);
     appendText(out, printedFigure(s.stockingThinned));
     appendText(out, printedFigure(s.stockingProjected));
+    if (comparison.kind == ComparisonTargets::Stocking) appendShortestDouble(out, s.residualBasalAreaTarget);
     out += kCsvLineEnd;
 }
 
@@ -47,6 +61,7 @@ void appendScenario(std::string& out, std::string_view stand, const ThinningComp
 
 std::string comparisonCsvText(std::string_view stand, const ThinningComparison& comparison) {
     std::string out(kHeader);
+    if (comparison.kind == ComparisonTargets::Stocking) out += kStockingHeader;
     out += kCsvLineEnd;
     for (const ThinningScenario& scenario : comparison.scenarios)
         appendScenario(out, stand, comparison, scenario);

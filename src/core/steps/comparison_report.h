@@ -4,28 +4,40 @@
 // table show the same texts.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/steps/thinning_comparison.h"
 
 namespace arbex {
 
-// The numbers' columns, then the message of a refusal or the range note.
+// The columns of a basal-area comparison: the numbers' columns, then the
+// message of a refusal or the range note. A stocking comparison has one
+// column more, after its target: the residual basal area the level became.
 inline constexpr int kComparisonNumberColumns = 12;
 inline constexpr int kComparisonColumns = kComparisonNumberColumns + 1;
 
 // A basal area, growth or percent stocking as the tables print it ("%.2f"); empty when none.
 std::string printedFigure(const std::optional<double>& value);
 
-// Column headings, each two lines separated by "\n".
-const std::array<const char*, kComparisonColumns>& comparisonHeadings();
+int comparisonColumnCount(const ThinningComparison& comparison);
 
-// The texts of one scenario's row; a refused scenario shows its target,
-// "refused" and its message, and nothing else.
-std::array<std::string, kComparisonColumns> comparisonRowTexts(const ThinningScenario& scenario);
+// The column that says "ok" or "refused".
+int comparisonStatusColumn(const ThinningComparison& comparison);
+
+// Column headings, each two lines separated by "\n".
+std::vector<std::string> comparisonHeadings(const ThinningComparison& comparison);
+
+// The texts of one scenario's row; a refused scenario shows its target (and
+// the basal area a stocking level became), "refused" and its message, and
+// nothing else.
+std::vector<std::string> comparisonRowTexts(const ThinningComparison& comparison,
+                                            const ThinningScenario& scenario);
+
+// A scenario as the charts name it: "BA 60", or a stocking level's "60%" and "B-line".
+std::string scenarioName(const ThinningComparison& comparison, const ThinningScenario& scenario);
 
 // Rows and columns between two corners of the table (either order), cells
 // joined by tabs, rows by "\r\n", no break after the last row: what the

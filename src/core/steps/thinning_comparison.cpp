@@ -1,6 +1,8 @@
 #include "core/steps/thinning_comparison.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <exception>
 
 #include "core/document/stand_document.h"
@@ -8,6 +10,7 @@
 #include "core/model/request_checks.h"
 #include "core/model/stand_run.h"
 #include "core/model/stocking.h"
+#include "core/model/thin_to_stocking.h"
 #include "core/steps/model_commands.h"
 #include "core/text/lenient_number.h"
 
@@ -81,6 +84,33 @@ ThinningScenario runScenario(const SteppedStand& stand, const std::string& targe
     return scenario;
 }
 
+// The residual basal area as typed into the Thinning dialog's field: the
+// shortest text that reads back to it, so nothing of it is rounded away.
+std::string basalAreaText(double basalArea) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), basalArea);
+    return std::string(text.data(), written.ptr);
+}
+
+// A stocking level as the residual basal area that reaches it, before its
+// scenario runs; refused with the model's message when the stand cannot be
+// thinned to it.
+ThinningScenario runStockingScenario(const SteppedStand& stand, const std::string& level, int years) {
+    const StepOutcome<double> residual = residualBasalAreaForStocking(stand.record, stockingTargetOf(level));
+    if (const auto* refusal = std::get_if<Refusal>(&residual)) {
+        ThinningScenario refused;
+        refused.target = level;
+        refused.refused = true;
+        refused.message = refusal->message;
+        return refused;
+    }
+    const double basalArea = std::get<double>(residual);
+    ThinningScenario scenario = runScenario(stand, basalAreaText(basalArea), years);
+    scenario.target = level;
+    scenario.residualBasalAreaTarget = basalArea;
+    return scenario;
+}
+
 }  // namespace
 
 bool ThinningComparison::anyRefused() const {
@@ -90,6 +120,7 @@ bool ThinningComparison::anyRefused() const {
 ThinningComparison compareThinnings(const StandDocument& document, const ComparisonRequest& request) {
     ThinningComparison comparison;
     comparison.years = request.years;
+    comparison.kind = request.kind;
     if (!canThin(document)) return comparison;
     if (const auto results = document.results; !results.empty()) {
         comparison.basalAreaBefore = results.back().basalArea;
@@ -98,8 +129,11 @@ ThinningComparison compareThinnings(const StandDocument& document, const Compari
 
     const SteppedStand stand{document.stand,
                              document.results.empty() ? StepResult{} : document.results.back()};
-    for (const std::string& target : request.targets)
-        comparison.scenarios.push_back(runScenario(stand, target, request.years));
+    for (const std::string& target : request.targets) {
+        comparison.scenarios.push_back(request.kind == ComparisonTargets::Stocking
+                                           ? runStockingScenario(stand, target, request.years)
+                                           : runScenario(stand, target, request.years));
+    }
     return comparison;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/charts/stocking_chart.h"
+#include "core/steps/comparison_report.h"
 #include "core/steps/thinning_comparison.h"
 #include "gui/charts/chart_builder.h"
 
@@ -40,9 +41,11 @@ arbex::ChartPlan comparisonStockingPlan(const arbex::ThinningComparison& compari
         const arbex::SeriesStyle style{kThemeColours[drawn++ % std::size(kThemeColours)],
                                        arbex::FillPattern::Solid};
         // The thinning's mark carries the target; the period's is the line's other end.
-        paths.push_back({"BA " + s.target,
+        const std::string name = arbex::scenarioName(comparison, s);
+        const bool stocking = comparison.kind == arbex::ComparisonTargets::Stocking;
+        paths.push_back({name,
                          style,
-                         {markOf(s.treesAfterThinning, s.basalAreaAfterThinning, s.target),
+                         {markOf(s.treesAfterThinning, s.basalAreaAfterThinning, stocking ? name : s.target),
                           markOf(s.treesPerAcre, s.basalArea, {})}});
     }
     arbex::ChartPlan plan = arbex::stockingChart(paths);

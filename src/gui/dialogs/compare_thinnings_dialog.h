@@ -1,5 +1,6 @@
-// The Compare Thinnings dialog: the residual basal areas to compare, as a
-// list or as a start, an end and a step, and the years of the projection.
+// The Compare Thinnings dialog: the residual basal areas or the stocking
+// levels to compare, as a list or as a start, an end and a step, and the
+// years of the projection.
 // Every rule lives in CompareDialogRules; this class shows the fields and
 // passes on what the person does.
 #pragma once
@@ -11,6 +12,7 @@
 
 #include "core/rules/compare_dialog_rules.h"
 
+class QLabel;
 class QRadioButton;
 
 namespace arbex {
@@ -27,7 +29,8 @@ public:
     CompareThinningsDialog(const arbex::StandState& stand, arbex::PromptPort& prompts,
                            QWidget* parent = nullptr);
 
-    // After OK: the targets in their order, and the years.
+    // After OK: what the targets are, the targets in their order, and the years.
+    arbex::ComparisonTargets targetKind() const { return rules_.targetKind(); }
     const std::vector<std::string>& targets() const { return rules_.targets(); }
     int years() const { return rules_.years(); }
 
@@ -41,6 +44,9 @@ private:
     arbex::PromptPort& prompts_;
     arbex::CompareDialogRules rules_;
     std::map<arbex::CompareControl, QWidget*> controls_;
+    QRadioButton* basalAreaRadio_ = nullptr;
+    QRadioButton* stockingRadio_ = nullptr;
+    QLabel* targetsLabel_ = nullptr;
     QRadioButton* listRadio_ = nullptr;
     QRadioButton* rangeRadio_ = nullptr;
 };

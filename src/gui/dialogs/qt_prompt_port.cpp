@@ -69,10 +69,12 @@ bool QtPromptPort::runProjectDialog(ProjectDialogData& data) {
     return execDialog(dialog) == QDialog::Accepted;
 }
 
-bool QtPromptPort::runCompareDialog(const StandState& stand, std::vector<std::string>& targets, int& years) {
+bool QtPromptPort::runCompareDialog(const StandState& stand, ComparisonTargets& kind,
+                                    std::vector<std::string>& targets, int& years) {
     CompareThinningsDialog dialog(stand, *this, parent_);
     addHelpKey(dialog, kCompareThinningsHelpTopic, helpRequest_);
     if (execDialog(dialog) != QDialog::Accepted) return false;
+    kind = dialog.targetKind();
     targets = dialog.targets();
     years = dialog.years();
     return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/document/prompt_port.h"
+#include "core/rules/comparison_targets.h"
 #include "gui/dialogs/dialog_help.h"
 
 class QDialog;
@@ -42,9 +43,11 @@ public:
     std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override;
     std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override;
 
-    // Stand > Compare Thinnings...: true for OK, with the targets (as typed
-    // into the Thinning dialog's field) and the years filled in.
-    bool runCompareDialog(const StandState& stand, std::vector<std::string>& targets, int& years);
+    // Stand > Compare Thinnings...: true for OK, with what the targets are,
+    // the targets (as typed into the Thinning dialog's fields) and the years
+    // filled in.
+    bool runCompareDialog(const StandState& stand, ComparisonTargets& kind, std::vector<std::string>& targets,
+                          int& years);
 
 protected:
     virtual QMessageBox::StandardButton execMessageBox(QMessageBox& box);

@@ -43,13 +43,18 @@ ComparisonWindow::ComparisonWindow(arbex::ThinningComparison comparison, const Q
     setWindowTitle(QStringLiteral("Compare Thinnings - %1").arg(standName_));
 
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(
-        QStringLiteral(
-            "Each residual basal area thinned and projected %1 years; basal area before thinning "
-            "%2 square feet per acre. Basal areas in square feet, trees and volumes (cubic feet) per acre.")
+    const bool stocking = comparison_.kind == arbex::ComparisonTargets::Stocking;
+    auto* heading = new QLabel(this);
+    heading->setText(
+        (stocking
+             ? QStringLiteral("Each stocking level thinned to the residual basal area that reaches it and "
+                              "projected %1 years; basal area before thinning %2 square feet per acre. "
+                              "Basal areas in square feet, trees and volumes (cubic feet) per acre.")
+             : QStringLiteral("Each residual basal area thinned and projected %1 years; basal area before "
+                              "thinning %2 square feet per acre. Basal areas in square feet, trees and "
+                              "volumes (cubic feet) per acre."))
             .arg(comparison_.years)
-            .arg(QString::fromStdString(arbex::printedFigure(comparison_.basalAreaBefore))),
-        this);
+            .arg(QString::fromStdString(arbex::printedFigure(comparison_.basalAreaBefore))));
     heading->setWordWrap(true);
     layout->addWidget(heading);
 
@@ -119,18 +124,21 @@ void ComparisonWindow::showEvent(QShowEvent* event) {
 }
 
 void ComparisonWindow::fillTable() {
-    const auto& headings = arbex::comparisonHeadings();
-    table_->setColumnCount(arbex::kComparisonColumns);
+    const int columns = arbex::comparisonColumnCount(comparison_);
+    const int status = arbex::comparisonStatusColumn(comparison_);
+    table_->setColumnCount(columns);
     table_->setRowCount(static_cast<int>(comparison_.scenarios.size()));
     QStringList labels;
-    for (const char* heading : headings) labels << QString::fromLatin1(heading).trimmed();
+    for (const std::string& heading : arbex::comparisonHeadings(comparison_))
+        labels << QString::fromStdString(heading).trimmed();
     table_->setHorizontalHeaderLabels(labels);
     for (int r = 0; r < table_->rowCount(); ++r) {
-        const auto cells = arbex::comparisonRowTexts(comparison_.scenarios[static_cast<std::size_t>(r)]);
-        for (int c = 0; c < arbex::kComparisonColumns; ++c) {
+        const auto cells =
+            arbex::comparisonRowTexts(comparison_, comparison_.scenarios[static_cast<std::size_t>(r)]);
+        for (int c = 0; c < columns; ++c) {
             auto* item = new QTableWidgetItem(QString::fromStdString(cells[static_cast<std::size_t>(c)]));
             item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-            const bool number = c != 1 && c != arbex::kComparisonColumns - 1;
+            const bool number = c != status && c != columns - 1;
             item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter
                                           : Qt::AlignLeft | Qt::AlignVCenter);
             table_->setItem(r, c, item);

@@ -129,10 +129,10 @@ void MainWindow::runModelCommand(SessionDocument& doc, ModelCommand command) {
 void MainWindow::compareThinnings(SessionDocument& doc) {
     auto* dialogs = dynamic_cast<QtPromptPort*>(&doc.prompts());
     if (dialogs == nullptr || !arbex::canThin(doc.document())) return;
-    std::vector<std::string> targets;
-    int years = 0;
-    if (!dialogs->runCompareDialog(doc.document().stand, targets, years)) return;
-    doc.showComparison(arbex::compareThinnings(doc.document(), {targets, years}), this);
+    arbex::ComparisonRequest request;
+    if (!dialogs->runCompareDialog(doc.document().stand, request.kind, request.targets, request.years))
+        return;
+    doc.showComparison(arbex::compareThinnings(doc.document(), request), this);
 }
 
 void MainWindow::help() { showHelp(QString()); }

@@ -8,6 +8,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "core/steps/comparison_report.h"
 #include "core/steps/thinning_comparison.h"
 #include "core/text/printed_value.h"
 
@@ -15,8 +16,8 @@ namespace arbex::gui {
 
 namespace {
 
-QString seriesName(const arbex::ThinningScenario& s) {
-    return QStringLiteral("BA %1").arg(QString::fromStdString(s.target));
+QString seriesName(const arbex::ThinningComparison& comparison, const arbex::ThinningScenario& s) {
+    return QString::fromStdString(arbex::scenarioName(comparison, s));
 }
 
 QValueAxis* axis(const QString& title) {
@@ -66,7 +67,7 @@ QChartView* makeRemovalChart(const arbex::ThinningComparison& comparison, QWidge
     for (const auto& s : comparison.scenarios) {
         if (s.refused || !s.volumeRemoved || !s.volume) continue;
         auto* point = new QScatterSeries;
-        point->setName(seriesName(s));
+        point->setName(seriesName(comparison, s));
         point->setMarkerSize(11.0);
         point->append(*s.volumeRemoved, *s.volume);
         attach(chart, point, x, y);
@@ -97,7 +98,7 @@ QChartView* makeBasalAreaChart(const arbex::ThinningComparison& comparison, QWid
     for (const auto& s : comparison.scenarios) {
         if (s.refused) continue;
         auto* line = new QLineSeries;
-        line->setName(seriesName(s));
+        line->setName(seriesName(comparison, s));
         line->setPointsVisible(true);
         const double residual = printed(s.residualBasalArea);
         const double projected = printed(s.basalArea);

@@ -5,6 +5,10 @@
 #include <memory>
 
 #include "core/forestry/stand_state.h"
+#include "core/model/mixed_oak_stand.h"
+#include "core/model/stand_run.h"
+#include "core/model/stocking.h"
+#include "core/text/printf_string.h"
 #include "support/scripted_prompts.h"
 
 namespace arbex {
@@ -108,6 +112,66 @@ TEST(CompareDialogRules, RangeQuestionIsAskedOnceAndYesGoesBackToTheField) {
         EXPECT_EQ(outcome.focus, C::End);
         EXPECT_EQ(prompts.texts(), std::vector<std::string>{kRangeQuestion});
     }
+}
+
+// The manual's first stand, initialized: stocking levels thin copies of it.
+std::unique_ptr<StandState> mixedOakStand() {
+    auto initialized = runInitialize(testing::mixedOakDescription());
+    EXPECT_TRUE(std::holds_alternative<SteppedStand>(initialized));
+    return std::make_unique<StandState>(std::get<SteppedStand>(initialized).record);
+}
+
+// Stocking levels take the same list or range and the same checks as basal
+// areas, each level through the Thinning dialog's stocking target; a level
+// it refuses names itself as a level.
+TEST(CompareDialogRules, StockingLevelsPassTheThinningDialogsStockingCheck) {
+    const auto stand = mixedOakStand();
+    const double before = stockingOf(stand->standTrees, stand->initialBasalArea)->percent;
+    const std::string above = printfString("%.0f", before + 5.0);
+    const std::string kNoPercent = "Please enter a percent stocking greater than 0.";
+    const std::vector<Case> cases = {
+        {{.list = "50, 60 ,B-line"}, "", C::Ok, {"50", "60", "B-line"}},
+        {{.start = "45", .end = "60", .step = "5"}, "", C::Ok, {"45", "50", "55", "60"}},
+        {{.list = "50, abc"},
+         refusedTargetMessage("abc", kNoPercent, ComparisonTargets::Stocking),
+         C::TargetList},
+        {{.list = "50,,60"},
+         refusedTargetMessage("", kNoPercent, ComparisonTargets::Stocking),
+         C::TargetList},
+        {{.start = "0", .end = "50", .step = "25"},
+         refusedTargetMessage("0", kNoPercent, ComparisonTargets::Stocking),
+         C::Start},
+        {{.start = "40", .end = "50", .step = "0"}, kStepMessage, C::Step},
+        {{.start = "1", .end = "60", .step = "0.5"}, kTooManyLevelsMessage, C::Step},
+        {{.list = "50", .years = "11"}, "Enter an integer between 1 and 10.", C::Years},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.list + "|" + c.fields.start + ".." + c.fields.end + "/" + c.fields.step);
+        ScriptedPrompts prompts;
+        CompareDialogRules rules(*stand);
+        rules.setTargetKind(ComparisonTargets::Stocking);
+        const CompareOutcome outcome = press(rules, c.fields, prompts);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.accepted, c.message.empty());
+        EXPECT_EQ(rules.targetKind(), ComparisonTargets::Stocking);
+        if (!c.message.empty()) {
+            EXPECT_EQ(outcome.focus, c.focus);
+            continue;
+        }
+        EXPECT_EQ(rules.targets(), c.targets);
+        EXPECT_TRUE(prompts.prompts.empty());
+    }
+
+    // A level the stand is already at or below: the model's refusal after the level's name.
+    ScriptedPrompts prompts;
+    CompareDialogRules rules(*stand);
+    rules.setTargetKind(ComparisonTargets::Stocking);
+    const CompareOutcome outcome = press(rules, {.list = "50, " + above}, prompts);
+    EXPECT_FALSE(outcome.accepted);
+    EXPECT_EQ(outcome.focus, C::TargetList);
+    EXPECT_TRUE(
+        outcome.message.starts_with("The stocking level \"" + above + "\" is out of range.\nThe stand is "))
+        << outcome.message;
 }
 
 }  // namespace

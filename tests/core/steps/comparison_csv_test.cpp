@@ -40,6 +40,44 @@ TEST(ComparisonCsv, PrintedNumbersAsPrintedCellsShortestRefusalsQuoted) {
         "\"Please enter a real number, \"\"from\"\" 31\nto 122.80\",,\r\n");
 }
 
+// A comparison of stocking levels: the level as given in the target column,
+// and the residual basal area it became last, in full, also where the
+// thinning to it was refused; none for a level the model refused.
+TEST(ComparisonCsv, StockingLevelsEndInTheResidualBasalAreaTheyBecame) {
+    ThinningComparison comparison;
+    comparison.kind = ComparisonTargets::Stocking;
+    comparison.basalAreaBefore = 122.8;
+    comparison.years = 5;
+    ThinningScenario reached;
+    reached.target = "b-line";
+    reached.residualBasalArea = 77.1;
+    reached.residualBasalAreaTarget = 77.123456789012345;
+    ThinningScenario thinningRefused;
+    thinningRefused.target = "20";
+    thinningRefused.refused = true;
+    thinningRefused.message = "No";
+    thinningRefused.residualBasalAreaTarget = 0.1;
+    ThinningScenario levelRefused;
+    levelRefused.target = "95";
+    levelRefused.refused = true;
+    levelRefused.message = "Above";
+    comparison.scenarios = {reached, thinningRefused, levelRefused};
+
+    EXPECT_EQ(comparisonCsvText("oak", comparison),
+              "stand,years,basal_area_before,target,status,residual_basal_area,trees_removed,volume_removed,"
+              "basal_area,trees_per_acre,volume,volume_growth,basal_area_growth,message,stocking_thinned,"
+              "stocking_projected,residual_basal_area_target\r\n"
+              "oak,5,122.80,b-line,ok,77.10,,,,,,,,,,,77.12345678901235\r\n"
+              "oak,5,122.80,20,refused,,,,,,,,,No,,,0.1\r\n"
+              "oak,5,122.80,95,refused,,,,,,,,,Above,,,\r\n");
+    // The same scenarios compared as basal areas keep the basal-area columns alone.
+    comparison.kind = ComparisonTargets::BasalArea;
+    const std::string basalAreas = comparisonCsvText("oak", comparison);
+    EXPECT_EQ(basalAreas.find("residual_basal_area_target"), std::string::npos);
+    EXPECT_NE(basalAreas.find("\r\noak,5,122.80,b-line,ok,77.10,,,,,,,,,,\r\n"), std::string::npos)
+        << basalAreas;
+}
+
 TEST(ComparisonCsv, NoScenariosIsTheHeaderAlone) {
     const std::string text = comparisonCsvText("stand", ThinningComparison{});
     EXPECT_EQ(text.find("\r\n"), text.size() - 2);

@@ -1,4 +1,5 @@
 // The Compare Thinnings dialog driven through its real controls.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -7,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "core/forestry/stand_state.h"
+#include "core/model/mixed_oak_stand.h"
+#include "core/model/stand_run.h"
 #include "core/rules/compare_dialog_rules.h"
 #include "gui/dialogs/compare_thinnings_dialog.h"
 #include "support/scripted_prompts.h"
@@ -75,6 +78,84 @@ TEST(CompareThinningsDialog, TheFieldsHaveTheThinningAndProjectChecks) {
             EXPECT_EQ(prompts.texts(), std::vector<std::string>{c.message});
             EXPECT_EQ(dialog.focusWidget(), edit(c.focus));
             EXPECT_EQ(edit(c.focus)->selectedText(), edit(c.focus)->text());
+        }
+    }
+}
+
+// The radios show what the rules chose: clicking the chosen one again keeps
+// it, and the other one takes over from it.
+TEST(CompareThinningsDialog, EachPairOfRadiosHasExactlyOneChosen) {
+    arbex::StandState stand;
+    stand.initialBasalArea = 95.5;
+    ScriptedPrompts prompts;
+    arbex::gui::CompareThinningsDialog dialog(stand, prompts);
+    dialog.show();
+    auto radio = [&dialog](const char* name) { return dialog.findChild<QRadioButton*>(name); };
+    auto list = dialog.findChild<QLineEdit*>("targetListEdit");
+    auto label = dialog.findChild<QLabel*>("labelTargets");
+    struct Step {
+        const char* click;
+        bool stocking, range;
+    };
+    const Step steps[] = {{"targetListRadio", false, false},      {"targetRangeRadio", false, true},
+                          {"targetRangeRadio", false, true},      {"targetListRadio", false, false},
+                          {"stockingTargetsRadio", true, false},  {"stockingTargetsRadio", true, false},
+                          {"basalAreaTargetsRadio", false, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.click);
+        QTest::mouseClick(radio(step.click), Qt::LeftButton);
+        EXPECT_EQ(radio("stockingTargetsRadio")->isChecked(), step.stocking);
+        EXPECT_EQ(radio("basalAreaTargetsRadio")->isChecked(), !step.stocking);
+        EXPECT_EQ(radio("targetRangeRadio")->isChecked(), step.range);
+        EXPECT_EQ(radio("targetListRadio")->isChecked(), !step.range);
+        EXPECT_EQ(list->isEnabled(), !step.range);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("startEdit")->isEnabled(), step.range);
+        EXPECT_EQ(label->text().startsWith("Percent stockings"), step.stocking)
+            << label->text().toStdString();
+        EXPECT_EQ(list->placeholderText().contains("b-line"), step.stocking);
+    }
+}
+
+// Stocking levels through the dialog: the list may name the B-line, and a
+// level the Thinning dialog refuses keeps the dialog open with its message.
+TEST(CompareThinningsDialog, StockingLevelsPassTheThinningDialogsStockingCheck) {
+    auto initialized = arbex::runInitialize(arbex::testing::mixedOakDescription());
+    ASSERT_TRUE(std::holds_alternative<arbex::SteppedStand>(initialized));
+    const arbex::StandState stand = std::get<arbex::SteppedStand>(initialized).record;
+    const std::vector<DialogCase> cases = {
+        {{.list = "50, B-line"}, "", nullptr, {"50", "B-line"}},
+        {{.start = "40", .end = "50", .step = "5"}, "", nullptr, {"40", "45", "50"}},
+        {{.list = "50, abc"},
+         arbex::refusedTargetMessage("abc", "Please enter a percent stocking greater than 0.",
+                                     arbex::ComparisonTargets::Stocking),
+         "targetListEdit"},
+    };
+    for (const DialogCase& c : cases) {
+        SCOPED_TRACE((c.typed.list + "|" + c.typed.step).toStdString());
+        ScriptedPrompts prompts;
+        prompts.answers = {false};  // the range question, if asked: keep the targets
+        arbex::gui::CompareThinningsDialog dialog(stand, prompts);
+        dialog.show();
+        auto edit = [&dialog](const char* name) { return dialog.findChild<QLineEdit*>(name); };
+        QTest::mouseClick(dialog.findChild<QRadioButton*>("stockingTargetsRadio"), Qt::LeftButton);
+        if (!c.typed.step.isEmpty()) {
+            QTest::mouseClick(dialog.findChild<QRadioButton*>("targetRangeRadio"), Qt::LeftButton);
+            QTest::keyClicks(edit("startEdit"), c.typed.start);
+            QTest::keyClicks(edit("endEdit"), c.typed.end);
+            QTest::keyClicks(edit("stepEdit"), c.typed.step);
+        } else {
+            QTest::keyClicks(edit("targetListEdit"), c.typed.list);
+        }
+        QTest::keyClicks(edit("yearsEdit"), c.typed.years);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        if (c.message.empty()) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_EQ(dialog.targetKind(), arbex::ComparisonTargets::Stocking);
+            EXPECT_EQ(dialog.targets(), c.targets);
+        } else {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(prompts.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(dialog.focusWidget(), edit(c.focus));
         }
     }
 }

@@ -85,7 +85,7 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
     ASSERT_EQ(window->table().rowCount(), 4);
     ASSERT_EQ(window->table().columnCount(), kComparisonColumns);
     for (int r = 0; r < 4; ++r) {
-        const auto texts = comparisonRowTexts(expected.scenarios[static_cast<std::size_t>(r)]);
+        const auto texts = comparisonRowTexts(expected, expected.scenarios[static_cast<std::size_t>(r)]);
         for (int c = 0; c < kComparisonColumns; ++c)
             EXPECT_EQ(cell(r, c).toStdString(), texts[c]) << r << "," << c;
     }
@@ -171,6 +171,44 @@ TEST_F(ComparisonWindowTest, OpensInFrontOnScreenAndSizedToItsRows) {
         table.resizeColumnToContents(message);
         EXPECT_EQ(shown, table.columnWidth(message));
     }
+}
+
+// Stocking levels chosen in the dialog: each row gives its level and the
+// residual basal area it became, then the columns of a basal-area row; the
+// charts name the scenarios by their levels.
+TEST_F(ComparisonWindowTest, StockingLevelsShowTheBasalAreaTheyBecame) {
+    run(kInitialize);
+    person.compareStocking = true;
+    person.compareTargets = "50, b-line, 60";
+    run(kCompareThinnings);
+    ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.messages.join("|").toStdString();
+    ComparisonWindow* window = doc().comparisonWindow();
+    ASSERT_NE(window, nullptr);
+    const ThinningComparison expected =
+        compareThinnings(doc().document(), {{"50", "b-line", "60"}, 5, ComparisonTargets::Stocking});
+    ASSERT_EQ(window->comparison().kind, ComparisonTargets::Stocking);
+    QTableWidget& table = window->table();
+    ASSERT_EQ(table.rowCount(), 3);
+    ASSERT_EQ(table.columnCount(), kComparisonColumns + 1);
+    EXPECT_EQ(table.horizontalHeaderItem(0)->text(), "Target\nstocking");
+    EXPECT_EQ(table.horizontalHeaderItem(1)->text(), "Target\nBA");
+    EXPECT_EQ(table.horizontalHeaderItem(2)->text(), "Status");
+    for (int r = 0; r < 3; ++r) {
+        const ThinningScenario& s = expected.scenarios[static_cast<std::size_t>(r)];
+        EXPECT_FALSE(s.refused) << s.message;
+        const auto texts = comparisonRowTexts(expected, s);
+        for (int c = 0; c < table.columnCount(); ++c)
+            EXPECT_EQ(cell(r, c).toStdString(), texts[static_cast<std::size_t>(c)]) << r << "," << c;
+        EXPECT_EQ(cell(r, 1).toStdString(), printedFigure(s.residualBasalAreaTarget));
+    }
+    EXPECT_EQ(cell(1, 0), "b-line");
+    EXPECT_EQ(cell(0, 2), "ok");
+    EXPECT_TRUE(table.item(0, 2)->textAlignment() & Qt::AlignLeft);
+    EXPECT_TRUE(table.item(0, 1)->textAlignment() & Qt::AlignRight);
+    QStringList names;
+    for (QAbstractSeries* series : window->findChild<QChartView*>("removalChart")->chart()->series())
+        names << series->name();
+    EXPECT_EQ(names, (QStringList{"50%", "B-line", "60%"}));
 }
 
 TEST_F(ComparisonWindowTest, ExportAsCsvWritesTheScenariosToTheChosenFile) {

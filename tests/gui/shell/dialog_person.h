@@ -24,6 +24,7 @@ public:
     QString residualBasalArea = "70";
     QString projectionYears = "5";
     QString compareTargets = "60, 70, 80, 90";
+    bool compareStocking = false;  // the targets are stocking levels
     QString compareYears = "5";
     bool cancelThin = false;
     QStringList messages;
@@ -56,6 +57,7 @@ protected:
         }
         if (name == "projectionDialog") retype(dialog, "periodEdit", projectionYears);
         if (name == "compareThinningsDialog") {
+            if (compareStocking) click(dialog, "stockingTargetsRadio");
             retype(dialog, "targetListEdit", compareTargets);
             retype(dialog, "yearsEdit", compareYears);
         }
