@@ -111,26 +111,18 @@ StandTableParse parseStandTableText(std::string_view text, StandTableFileContent
     return StandTableParse::Ok;
 }
 
-StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog) {
-    PromptPort& prompts = document.prompts();
-    const auto path = prompts.chooseOpenFile({kStandTableFilter, ".stb", document.lastFolder});
-    if (!path) return StandTableLoad::Canceled;
-
+std::variant<StandTableFileContents, std::string> readStandTableFile(const std::string& path) {
     std::string text;
-    if (!readStandTableFileText(*path, text)) {
-        prompts.showMessage("Error opening file. Unable to read table.");
-        return StandTableLoad::Canceled;
-    }
+    if (!readStandTableFileText(path, text)) return std::string("Error opening file. Unable to read table.");
     StandTableFileContents c;
     std::string refusal;
     // A file without a single line holds no stand either; opening the
     // dialog again without a word would leave the person guessing why.
-    if (parseStandTableText(text, c, &refusal) != StandTableParse::Ok) {
-        prompts.showMessage(refusal);
-        return StandTableLoad::Canceled;
-    }
+    if (parseStandTableText(text, c, &refusal) != StandTableParse::Ok) return refusal;
+    return c;
+}
 
-    StandState& s = document.stand;
+std::string takeStandTable(const StandTableFileContents& c, StandState& s, InitialDialogData& dialog) {
     s.speciesCount = 0;
     s.thinned = c.thinned;
     s.initialBasalArea = c.initialBasalArea;
@@ -170,12 +162,23 @@ StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog
     dialog.stumpHeight = c.stumpHeight;
 
     if (c.initialBasalArea == 0.0) s.baBeforeThinningText = "unknown";
-    if (c.thinned == 1) {
-        prompts.showNotice("Stand table (after thinning) has been loaded.");
-    } else if (c.thinned == 0) {
-        prompts.showNotice("Stand table (before thinning) has been loaded.");
-        s.autoThinFromSpecies = 12;
+    if (c.thinned == 1) return "Stand table (after thinning) has been loaded.";
+    if (c.thinned != 0) return {};
+    s.autoThinFromSpecies = 12;
+    return "Stand table (before thinning) has been loaded.";
+}
+
+StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog) {
+    PromptPort& prompts = document.prompts();
+    const auto path = prompts.chooseOpenFile({kStandTableFilter, ".stb", document.lastFolder});
+    if (!path) return StandTableLoad::Canceled;
+    auto read = readStandTableFile(*path);
+    if (const std::string* message = std::get_if<std::string>(&read)) {
+        prompts.showMessage(*message);
+        return StandTableLoad::Canceled;
     }
+    const std::string notice = takeStandTable(std::get<StandTableFileContents>(read), document.stand, dialog);
+    if (!notice.empty()) prompts.showNotice(notice);
     return StandTableLoad::Loaded;
 }
 

@@ -4,8 +4,10 @@
 // Lines end in CR LF on disk.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/document/dialog_data.h"
 #include "core/forestry/stand_state.h"
@@ -28,6 +30,15 @@ std::string standTableFileText(StandState& stand);
 // message); false on cancel or when writing failed. The old file survives a
 // failed write.
 bool saveStandTable(StandDocument& document);
+
+struct StandTableWriteError {
+    bool opened = false;  // the file was opened: writing or renaming it failed
+    std::string message;
+};
+
+// Writes the stand to a stand table file; none when it is written. Like the
+// file's text, it leaves the stand's cursors where the loops end.
+std::optional<StandTableWriteError> writeStandTableFile(const std::string& path, StandState& stand);
 
 // What a stand table file holds, read and checked before anything is changed.
 struct StandTableFileContents {
@@ -63,6 +74,15 @@ enum class StandTableLoad {
     Loaded,    // the stand and the dialog hold the file
     Canceled,  // no file chosen, or a message was shown: Initialize returns false
 };
+
+// A stand table file read and checked; the message that refuses it
+// otherwise ("Error opening file. ...", or where the file is damaged).
+std::variant<StandTableFileContents, std::string> readStandTableFile(const std::string& path);
+
+// Fills the stand and Initialize's members from a file's contents; returns
+// the notice that says what was loaded (empty for a file that says neither).
+std::string takeStandTable(const StandTableFileContents& contents, StandState& stand,
+                           InitialDialogData& dialog);
 
 // The loader of Initialize's "Existing stand table from disk": asks for a
 // file, fills the stand and the dialog's members from it, and says so.

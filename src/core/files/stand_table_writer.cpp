@@ -28,35 +28,37 @@ std::string standTableFileText(StandState& s) {
     return text;
 }
 
-bool saveStandTable(StandDocument& document) {
-    PromptPort& prompts = document.prompts();
-    const auto path = prompts.chooseSaveFile({kStandTableFilter, ".stb", document.lastFolder});
-    if (!path) return false;
-
+std::optional<StandTableWriteError> writeStandTableFile(const std::string& path, StandState& stand) {
     // Written beside the target and renamed over it, so a failed write
     // leaves an older file whole.
-    const std::string temporary = *path + ".part";
+    const std::string temporary = path + ".part";
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        prompts.showMessage("Error opening file. Unable to read table.");
-        return true;
-    }
-    const std::string text = standTableFileText(document.stand);
+    if (!out) return StandTableWriteError{false, "Error opening file. Unable to read table."};
+    const std::string text = standTableFileText(stand);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     std::error_code error;
     if (out.fail()) {
         std::filesystem::remove(temporary, error);
-        prompts.showMessage("Error saving table to disk.");
-        return false;
+        return StandTableWriteError{true, "Error saving table to disk."};
     }
-    std::filesystem::rename(temporary, *path, error);
+    std::filesystem::rename(temporary, path, error);
     if (error) {
         std::filesystem::remove(temporary, error);
-        prompts.showMessage("Error saving table to disk.");
-        return false;
+        return StandTableWriteError{true, "Error saving table to disk."};
     }
-    return true;
+    return std::nullopt;
+}
+
+bool saveStandTable(StandDocument& document) {
+    PromptPort& prompts = document.prompts();
+    const auto path = prompts.chooseSaveFile({kStandTableFilter, ".stb", document.lastFolder});
+    if (!path) return false;
+    const std::optional<StandTableWriteError> failure = writeStandTableFile(*path, document.stand);
+    if (!failure) return true;
+    prompts.showMessage(failure->message);
+    // A file that could not be opened was still chosen.
+    return !failure->opened;
 }
 
 }  // namespace arbex

@@ -45,25 +45,36 @@ bool initializeStand(StandDocument& document, bool biomassTables) {
         if (loadStandTable(document, dialog) == StandTableLoad::Canceled) return false;
     }
 
+    std::string refusal;
+    const bool built = buildInitializedStand(
+        document, dialog, biomassTables, [&] { return prompts.askYesNo(kSmallTreeQuestion); }, refusal);
+    if (!refusal.empty()) prompts.showMessage(refusal);
+    return built;
+}
+
+bool buildInitializedStand(StandDocument& document, const InitialDialogData& accepted, bool biomassTables,
+                           const std::function<bool()>& keepSmallTrees, std::string& refusal) {
+    StandState& s = document.stand;
     std::string badEntry;
-    const auto entries = readEntryList(dialog.entries, dialog.entryCount, &badEntry);
+    const auto entries = readEntryList(accepted.entries, accepted.entryCount, &badEntry);
     if (!entries) {
-        prompts.showMessage(unreadableEntryRefusal(badEntry).message);
+        refusal = unreadableEntryRefusal(badEntry).message;
         return false;
     }
 
     resetStandAttributes(s);
-    takeStandAttributes(dialog, s);
-    s.entryCount = dialog.entryCount;
-    s.entryList = dialog.entries;
+    takeStandAttributes(accepted, s);
+    s.entryCount = accepted.entryCount;
+    s.entryList = accepted.entries;
     clearBiomass(s);
     std::vector<StandEntry> cells;
+    cells.reserve(entries->size());
     for (const StandEntryLine& line : *entries) cells.push_back({line.species, line.dbhClass, line.trees});
     const bool treesBelowFiveInches = fillStandInPlace(s, cells);
 
-    if (biomassTables && treesBelowFiveInches && !prompts.askYesNo(kSmallTreeQuestion)) return false;
-    if (const auto refusal = priorBasalAreaRefusal(s)) {
-        prompts.showMessage(refusal->message);
+    if (biomassTables && treesBelowFiveInches && !keepSmallTrees()) return false;
+    if (const auto prior = priorBasalAreaRefusal(s)) {
+        refusal = prior->message;
         return false;
     }
     StepResult result = stepFigures(StepKind::Initialize, s);

@@ -3,6 +3,7 @@
 // its stand, stock and biomass tables.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/document/dialog_data.h"
@@ -23,6 +24,14 @@ inline constexpr const char* kSmallTreeQuestion =
 // the user cancelled, a check refused the stand, loading failed or the
 // tables could not be built (each after its own message).
 bool initializeStand(StandDocument& document, bool biomassTables);
+
+// Initialize once its inputs are accepted (the dialog's members, a stand
+// table file already taken into the stand): the stand built from them and
+// its tables appended. With biomass tables, a stand holding trees below 5
+// inches goes on only if `keepSmallTrees` says so. False when the step ends
+// without a stand; `refusal` then holds the message of a refusal, if any.
+bool buildInitializedStand(StandDocument& document, const InitialDialogData& accepted, bool biomassTables,
+                           const std::function<bool()>& keepSmallTrees, std::string& refusal);
 
 // The same, with the biomass tables as the first view shows them.
 bool initializeStand(StandDocument& document);

@@ -107,6 +107,8 @@ bool keepsASoundStand(Operation op, StandDocument& document) {
     return false;
 }
 
+}  // namespace
+
 void showLatestStep(StandDocument& document, int32_t before) {
     VisibleRange& range = document.firstView().visibleRange();
     if (document.firstView().showAllTables()) {
@@ -121,6 +123,25 @@ void finishStep(StandDocument& document) {
     document.refreshView();
     document.firstView().scrollToLatestTables();
 }
+
+void completeInitialize(StandDocument& document) {
+    StandState& s = document.stand;
+    if (s.thinned == 1) {
+        s.step = 3;
+        document.history.latest().footnote +=
+            "\r\n" + printfString("Stand volume (cubic feet per acre): %.2f\r\n\r\n", s.standVolume) +
+            "-------------------";
+    } else {
+        s.step = 2;
+    }
+}
+
+void showFirstStand(StandDocument& document) {
+    VisibleRange& range = document.firstView().visibleRange();
+    range.firstShownTable = range.stepFirstTable = 0;
+}
+
+namespace {
 
 CommandOutcome stepCommand(Operation op, StandDocument& document) {
     const int32_t before = document.history.lastTable;
@@ -164,20 +185,11 @@ CommandOutcome initializeCommand(StandDocument& document) {
     };
     if (!runGuarded(Operation::Initialize, document)) return failed();
 
-    StandState& s = document.stand;
-    if (s.thinned == 1) {
-        s.step = 3;
-        document.history.latest().footnote +=
-            "\r\n" + printfString("Stand volume (cubic feet per acre): %.2f\r\n\r\n", s.standVolume) +
-            "-------------------";
-    } else {
-        s.step = 2;
-    }
+    completeInitialize(document);
     if (!keepsASoundStand(Operation::Initialize, document)) return failed();
     document.modified = true;
     if (firstStand) {
-        VisibleRange& range = document.firstView().visibleRange();
-        range.firstShownTable = range.stepFirstTable = 0;
+        showFirstStand(document);
     } else {
         showLatestStep(document, before);
     }

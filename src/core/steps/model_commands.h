@@ -4,6 +4,8 @@
 // fails, so a failed step leaves the document as it was.
 #pragma once
 
+#include <cstdint>
+
 namespace arbex {
 
 class StandDocument;
@@ -26,6 +28,18 @@ enum class CommandOutcome {
     RolledBack,      // the operation failed or was cancelled; the document is as before
     RollbackFailed,  // the operation failed, and no snapshot was taken or memory ran out reading it
 };
+
+// What every way of taking a step does after it, in a person's command and
+// in an unattended run alike. After Initialize: the step the stand is at
+// (a stand entered after thinning is at the projection) and, for a thinned
+// stand, the volume closing its footnote.
+void completeInitialize(StandDocument& document);
+// The view shows the new step's tables: from the first table of a first
+// stand, or from the first table after `before` (the last table before the step).
+void showFirstStand(StandDocument& document);
+void showLatestStep(StandDocument& document, int32_t before);
+// Lays out the view and scrolls to the latest tables.
+void finishStep(StandDocument& document);
 
 bool canThin(const StandDocument& document);
 bool canProject(const StandDocument& document);

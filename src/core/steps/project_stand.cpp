@@ -27,8 +27,10 @@ std::string projectionSummary(const StandState& s, int years) {
 bool projectStand(StandDocument& document, bool biomassTables) {
     ProjectDialogData dialog{};
     if (!document.prompts().runProjectDialog(dialog)) return false;
-    const int years = dialog.projectionPeriod;
+    return applyProjection(document, dialog.projectionPeriod, biomassTables);
+}
 
+bool applyProjection(StandDocument& document, int years, bool biomassTables) {
     growStandInPlace(document.stand, years);
     if (document.history.lastTable >= 0) document.history.latest().footnote += "\r\n-------------------";
     StepResult result = stepFigures(StepKind::Project, document.stand);

@@ -29,15 +29,22 @@ bool thinStand(StandDocument& document, bool biomassTables) {
     ThinDialogData dialog{};
     dialog.stand = &document.stand;
     if (!document.prompts().runThinDialog(dialog)) return false;
+    std::string refusal;
+    const bool thinned = applyThinning(document, dialog, biomassTables, refusal);
+    if (!refusal.empty()) document.prompts().showMessage(refusal);
+    return thinned;
+}
 
+bool applyThinning(StandDocument& document, const ThinDialogData& accepted, bool biomassTables,
+                   std::string& refusal) {
     // Both ways close the footnote of the stand before thinning alike, so a
     // hand-thinned stand reads and saves as an automatically thinned one.
     const std::string footnoteText =
         "\r\n" +
         printfString("Stand volume (cubic feet per acre): %.2f\r\n\r\n", document.stand.standVolume) +
         kSeparator;
-    if (const auto refusal = thin(document.stand, dialog)) {
-        document.prompts().showMessage(refusal->message);
+    if (const auto refused = thin(document.stand, accepted)) {
+        refusal = refused->message;
         return false;
     }
     appendToLatestFootnote(document, footnoteText);

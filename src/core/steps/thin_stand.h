@@ -2,6 +2,9 @@
 // stand, a Trees Removed table and the tables of the residual stand appended.
 #pragma once
 
+#include <string>
+
+#include "core/document/dialog_data.h"
 #include "core/model/thin_step.h"
 
 namespace arbex {
@@ -12,6 +15,13 @@ class StandDocument;
 // dialog was cancelled, the thinning was refused (after its message) or the
 // tables could not be built.
 bool thinStand(StandDocument& document, bool biomassTables);
+
+// The thinning the dialog's accepted members ask for, on the document's
+// stand. False when it was refused (`refusal` then holds the message; the
+// stand may be left part way, for the command to roll back) or the tables
+// could not be built.
+bool applyThinning(StandDocument& document, const ThinDialogData& accepted, bool biomassTables,
+                   std::string& refusal);
 
 // The same, with the biomass tables as the first view shows them.
 bool thinStand(StandDocument& document);
