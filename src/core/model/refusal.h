@@ -14,6 +14,8 @@ enum class RefusalReason {
     NoWholeTreeThinned,      // the class cuts remove no whole tree
     ResidualUnreachable,     // the residual basal area cannot be reached with whole trees
     StockingAlreadyBelow,    // a stocking target the stand is already at or below
+    ClassNotHeld,            // a class cut names a class the stand does not hold
+    TreesLeftOutOfRange,     // a class cut keeps a negative number, or more trees than the class holds
 };
 
 struct Refusal {

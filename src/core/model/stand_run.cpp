@@ -28,6 +28,12 @@ StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, double residual
     return stepped(StepKind::Thin, std::get<StandState>(std::move(outcome)));
 }
 
+StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, const std::vector<ClassCut>& cuts) {
+    auto outcome = thinByClass(stand.record, cuts);
+    if (auto* refusal = std::get_if<Refusal>(&outcome)) return std::move(*refusal);
+    return stepped(StepKind::Thin, std::get<StandState>(std::move(outcome)));
+}
+
 SteppedStand runProjection(const SteppedStand& stand, int years) {
     return stepped(StepKind::Project, growStand(stand.record, years));
 }

@@ -8,6 +8,15 @@
 //   auto thinned = runThinning(initialized, 70.0);  // to 70 sq ft per acre
 //   SteppedStand grown = runProjection(std::get<SteppedStand>(thinned), 5);
 //
+// Or as requests, checked as the dialogs check them (plan_run.h): a stand
+// described from its entries, a plan run, its results read.
+//
+//   Plan plan;
+//   plan.initialize = request;  // an InitializeRequest: entries, limits, age, site
+//   plan.steps = {ThinningRequest{ResidualBasalArea{70.0}}, ProjectionRequest{5}};
+//   PlanOutcome outcome = runPlan(plan);
+//   if (outcome.finished()) use(outcome.results());  // else outcome.stop->message()
+//
 // Units everywhere: trees per acre, DBH classes and top diameters in inches,
 // heights and site index in feet, ages and periods in years, basal area in
 // square feet per acre, volume in cubic feet per acre, biomass in tons
@@ -16,22 +25,15 @@
 // table cells in single precision.
 #pragma once
 
-#include "core/forestry/stand_state.h"
+#include <vector>
+
+#include "core/model/plan_run.h"
 #include "core/model/refusal.h"
+#include "core/model/requests.h"
 #include "core/model/stand.h"
-#include "core/model/step_result.h"
+#include "core/model/stepped_stand.h"
 
 namespace arbex {
-
-// A stand after a step: the model's record of it, which the next step takes,
-// and what the step produced.
-struct SteppedStand {
-    StandState record;
-    StepResult result;
-
-    // The stand as a value: step, settings, attributes and its trees.
-    Stand stand() const { return standOf(record); }
-};
 
 // A new stand from its description (Initialize). A stand entered before
 // thinning may be thinned next; one entered after thinning only projected.
@@ -39,6 +41,10 @@ StepOutcome<SteppedStand> runInitialize(const StandDescription& description);
 
 // Automatic thinning of an initialized stand to a residual basal area.
 StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, double residualBasalArea);
+
+// Thinning by hand of an initialized stand: the trees per acre each named
+// class keeps (see thinByClass).
+StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, const std::vector<ClassCut>& cuts);
 
 // Growth of a thinned stand, or one entered after thinning, by 1 to 10 years.
 SteppedStand runProjection(const SteppedStand& stand, int years);

@@ -4,6 +4,7 @@
 #include "core/forestry/real_conversion.h"
 #include "core/forestry/stand_ranges.h"
 #include "core/forestry/volume.h"
+#include "core/model/class_cuts.h"
 #include "core/text/printf_string.h"
 #include "core/text/thin_item.h"
 
@@ -120,6 +121,33 @@ void finishThinning(StandState& s) {
     s.step = 3;
 }
 
+// Each listed class gets its new trees per acre; the whole trees it lost are
+// the removal. The stand's removals have been cleared.
+std::optional<Refusal> thinItemsInPlace(StandState& s, const std::vector<ThinItem>& items,
+                                        double basalAreaAfterCuts) {
+    bool anyWhole = false;
+    for (const auto& item : items) anyWhole = anyWhole || removesWholeTree(s, item);
+    if (items.empty() || !anyWhole) return Refusal{RefusalReason::NoWholeTreeThinned, kNoTreesThinnedWarning};
+
+    clearBiomass(s);
+    for (const auto& item : items) {
+        const int sp = item.species;
+        const int d = item.dbhClass;
+        const double v = item.treesPerAcre;
+        const int x = wholePartInt(s.treesPerAcre[sp][d] - v);
+        s.treesRemoved[sp][d] += x;
+        s.treesPerAcre[sp][d] = v;
+        computeCell(s, sp, d, v, s.treesRemoved[sp][d]);
+        s.classVolume[sp][d] = s.cellVolume;
+        s.volumeRemoved[sp][d] = s.secondCellVolume;
+        s.totalTreesRemoved += x;
+        s.totalVolumeRemoved += s.secondCellVolume;
+    }
+    s.basalAreaRemoved = s.initialBasalArea - basalAreaAfterCuts;
+    finishThinning(s);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Refusal> thinToBasalAreaInPlace(StandState& s, double target) {
@@ -154,28 +182,7 @@ std::optional<Refusal> thinByClassInPlace(StandState& s, std::string_view itemLi
             RefusalReason::UnreadableThinningLine,
             printfString("The thinning line \"%s\" cannot be read.  Please thin again.", badItem.c_str())};
     }
-    bool anyWhole = false;
-    for (const auto& item : *items) anyWhole = anyWhole || removesWholeTree(s, item);
-    if (items->empty() || !anyWhole)
-        return Refusal{RefusalReason::NoWholeTreeThinned, kNoTreesThinnedWarning};
-
-    clearBiomass(s);
-    for (const auto& item : *items) {
-        const int sp = item.species;
-        const int d = item.dbhClass;
-        const double v = item.treesPerAcre;
-        const int x = wholePartInt(s.treesPerAcre[sp][d] - v);
-        s.treesRemoved[sp][d] += x;
-        s.treesPerAcre[sp][d] = v;
-        computeCell(s, sp, d, v, s.treesRemoved[sp][d]);
-        s.classVolume[sp][d] = s.cellVolume;
-        s.volumeRemoved[sp][d] = s.secondCellVolume;
-        s.totalTreesRemoved += x;
-        s.totalVolumeRemoved += s.secondCellVolume;
-    }
-    s.basalAreaRemoved = s.initialBasalArea - basalAreaAfterCuts;
-    finishThinning(s);
-    return std::nullopt;
+    return thinItemsInPlace(s, *items, basalAreaAfterCuts);
 }
 
 StepOutcome<StandState> thinToBasalArea(StandState stand, double target) {
@@ -186,6 +193,16 @@ StepOutcome<StandState> thinToBasalArea(StandState stand, double target) {
 StepOutcome<StandState> thinByClass(StandState stand, std::string_view items, int itemCount,
                                     double basalAreaAfterCuts) {
     if (auto refusal = thinByClassInPlace(stand, items, itemCount, basalAreaAfterCuts))
+        return std::move(*refusal);
+    return stand;
+}
+
+StepOutcome<StandState> thinByClass(StandState stand, const std::vector<ClassCut>& cuts) {
+    auto manual = manualCuts(stand, cuts);
+    if (auto* refusal = std::get_if<Refusal>(&manual)) return std::move(*refusal);
+    const ManualCuts& listed = std::get<ManualCuts>(manual);
+    clearRemovals(stand);
+    if (auto refusal = thinItemsInPlace(stand, listed.items, listed.basalAreaAfterCuts))
         return std::move(*refusal);
     return stand;
 }

@@ -6,9 +6,11 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "core/forestry/stand_state.h"
 #include "core/model/refusal.h"
+#include "core/model/requests.h"
 
 namespace arbex {
 
@@ -26,6 +28,13 @@ StepOutcome<StandState> thinToBasalArea(StandState stand, double target);
 // computed it while they were typed.
 StepOutcome<StandState> thinByClass(StandState stand, std::string_view items, int itemCount,
                                     double basalAreaAfterCuts);
+
+// The same from the trees per acre each named class keeps: the stand
+// thinned exactly as when a person types the same numbers into the Thinning
+// dialog's list (each kept in single precision and shown to the cent, the
+// basal area after the cuts summed as the dialog sums it). Refused as the
+// list is (see manualCuts), or when no class loses a whole tree.
+StepOutcome<StandState> thinByClass(StandState stand, const std::vector<ClassCut>& cuts);
 
 // The same two on the stand itself, for a caller that keeps a copy to return
 // to (a document's command keeps a snapshot): a refused thinning leaves the
