@@ -2,9 +2,10 @@
 
 #include <QAction>
 #include <QIcon>
-#include <stdexcept>
 
 namespace arbex::gui {
+
+DuplicateAction::DuplicateAction(Action action) : std::logic_error(actionName(action).toStdString()) {}
 
 QAction* makeAction(const Command& command, QObject* parent) {
     auto* action = new QAction(command.text, parent);
@@ -23,8 +24,7 @@ QAction* makeAction(const Command& command, QObject* parent) {
 }
 
 void CommandSet::add(Command command, QObject* parent) {
-    if (actions_.contains(command.action))
-        throw std::logic_error("two commands for the action " + actionName(command.action).toStdString());
+    if (actions_.contains(command.action)) throw DuplicateAction(command.action);
     actions_[command.action] = makeAction(command, parent);
     commands_.push_back(std::move(command));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "gui/shell/action.h"
@@ -31,10 +32,16 @@ struct Command {
 
 QAction* makeAction(const Command& command, QObject* parent);
 
+// A command table that gives one action two commands: a fault of the
+// program, which its tests meet at once. what() names the action.
+class DuplicateAction : public std::logic_error {
+public:
+    explicit DuplicateAction(Action action);
+};
+
 class CommandSet {
 public:
-    // An action is added once; a second command for it is a fault of the
-    // command table, refused with std::logic_error.
+    // An action is added once; a second command for it is refused.
     void add(Command command, QObject* parent);
     QAction* action(Action action) const;
     QList<QAction*> actions() const;

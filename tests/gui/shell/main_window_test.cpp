@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +62,7 @@ TEST(CommandSetTest, EachActionHasOneCommandNamedAfterIt) {
         {Action::Copy, "&Copy\tCtrl+C", {}, {}, "Copy the selection\nCopy", [&copies] { ++copies; }, {}, {}},
         &owner);
     set.add({Action::Paste, "&Paste", {}, {}, "Insert\nPaste", {}, [] { return false; }, {}}, &owner);
-    EXPECT_THROW(set.add({Action::Copy, "Copy Again", {}, {}, {}, {}, {}, {}}, &owner), std::logic_error);
+    EXPECT_THROW(set.add({Action::Copy, "Copy Again", {}, {}, {}, {}, {}, {}}, &owner), DuplicateAction);
 
     QAction* copy = set.action(Action::Copy);
     QAction* paste = set.action(Action::Paste);
