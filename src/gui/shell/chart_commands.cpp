@@ -8,7 +8,6 @@
 #include "gui/charts/chart_picture.h"
 #include "gui/charts/chart_printer.h"
 #include "gui/shell/chart_options.h"
-#include "gui/shell/command_ids.h"
 #include "gui/shell/command_set.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/main_window.h"
@@ -50,7 +49,7 @@ void addChartCommands(MainWindow& f, CommandSet& set) {
     auto hasCharts = [&f] {
         return f.activeDocumentWindow() && f.activeDocumentWindow()->charts().hasCharts();
     };
-    set.add({kViewCharts,
+    set.add({Action::ViewCharts,
              "&Charts",
              {},
              {},
@@ -64,7 +63,7 @@ void addChartCommands(MainWindow& f, CommandSet& set) {
              hasWindow,
              [&f] { return f.activeDocumentWindow() && f.activeDocumentWindow()->chartsShown(); }},
             &f);
-    set.add({kCopyChart,
+    set.add({Action::CopyChart,
              "C&opy Chart",
              {},
              {},
@@ -75,7 +74,7 @@ void addChartCommands(MainWindow& f, CommandSet& set) {
              hasCharts,
              {}},
             &f);
-    set.add({kSaveChart,
+    set.add({Action::SaveChart,
              "Save C&hart As...",
              {},
              {},
@@ -86,7 +85,7 @@ void addChartCommands(MainWindow& f, CommandSet& set) {
              hasCharts,
              {}},
             &f);
-    set.add({kPrintChart,
+    set.add({Action::PrintChart,
              "P&rint Chart...",
              {},
              {},
@@ -98,7 +97,7 @@ void addChartCommands(MainWindow& f, CommandSet& set) {
              hasCharts,
              {}},
             &f);
-    set.add({kPreviewChart,
+    set.add({Action::PreviewChart,
              "Print Chart Pre&view",
              {},
              {},

@@ -5,10 +5,11 @@
 
 namespace arbex::gui {
 
+DuplicateAction::DuplicateAction(Action action) : std::logic_error(actionName(action).toStdString()) {}
+
 QAction* makeAction(const Command& command, QObject* parent) {
     auto* action = new QAction(command.text, parent);
-    action->setObjectName(QStringLiteral("command%1").arg(command.id));
-    action->setData(command.id);
+    action->setObjectName(actionName(command.action));
     if (!command.keys.isEmpty()) {
         action->setShortcuts(command.keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -23,24 +24,25 @@ QAction* makeAction(const Command& command, QObject* parent) {
 }
 
 void CommandSet::add(Command command, QObject* parent) {
-    actions_[command.id] = makeAction(command, parent);
+    if (actions_.contains(command.action)) throw DuplicateAction(command.action);
+    actions_[command.action] = makeAction(command, parent);
     commands_.push_back(std::move(command));
 }
 
-QAction* CommandSet::action(int id) const {
-    const auto found = actions_.find(id);
+QAction* CommandSet::action(Action action) const {
+    const auto found = actions_.find(action);
     return found == actions_.end() ? nullptr : found->second;
 }
 
 QList<QAction*> CommandSet::actions() const {
     QList<QAction*> all;
-    for (const Command& command : commands_) all.append(actions_.at(command.id));
+    for (const Command& command : commands_) all.append(actions_.at(command.action));
     return all;
 }
 
 void CommandSet::refresh() {
     for (const Command& command : commands_) {
-        QAction* action = actions_.at(command.id);
+        QAction* action = actions_.at(command.action);
         action->setEnabled(!command.enabled || command.enabled());
         if (command.checked) action->setChecked(command.checked());
     }

@@ -1,4 +1,4 @@
-// One table of commands: each command's number, menu text, keys, toolbar
+// One table of commands: each command's action, menu text, keys, toolbar
 // icon, status prompt and tooltip, what it does and when it is enabled or
 // checked. One function turns a command into its QAction; refresh() brings
 // every action's enabled and checked state up to date.
@@ -9,7 +9,10 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
+
+#include "gui/shell/action.h"
 
 class QAction;
 class QObject;
@@ -17,7 +20,7 @@ class QObject;
 namespace arbex::gui {
 
 struct Command {
-    int id = 0;
+    Action action{};
     QString text;              // menu text; what follows "\t" is the key shown
     QList<QKeySequence> keys;  // the first one is the main key
     QString icon;              // resource path of the toolbar image, or empty
@@ -29,16 +32,24 @@ struct Command {
 
 QAction* makeAction(const Command& command, QObject* parent);
 
+// A command table that gives one action two commands: a fault of the
+// program, which its tests meet at once. what() names the action.
+class DuplicateAction : public std::logic_error {
+public:
+    explicit DuplicateAction(Action action);
+};
+
 class CommandSet {
 public:
+    // An action is added once; a second command for it is refused.
     void add(Command command, QObject* parent);
-    QAction* action(int id) const;
+    QAction* action(Action action) const;
     QList<QAction*> actions() const;
     void refresh();
 
 private:
     std::vector<Command> commands_;
-    std::map<int, QAction*> actions_;
+    std::map<Action, QAction*> actions_;
 };
 
 }  // namespace arbex::gui

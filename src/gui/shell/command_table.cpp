@@ -7,7 +7,6 @@
 
 #include "core/steps/model_commands.h"
 #include "gui/shell/chart_commands.h"
-#include "gui/shell/command_ids.h"
 #include "gui/shell/command_set.h"
 #include "gui/shell/csv_export_command.h"
 #include "gui/shell/document_manager.h"
@@ -37,7 +36,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
         if (DocumentWindow* window = f.activeDocumentWindow())
             printOrPreview(*window->view(), window->view()->window(), window->doc().title());
     };
-    set.add({kFileNew,
+    set.add({Action::NewFile,
              "&New\tCtrl+N",
              {key(Qt::CTRL | Qt::Key_N)},
              icon("new"),
@@ -46,7 +45,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              {},
              {}},
             &f);
-    set.add({kFileOpen,
+    set.add({Action::OpenFile,
              "&Open...\tCtrl+O",
              {key(Qt::CTRL | Qt::Key_O)},
              icon("open"),
@@ -55,7 +54,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              {},
              {}},
             &f);
-    set.add({kFileClose,
+    set.add({Action::CloseFile,
              "&Close",
              {},
              {},
@@ -66,7 +65,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              hasDoc,
              {}},
             &f);
-    set.add({kFileSave,
+    set.add({Action::SaveFile,
              "&Save\tCtrl+S",
              {key(Qt::CTRL | Qt::Key_S)},
              icon("save"),
@@ -77,7 +76,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              hasTables,
              {}},
             &f);
-    set.add({kFileSaveAs,
+    set.add({Action::SaveFileAs,
              "Save &As...",
              {},
              {},
@@ -88,7 +87,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              hasTables,
              {}},
             &f);
-    set.add({kExportTablesCsv,
+    set.add({Action::ExportTablesCsv,
              "Export &Tables as CSV...",
              {},
              {},
@@ -99,7 +98,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              hasTables,
              {}},
             &f);
-    set.add({kExportSummaryCsv,
+    set.add({Action::ExportSummaryCsv,
              "Export S&ummary as CSV...",
              {},
              {},
@@ -110,7 +109,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              hasTables,
              {}},
             &f);
-    set.add({kFilePrint,
+    set.add({Action::Print,
              "&Print...\tCtrl+P",
              {key(Qt::CTRL | Qt::Key_P)},
              icon("print"),
@@ -119,7 +118,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              canPrint,
              {}},
             &f);
-    set.add({kFilePrintPreview,
+    set.add({Action::PrintPreview,
              "Print Pre&view",
              {},
              {},
@@ -128,7 +127,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              canPrint,
              {}},
             &f);
-    set.add({kFilePrintSetup,
+    set.add({Action::PrintSetup,
              "P&rint Setup...",
              {},
              {},
@@ -137,7 +136,7 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
              {},
              {}},
             &f);
-    set.add({kAppExit,
+    set.add({Action::Exit,
              "E&xit",
              {},
              {},
@@ -148,9 +147,9 @@ void addFileCommands(MainWindow& f, CommandSet& set) {
             &f);
 }
 
-void addModelCommand(MainWindow& f, CommandSet& set, int id, const char* text, Keys keys,
+void addModelCommand(MainWindow& f, CommandSet& set, Action action, const char* text, Keys keys,
                      const char* iconName, const char* prompt, ModelCommand run, ModelCheck enabled) {
-    set.add({id,
+    set.add({action,
              text,
              std::move(keys),
              iconName ? icon(iconName) : QString(),
@@ -172,19 +171,19 @@ arbex::CommandOutcome saveStandTable(arbex::StandDocument& document) {
 bool always(const arbex::StandDocument&) { return true; }
 
 void addModelCommands(MainWindow& f, CommandSet& set) {
-    addModelCommand(f, set, kSaveStandTable, "Save Sta&nd Table", {}, "standtable",
+    addModelCommand(f, set, Action::SaveStandTable, "Save Sta&nd Table", {}, "standtable",
                     "Save the current stand table\nSave Stand Table", saveStandTable,
                     arbex::canSaveStandTable);
-    addModelCommand(f, set, kInitialize, "Initialize", {}, "initialize",
+    addModelCommand(f, set, Action::Initialize, "Initialize", {}, "initialize",
                     "Initialize Ctrl-G\nInitialize Ctrl-G", arbex::initializeCommand, always);
-    addModelCommand(f, set, kThin, "Thin", {}, "thin", "Thin Ctrl-G\nThin Ctrl-G", arbex::thinCommand,
+    addModelCommand(f, set, Action::Thin, "Thin", {}, "thin", "Thin Ctrl-G\nThin Ctrl-G", arbex::thinCommand,
                     arbex::canThin);
-    addModelCommand(f, set, kProject, "Project", {}, "project", "Project Ctrl-G\nProject Ctrl-G",
+    addModelCommand(f, set, Action::Project, "Project", {}, "project", "Project Ctrl-G\nProject Ctrl-G",
                     arbex::projectCommand, arbex::canProject);
-    addModelCommand(f, set, kNextStep, "Next Step", {key(Qt::CTRL | Qt::Key_G)}, nullptr, "",
+    addModelCommand(f, set, Action::NextStep, "Next Step", {key(Qt::CTRL | Qt::Key_G)}, nullptr, "",
                     arbex::nextStepCommand, always);
     set.add(
-        {kCompareThinnings,
+        {Action::CompareThinnings,
          "&Compare Thinnings...",
          {},
          {},
@@ -204,12 +203,12 @@ void rememberOption(const OutputView& view, ViewCommand command) {
     if (command == ViewCommand::ViewAllTables) settings::setShowAllTables(view.showAllTables());
 }
 
-void addViewCommand(MainWindow& f, CommandSet& set, int id, ViewCommand viewCommand, const char* text,
+void addViewCommand(MainWindow& f, CommandSet& set, Action action, ViewCommand viewCommand, const char* text,
                     Keys keys, const char* iconName, const char* prompt) {
     auto view = [&f]() -> OutputView* {
         return f.activeDocumentWindow() ? f.activeDocumentWindow()->view() : nullptr;
     };
-    Command command{id,
+    Command command{action,
                     text,
                     std::move(keys),
                     iconName ? icon(iconName) : QString(),
@@ -230,7 +229,7 @@ void addViewCommand(MainWindow& f, CommandSet& set, int id, ViewCommand viewComm
 
 void addEditAndViewCommands(MainWindow& f, CommandSet& set) {
     auto never = [] { return false; };
-    set.add({kEditCut,
+    set.add({Action::Cut,
              "Cu&t\tCtrl+X",
              {key(Qt::CTRL | Qt::Key_X), key(Qt::SHIFT | Qt::Key_Delete)},
              icon("cut"),
@@ -239,10 +238,10 @@ void addEditAndViewCommands(MainWindow& f, CommandSet& set) {
              never,
              {}},
             &f);
-    addViewCommand(f, set, kEditCopy, ViewCommand::Copy, "&Copy\tCtrl+C",
+    addViewCommand(f, set, Action::Copy, ViewCommand::Copy, "&Copy\tCtrl+C",
                    {key(Qt::CTRL | Qt::Key_C), key(Qt::CTRL | Qt::Key_Insert)}, "copy",
                    "Copy the selection and put it on the Clipboard\nCopy");
-    set.add({kEditPaste,
+    set.add({Action::Paste,
              "&Paste\tCtrl+V",
              {key(Qt::CTRL | Qt::Key_V), key(Qt::SHIFT | Qt::Key_Insert)},
              icon("paste"),
@@ -251,7 +250,7 @@ void addEditAndViewCommands(MainWindow& f, CommandSet& set) {
              never,
              {}},
             &f);
-    set.add({kEditUndo,
+    set.add({Action::Undo,
              "&Undo\tCtrl+Z",
              {key(Qt::CTRL | Qt::Key_Z), key(Qt::ALT | Qt::Key_Backspace)},
              {},
@@ -260,20 +259,21 @@ void addEditAndViewCommands(MainWindow& f, CommandSet& set) {
              never,
              {}},
             &f);
-    addViewCommand(f, set, kEditSelectAll, ViewCommand::SelectAll, "&Select All", {}, nullptr,
+    addViewCommand(f, set, Action::SelectAll, ViewCommand::SelectAll, "&Select All", {}, nullptr,
                    "Select the entire document\nSelect All");
-    addViewCommand(f, set, kClearOutput, ViewCommand::ClearOutputView, "Clear the &Output View", {}, nullptr,
-                   "Clear outputs\nClear outputs");
-    addViewCommand(f, set, kIncreaseFont, ViewCommand::IncreaseFontSize, "&Increase Font Size", {}, nullptr,
-                   "Make the output text larger\nIncrease Font Size");
-    addViewCommand(f, set, kDecreaseFont, ViewCommand::DecreaseFontSize, "&Decrease Font Size", {}, nullptr,
-                   "Make the output text smaller\nDecrease Font Size");
-    addViewCommand(f, set, kViewAllTables, ViewCommand::ViewAllTables, "View &All Tables", {}, nullptr,
+    addViewCommand(f, set, Action::ClearOutput, ViewCommand::ClearOutputView, "Clear the &Output View", {},
+                   nullptr, "Clear outputs\nClear outputs");
+    addViewCommand(f, set, Action::IncreaseFontSize, ViewCommand::IncreaseFontSize, "&Increase Font Size", {},
+                   nullptr, "Make the output text larger\nIncrease Font Size");
+    addViewCommand(f, set, Action::DecreaseFontSize, ViewCommand::DecreaseFontSize, "&Decrease Font Size", {},
+                   nullptr, "Make the output text smaller\nDecrease Font Size");
+    addViewCommand(f, set, Action::ViewAllTables, ViewCommand::ViewAllTables, "View &All Tables", {}, nullptr,
                    "Toggles between display of all stock tables or current step tables\n"
                    "Toggle Display of All Tables");
-    addViewCommand(f, set, kShowBiomass, ViewCommand::ShowBiomass, "Show &Biomass (in subsequent operations)",
-                   {}, nullptr, "Adds the biomass tables to the tables of the next operations\nShow Biomass");
-    set.add({kViewToolbar,
+    addViewCommand(f, set, Action::ShowBiomass, ViewCommand::ShowBiomass,
+                   "Show &Biomass (in subsequent operations)", {}, nullptr,
+                   "Adds the biomass tables to the tables of the next operations\nShow Biomass");
+    set.add({Action::ViewToolbar,
              "&Toolbar",
              {},
              {},
@@ -282,7 +282,7 @@ void addEditAndViewCommands(MainWindow& f, CommandSet& set) {
              {},
              [&f] { return f.toolBar().isVisible(); }},
             &f);
-    set.add({kViewStatusBar,
+    set.add({Action::ViewStatusBar,
              "&Status Bar",
              {},
              {},
@@ -295,7 +295,7 @@ void addEditAndViewCommands(MainWindow& f, CommandSet& set) {
 
 void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
     auto hasDoc = [&f] { return f.activeDocument() != nullptr; };
-    set.add({kWindowNew,
+    set.add({Action::NewWindow,
              "&New Window",
              {},
              {},
@@ -306,7 +306,7 @@ void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
              hasDoc,
              {}},
             &f);
-    set.add({kWindowCascade,
+    set.add({Action::CascadeWindows,
              "&Cascade",
              {},
              {},
@@ -315,7 +315,7 @@ void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
              hasDoc,
              {}},
             &f);
-    set.add({kWindowTile,
+    set.add({Action::TileWindows,
              "&Tile",
              {},
              {},
@@ -324,7 +324,7 @@ void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
              hasDoc,
              {}},
             &f);
-    set.add({kWindowArrange,
+    set.add({Action::ArrangeIcons,
              "&Arrange Icons",
              {},
              {},
@@ -333,7 +333,7 @@ void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
              hasDoc,
              {}},
             &f);
-    set.add({kNextPane,
+    set.add({Action::NextPane,
              "Next Pane",
              {key(Qt::Key_F6)},
              {},
@@ -342,7 +342,7 @@ void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
              hasDoc,
              {}},
             &f);
-    set.add({kPrevPane,
+    set.add({Action::PreviousPane,
              "Previous Pane",
              {key(Qt::SHIFT | Qt::Key_F6)},
              {},
@@ -351,12 +351,25 @@ void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
              hasDoc,
              {}},
             &f);
-    set.add({kHelp, "&Help", {}, icon("help"), "Open the ARBEX help file\nHelp", [&f] { f.help(); }, {}, {}},
+    set.add({Action::Help,
+             "&Help",
+             {},
+             icon("help"),
+             "Open the ARBEX help file\nHelp",
+             [&f] { f.help(); },
+             {},
+             {}},
             &f);
-    set.add(
-        {kHelpTopics, "&Help Topics", {}, {}, "List Help topics\nHelp Topics", [&f] { f.help(); }, {}, {}},
-        &f);
-    set.add({kHelpKey,
+    set.add({Action::HelpTopics,
+             "&Help Topics",
+             {},
+             {},
+             "List Help topics\nHelp Topics",
+             [&f] { f.help(); },
+             {},
+             {}},
+            &f);
+    set.add({Action::TaskHelp,
              "Help",
              {key(Qt::Key_F1)},
              {},
@@ -365,7 +378,7 @@ void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
              {},
              {}},
             &f);
-    set.add({kContextHelp,
+    set.add({Action::ContextHelp,
              "Context Help",
              {key(Qt::SHIFT | Qt::Key_F1)},
              {},
@@ -374,7 +387,7 @@ void addWindowAndHelpCommands(MainWindow& f, CommandSet& set) {
              {},
              {}},
             &f);
-    set.add({kAppAbout,
+    set.add({Action::About,
              "&About ARBEX...",
              {},
              {},

@@ -16,7 +16,6 @@
 #include "gui/shell/active_document_keeper.h"
 #include "gui/shell/app_services.h"
 #include "gui/shell/bar_state.h"
-#include "gui/shell/command_ids.h"
 #include "gui/shell/command_table.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"

@@ -39,7 +39,7 @@ public:
     DocumentManager& docs() { return *docs_; }
     QMdiArea& mdiArea() { return *mdiArea_; }
     QToolBar& toolBar() { return *toolBar_; }
-    QAction* action(int id) const { return commands_.action(id); }
+    QAction* action(Action action) const { return commands_.action(action); }
     const AppServices& services() const { return services_; }
 
     DocumentWindow* activeDocumentWindow() const;

@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <algorithm>
+#include <variant>
 
-#include "gui/shell/command_ids.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/main_window.h"
 
@@ -16,48 +16,55 @@ namespace arbex::gui {
 
 namespace {
 
-constexpr int kSeparator = 0;
-constexpr int kRecentFiles = -1;  // where the recent files go
+// An item of a menu or the toolbar: a command, a separator, or the place
+// where the recent files go.
+struct Separator {};
+struct RecentFiles {};
+using Item = std::variant<Action, Separator, RecentFiles>;
+
+constexpr Separator kSeparator;
+constexpr RecentFiles kRecentFiles;
 
 struct MenuSpec {
     const char* title;
-    std::vector<int> items;
+    std::vector<Item> items;
 };
 
 const std::vector<MenuSpec>& menusWithoutDocument() {
+    using enum Action;
     static const std::vector<MenuSpec> menus = {
-        {"&File",
-         {kFileNew, kFileOpen, kSeparator, kFilePrintSetup, kSeparator, kRecentFiles, kSeparator, kAppExit}},
-        {"&View", {kViewToolbar, kViewStatusBar}},
-        {"&Help", {kHelpTopics, kSeparator, kAppAbout}},
+        {"&File", {NewFile, OpenFile, kSeparator, PrintSetup, kSeparator, kRecentFiles, kSeparator, Exit}},
+        {"&View", {ViewToolbar, ViewStatusBar}},
+        {"&Help", {HelpTopics, kSeparator, About}},
     };
     return menus;
 }
 
 const std::vector<MenuSpec>& menusWithDocument() {
+    using enum Action;
     static const std::vector<MenuSpec> menus = {
         {"&File",
-         {kFileNew, kFileOpen, kFileClose, kFileSave, kFileSaveAs, kSaveStandTable, kSeparator,
-          kExportTablesCsv, kExportSummaryCsv, kSeparator, kFilePrint, kFilePrintPreview, kFilePrintSetup,
-          kSeparator, kRecentFiles, kSeparator, kAppExit}},
-        {"&Edit", {kEditCopy, kEditSelectAll, kSeparator, kClearOutput}},
+         {NewFile, OpenFile, CloseFile, SaveFile, SaveFileAs, SaveStandTable, kSeparator, ExportTablesCsv,
+          ExportSummaryCsv, kSeparator, Print, PrintPreview, PrintSetup, kSeparator, kRecentFiles, kSeparator,
+          Exit}},
+        {"&Edit", {Copy, SelectAll, kSeparator, ClearOutput}},
         {"&View",
-         {kViewToolbar, kViewStatusBar, kSeparator, kIncreaseFont, kDecreaseFont, kSeparator, kViewAllTables,
-          kShowBiomass, kSeparator, kViewCharts}},
+         {ViewToolbar, ViewStatusBar, kSeparator, IncreaseFontSize, DecreaseFontSize, kSeparator,
+          ViewAllTables, ShowBiomass, kSeparator, ViewCharts}},
         {"&Stand",
-         {kInitialize, kThin, kProject, kNextStep, kSeparator, kCompareThinnings, kSeparator, kCopyChart,
-          kSaveChart, kPrintChart, kPreviewChart}},
-        {"&Window", {kWindowNew, kWindowCascade, kWindowTile, kWindowArrange}},
-        {"&Help", {kHelp, kSeparator, kAppAbout}},
+         {Initialize, Thin, Project, NextStep, kSeparator, CompareThinnings, kSeparator, CopyChart, SaveChart,
+          PrintChart, PreviewChart}},
+        {"&Window", {NewWindow, CascadeWindows, TileWindows, ArrangeIcons}},
+        {"&Help", {Help, kSeparator, About}},
     };
     return menus;
 }
 
-const std::vector<int>& toolBarButtons() {
-    static const std::vector<int> buttons = {kFileNew,   kFileOpen,  kFileSave, kSeparator, kSaveStandTable,
-                                             kSeparator, kEditCut,   kEditCopy, kEditPaste, kSeparator,
-                                             kFilePrint, kSeparator, kHelp,     kSeparator, kInitialize,
-                                             kThin,      kProject};
+const std::vector<Item>& toolBarButtons() {
+    using enum Action;
+    static const std::vector<Item> buttons = {
+        NewFile,    OpenFile, SaveFile,   kSeparator, SaveStandTable, kSeparator, Cut,  Copy,   Paste,
+        kSeparator, Print,    kSeparator, Help,       kSeparator,     Initialize, Thin, Project};
     return buttons;
 }
 
@@ -74,13 +81,13 @@ void MainWindow::createMenus() {
     auto build = [this](const std::vector<MenuSpec>& definitions, QList<QMenu*>& menus) {
         for (const MenuSpec& menuDef : definitions) {
             auto* menu = new QMenu(QString::fromLatin1(menuDef.title), this);
-            for (int id : menuDef.items) {
-                if (id == kSeparator)
+            for (const Item& item : menuDef.items) {
+                if (std::holds_alternative<Separator>(item))
                     menu->addSeparator();
-                else if (id == kRecentFiles)
+                else if (std::holds_alternative<RecentFiles>(item))
                     addRecentFilesMarker(*menu);
                 else
-                    menu->addAction(action(id));
+                    menu->addAction(action(std::get<Action>(item)));
             }
             menus.append(menu);
         }
@@ -151,11 +158,11 @@ void MainWindow::createToolBar() {
     // name; users' settings already hold it.
     toolBar_->setObjectName(QStringLiteral("toolbar128"));
     toolBar_->setIconSize(QSize(16, 15));
-    for (int id : toolBarButtons()) {
-        if (id == kSeparator)
-            toolBar_->addSeparator();
+    for (const Item& item : toolBarButtons()) {
+        if (const Action* command = std::get_if<Action>(&item))
+            toolBar_->addAction(action(*command));
         else
-            toolBar_->addAction(action(id));
+            toolBar_->addSeparator();
     }
 }
 

@@ -12,7 +12,7 @@
 #include "core/charts/stocking_chart.h"
 #include "gui/charts/chart_panel.h"
 #include "gui/charts/chart_picture.h"
-#include "gui/shell/command_ids.h"
+#include "gui/shell/action.h"
 #include "gui/shell/dialog_person.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"
@@ -36,7 +36,7 @@ TEST(ChartScreenshots, PanelBesideAThinnedAndProjectedStandAndEachChart) {
     testing::PersonAtTheDialogs person;
     person.standTableFile = QStringLiteral(ARBEX_EXAMPLES "/mixed_oak_before_thinning.stb");
     mainWindow->activeDocument()->usePrompts(&person);
-    for (int step = 0; step < 3; ++step) mainWindow->action(kNextStep)->trigger();
+    for (int step = 0; step < 3; ++step) mainWindow->action(Action::NextStep)->trigger();
     ASSERT_TRUE(person.dialogsRefused.isEmpty());
     DocumentWindow& window = *mainWindow->activeDocumentWindow();
     ASSERT_EQ(window.charts().stand().steps.size(), 3u);

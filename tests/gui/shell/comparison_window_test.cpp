@@ -21,7 +21,7 @@
 #include "core/files/session_file.h"
 #include "core/steps/comparison_csv.h"
 #include "core/steps/comparison_report.h"
-#include "gui/shell/command_ids.h"
+#include "gui/shell/action.h"
 #include "gui/shell/comparison_window.h"
 #include "gui/shell/dialog_person.h"
 #include "gui/shell/document_manager.h"
@@ -47,8 +47,8 @@ protected:
     void TearDown() override {
         if (mainWindow) mainWindow->docs().closeAll();
     }
-    void run(int id) {
-        mainWindow->action(id)->trigger();
+    void run(Action action) {
+        mainWindow->action(action)->trigger();
         QCoreApplication::processEvents();
     }
     SessionDocument& doc() { return *mainWindow->activeDocument(); }
@@ -67,12 +67,12 @@ protected:
 };
 
 TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
-    EXPECT_FALSE(mainWindow->action(kCompareThinnings)->isEnabled());
-    run(kInitialize);
-    ASSERT_TRUE(mainWindow->action(kCompareThinnings)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::CompareThinnings)->isEnabled());
+    run(Action::Initialize);
+    ASSERT_TRUE(mainWindow->action(Action::CompareThinnings)->isEnabled());
     const auto before = sessionBytes();
     person.compareTargets = "60, 70, 80, 90";
-    run(kCompareThinnings);
+    run(Action::CompareThinnings);
     ASSERT_TRUE(person.dialogsRefused.isEmpty());
     ComparisonWindow* window = doc().comparisonWindow();
     ASSERT_NE(window, nullptr);
@@ -141,14 +141,14 @@ TEST_F(ComparisonWindowTest, ShowsEveryScenarioAndLeavesTheDocumentAsItWas) {
 // widest text and no wider. A long list scrolls instead of growing the
 // window past the screen.
 TEST_F(ComparisonWindowTest, OpensInFrontOnScreenAndSizedToItsRows) {
-    run(kInitialize);
+    run(Action::Initialize);
     for (const QString& targets :
          {QStringLiteral("60, 70, 80, 90, 100"),
           QStringLiteral("40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, "
                          "72, 74, 76, 78, 80, 82, 84, 86, 88, 90")}) {
         SCOPED_TRACE(targets.toStdString());
         person.compareTargets = targets;
-        run(kCompareThinnings);
+        run(Action::CompareThinnings);
         ComparisonWindow* window = doc().comparisonWindow();
         ASSERT_NE(window, nullptr);
         QTRY_VERIFY(window->isActiveWindow());
@@ -212,7 +212,7 @@ TEST_F(ComparisonWindowTest, StockingLevelsShowTheBasalAreaTheyBecame) {
 }
 
 TEST_F(ComparisonWindowTest, ExportAsCsvWritesTheScenariosToTheChosenFile) {
-    run(kInitialize);
+    run(Action::Initialize);
     doc().showComparison(compareThinnings(doc().document(), {{"60", "130"}, 5}), mainWindow.get());
     const QString file = dir.filePath("scenarios.csv");
     person.saveFiles.push_back(file);
@@ -230,7 +230,7 @@ TEST_F(ComparisonWindowTest, ExportAsCsvWritesTheScenariosToTheChosenFile) {
 }
 
 TEST_F(ComparisonWindowTest, ARefusedScenarioShowsItsMessageAndNoPoint) {
-    run(kInitialize);
+    run(Action::Initialize);
     // The dialog turns such a target away; a comparison made elsewhere keeps it.
     doc().showComparison(compareThinnings(doc().document(), {{"60", "130"}, 5}), mainWindow.get());
     ASSERT_EQ(doc().comparisonWindow()->table().rowCount(), 2);
@@ -242,16 +242,16 @@ TEST_F(ComparisonWindowTest, ARefusedScenarioShowsItsMessageAndNoPoint) {
 }
 
 TEST_F(ComparisonWindowTest, StaysUntilTheStandIsInitializedAgainOrTheDocumentCloses) {
-    run(kInitialize);
-    run(kCompareThinnings);
+    run(Action::Initialize);
+    run(Action::CompareThinnings);
     ASSERT_NE(doc().comparisonWindow(), nullptr);
-    run(kThin);  // a step of the document keeps the comparison
+    run(Action::Thin);  // a step of the document keeps the comparison
     EXPECT_NE(doc().comparisonWindow(), nullptr);
-    EXPECT_FALSE(mainWindow->action(kCompareThinnings)->isEnabled());
-    run(kInitialize);
+    EXPECT_FALSE(mainWindow->action(Action::CompareThinnings)->isEnabled());
+    run(Action::Initialize);
     EXPECT_EQ(doc().comparisonWindow(), nullptr);
 
-    run(kCompareThinnings);
+    run(Action::CompareThinnings);
     QPointer<ComparisonWindow> window = doc().comparisonWindow();
     ASSERT_FALSE(window.isNull());
     mainWindow->docs().discardDocument(doc());

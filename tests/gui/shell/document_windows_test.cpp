@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files/session_file.h"
-#include "gui/shell/command_ids.h"
+#include "gui/shell/action.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/session_document.h"
@@ -216,7 +216,8 @@ TEST_F(DocumentWindowsTest, AfterADialogTheDocumentItRanOnStaysActive) {
 
     PersonAtTheRealDialogs person;
     int tables = second.document().history.lastTable;
-    for (int command : {kInitialize, kCompareThinnings, kThin, kProject, kInitialize}) {
+    for (Action command :
+         {Action::Initialize, Action::CompareThinnings, Action::Thin, Action::Project, Action::Initialize}) {
         SCOPED_TRACE(command);
         ASSERT_TRUE(frame->action(command)->isEnabled());
         frame->action(command)->trigger();
@@ -225,7 +226,7 @@ TEST_F(DocumentWindowsTest, AfterADialogTheDocumentItRanOnStaysActive) {
         QCoreApplication::processEvents();
         EXPECT_EQ(frame->activeDocument(), &second);
         EXPECT_EQ(first.document().history.lastTable, -1);
-        if (command == kCompareThinnings) {
+        if (command == Action::CompareThinnings) {
             EXPECT_NE(second.comparisonWindow(), nullptr);  // and the comparison is the second's
         } else {
             EXPECT_GT(second.document().history.lastTable, tables);

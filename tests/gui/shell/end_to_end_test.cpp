@@ -25,7 +25,7 @@
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
 #include "core/files/session_results.h"
-#include "gui/shell/command_ids.h"
+#include "gui/shell/action.h"
 #include "gui/shell/dialog_person.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/session_document.h"
@@ -63,8 +63,8 @@ protected:
         if (mainWindow) mainWindow->docs().closeAll();
     }
     // Runs a command the way a click does, with the refresh that follows it.
-    void run(int id) {
-        mainWindow->action(id)->trigger();
+    void run(Action action) {
+        mainWindow->action(action)->trigger();
         QCoreApplication::processEvents();
     }
     arbex::StandDocument& document() { return mainWindow->activeDocument()->document(); }
@@ -84,19 +84,19 @@ int panePercent(const QString& pane) {
 }
 
 TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
-    EXPECT_FALSE(mainWindow->action(kThin)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::Thin)->isEnabled());
     EXPECT_EQ(mainWindow->stockingPaneText(), QString());  // no stand before Initialize
-    run(kInitialize);
+    run(Action::Initialize);
     ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
     EXPECT_TRUE(person.messages.contains("Stand table (before thinning) has been loaded."));
     EXPECT_EQ(document().stand.step, 2);
     const int afterInitialize = document().history.lastTable;
     EXPECT_GE(afterInitialize, 1);  // a stand table and a stock table
     EXPECT_EQ(mainWindow->modifiedPaneText(), "Modified");
-    EXPECT_TRUE(mainWindow->action(kThin)->isEnabled());
-    EXPECT_FALSE(mainWindow->action(kProject)->isEnabled());
-    EXPECT_TRUE(mainWindow->action(kFileSave)->isEnabled());
-    EXPECT_TRUE(mainWindow->action(kSaveStandTable)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::Thin)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::Project)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::SaveFile)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::SaveStandTable)->isEnabled());
     const int stockedBefore = panePercent(mainWindow->stockingPaneText());
     EXPECT_GT(stockedBefore, 0) << mainWindow->stockingPaneText().toStdString();
 
@@ -110,24 +110,24 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     EXPECT_EQ(document().stand.step, 3);
     const int afterThin = document().history.lastTable;
     EXPECT_GT(afterThin, afterInitialize);
-    EXPECT_FALSE(mainWindow->action(kThin)->isEnabled());
-    EXPECT_TRUE(mainWindow->action(kProject)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::Thin)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::Project)->isEnabled());
     // The pane follows the latest step: the stand left by the thinning.
     const int stockedAfterThin = panePercent(mainWindow->stockingPaneText());
     EXPECT_GT(stockedAfterThin, 0) << mainWindow->stockingPaneText().toStdString();
     EXPECT_LT(stockedAfterThin, stockedBefore);
 
-    run(kProject);
+    run(Action::Project);
     EXPECT_GT(panePercent(mainWindow->stockingPaneText()), stockedAfterThin);  // the stand grew
     ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
     EXPECT_EQ(document().stand.step, 4);
     EXPECT_GT(document().history.lastTable, afterThin);
-    EXPECT_FALSE(mainWindow->action(kProject)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::Project)->isEnabled());
     const QStringList tables = tablesOf(document());
 
     const QString session = dir.filePath("mixed oak.abx");
     windowPrompts.files = {session};
-    run(kFileSaveAs);
+    run(Action::SaveFileAs);
     ASSERT_TRUE(QFile::exists(session));
     EXPECT_FALSE(document().modified);
     EXPECT_EQ(mainWindow->modifiedPaneText(), QString(8, ' '));
@@ -135,7 +135,7 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     EXPECT_TRUE(windowPrompts.messages.isEmpty()) << windowPrompts.messages.join('\n').toStdString();
 
     const QString stockedAtTheEnd = mainWindow->stockingPaneText();
-    run(kFileClose);
+    run(Action::CloseFile);
     EXPECT_TRUE(windowPrompts.saveQuestions.isEmpty());  // saved: nothing to ask
     EXPECT_FALSE(mainWindow->showsDocumentMenus());
     EXPECT_EQ(mainWindow->stockingPaneText(), QString());
@@ -155,11 +155,11 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
 }
 
 TEST_F(EndToEndTest, SessionDroppedOnTheMainWindowOpens) {
-    run(kInitialize);
+    run(Action::Initialize);
     const QString path = dir.filePath("dropped.abx");
     windowPrompts.files = {path};
-    run(kFileSaveAs);
-    run(kFileClose);
+    run(Action::SaveFileAs);
+    run(Action::CloseFile);
     ASSERT_TRUE(mainWindow->docs().documents().isEmpty());
 
     QMimeData data;
@@ -177,45 +177,45 @@ TEST_F(EndToEndTest, SessionDroppedOnTheMainWindowOpens) {
 }
 
 TEST_F(EndToEndTest, ViewCommandsFollowTheOutputView) {
-    EXPECT_TRUE(mainWindow->action(kViewAllTables)->isChecked());  // first start: the defaults
-    EXPECT_FALSE(mainWindow->action(kShowBiomass)->isChecked());
-    EXPECT_FALSE(mainWindow->action(kEditSelectAll)->isEnabled());
-    EXPECT_FALSE(mainWindow->action(kEditCopy)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::ViewAllTables)->isChecked());  // first start: the defaults
+    EXPECT_FALSE(mainWindow->action(Action::ShowBiomass)->isChecked());
+    EXPECT_FALSE(mainWindow->action(Action::SelectAll)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::Copy)->isEnabled());
 
-    run(kInitialize);
-    ASSERT_TRUE(mainWindow->action(kEditSelectAll)->isEnabled());
-    run(kEditSelectAll);
-    ASSERT_TRUE(mainWindow->action(kEditCopy)->isEnabled());
+    run(Action::Initialize);
+    ASSERT_TRUE(mainWindow->action(Action::SelectAll)->isEnabled());
+    run(Action::SelectAll);
+    ASSERT_TRUE(mainWindow->action(Action::Copy)->isEnabled());
     QGuiApplication::clipboard()->clear();
-    run(kEditCopy);
+    run(Action::Copy);
     EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Stand table (before thinning)"));
 
-    run(kShowBiomass);
-    EXPECT_TRUE(mainWindow->action(kShowBiomass)->isChecked());
+    run(Action::ShowBiomass);
+    EXPECT_TRUE(mainWindow->action(Action::ShowBiomass)->isChecked());
     EXPECT_EQ(QSettings().value("Options/showBiomass").toInt(), 1);
-    run(kShowBiomass);
+    run(Action::ShowBiomass);
 
-    run(kClearOutput);  // answered with OK
+    run(Action::ClearOutput);  // answered with OK
     EXPECT_TRUE(person.messages.contains("Clear the Output View (maintain the state of the stand)?"));
     EXPECT_EQ(document().history.lastTable, -1);
-    EXPECT_FALSE(mainWindow->action(kFileSave)->isEnabled());
-    EXPECT_FALSE(mainWindow->action(kEditSelectAll)->isEnabled());
-    EXPECT_FALSE(mainWindow->action(kEditCopy)->isEnabled());
-    EXPECT_TRUE(mainWindow->action(kThin)->isEnabled());  // the stand is still there
+    EXPECT_FALSE(mainWindow->action(Action::SaveFile)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::SelectAll)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::Copy)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::Thin)->isEnabled());  // the stand is still there
 }
 
 TEST_F(EndToEndTest, CancelledThinLeavesTheDocumentAsItWas) {
-    run(kInitialize);
+    run(Action::Initialize);
     ASSERT_EQ(document().stand.step, 2);
     document().modified = false;  // as after a save
     const QStringList before = tablesOf(document());
     person.cancelThin = true;
-    run(kThin);
+    run(Action::Thin);
     EXPECT_EQ(tablesOf(document()), before);
     EXPECT_EQ(document().stand.step, 2);
     EXPECT_FALSE(document().modified);
     EXPECT_EQ(mainWindow->modifiedPaneText(), QString(8, ' '));
-    EXPECT_TRUE(mainWindow->action(kThin)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::Thin)->isEnabled());
 }
 
 TEST_F(EndToEndTest, WrongVersionFileShowsTheNoticeAndItsWindowCloses) {
@@ -237,15 +237,15 @@ TEST_F(EndToEndTest, WrongVersionFileShowsTheNoticeAndItsWindowCloses) {
 }
 
 TEST_F(EndToEndTest, DamagedSessionIsRefusedWithoutAWindow) {
-    run(kInitialize);
+    run(Action::Initialize);
     const QString path = dir.filePath("cut.abx");
     windowPrompts.files = {path};
-    run(kFileSaveAs);
+    run(Action::SaveFileAs);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.resize(file.size() / 2));
     file.close();
-    run(kFileClose);
+    run(Action::CloseFile);
     windowPrompts.files = {path};
     mainWindow->docs().fileOpen();
     EXPECT_TRUE(mainWindow->docs().documents().isEmpty());
@@ -256,19 +256,19 @@ TEST_F(EndToEndTest, DamagedSessionIsRefusedWithoutAWindow) {
 }
 
 TEST_F(EndToEndTest, FailedSaveReportsAndKeepsTheModifiedFlag) {
-    run(kInitialize);
+    run(Action::Initialize);
     QDir folder(dir.path());
     ASSERT_TRUE(folder.mkdir("sessions"));
     const QString path = dir.filePath("sessions/kept.abx");
     windowPrompts.files = {path};
-    run(kFileSaveAs);
+    run(Action::SaveFileAs);
     ASSERT_TRUE(QFile::exists(path));
     QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray before = saved.readAll();
     saved.close();
 
-    run(kNextStep);
+    run(Action::NextStep);
     ASSERT_TRUE(document().modified);
     // The session's folder is taken away and a plain file put in its place:
     // no save can go there, whatever the rights of the user.
@@ -276,7 +276,7 @@ TEST_F(EndToEndTest, FailedSaveReportsAndKeepsTheModifiedFlag) {
     QFile blocker(dir.filePath("sessions"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    run(kFileSave);
+    run(Action::SaveFile);
     ASSERT_EQ(windowPrompts.messages.size(), 1);
     EXPECT_TRUE(windowPrompts.messages.at(0).startsWith("Unable to save " + path));
     EXPECT_TRUE(document().modified);
@@ -297,15 +297,15 @@ QByteArray contentsOf(const QString& path) {
 // chooser: enabled once there are tables, the whole history whatever the view
 // shows, a name from the document's title, and a failure that names the file.
 TEST_F(EndToEndTest, ExportCommandsWriteTheWholeHistoryAsCsv) {
-    EXPECT_FALSE(mainWindow->action(kExportTablesCsv)->isEnabled());
-    EXPECT_FALSE(mainWindow->action(kExportSummaryCsv)->isEnabled());
-    run(kInitialize);
-    run(kThin);
-    run(kProject);
+    EXPECT_FALSE(mainWindow->action(Action::ExportTablesCsv)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::ExportSummaryCsv)->isEnabled());
+    run(Action::Initialize);
+    run(Action::Thin);
+    run(Action::Project);
     ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
     ASSERT_EQ(document().stand.step, 4);
-    EXPECT_TRUE(mainWindow->action(kExportTablesCsv)->isEnabled());
-    run(kViewAllTables);  // the view now shows the latest step only
+    EXPECT_TRUE(mainWindow->action(Action::ExportTablesCsv)->isEnabled());
+    run(Action::ViewAllTables);  // the view now shows the latest step only
     ASSERT_GT(document().history.lastTable, 5);
 
     // The chooser starts in the remembered folder; a document never saved
@@ -314,7 +314,7 @@ TEST_F(EndToEndTest, ExportCommandsWriteTheWholeHistoryAsCsv) {
     document().lastFolder = dir.filePath("remembered").toStdString();
     const QString tables = dir.filePath("exported tables.csv");
     person.saveFiles = {tables};
-    run(kExportTablesCsv);
+    run(Action::ExportTablesCsv);
     const QString title = mainWindow->activeDocument()->title();
     EXPECT_EQ(contentsOf(tables).toStdString(), arbex::tableCsvText(title.toStdString(), document().history));
     ASSERT_EQ(person.saveChoosers.size(), 1);
@@ -324,10 +324,10 @@ TEST_F(EndToEndTest, ExportCommandsWriteTheWholeHistoryAsCsv) {
 
     // Saved as a session, the document names the stand after its file.
     windowPrompts.files = {dir.filePath("mixed oak.abx")};
-    run(kFileSaveAs);
+    run(Action::SaveFileAs);
     const QString summary = dir.filePath("steps.csv");
     person.saveFiles = {summary};
-    run(kExportSummaryCsv);
+    run(Action::ExportSummaryCsv);
     const std::string expected =
         arbex::summaryCsvText("mixed oak", arbex::stepResultsFromTables(document().history));
     EXPECT_EQ(contentsOf(summary).toStdString(), expected);
@@ -344,7 +344,7 @@ TEST_F(EndToEndTest, ExportCommandsWriteTheWholeHistoryAsCsv) {
     const QString unwritable = dir.filePath("not a folder/tables.csv");
     person.saveFiles = {unwritable};
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
-    run(kExportTablesCsv);
+    run(Action::ExportTablesCsv);
     ASSERT_FALSE(person.messages.isEmpty());
     EXPECT_TRUE(person.messages.last().startsWith("Unable to write " + unwritable + ".\n"))
         << person.messages.last().toStdString();

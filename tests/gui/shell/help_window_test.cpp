@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "core/charts/history_fixture.h"
-#include "gui/shell/command_ids.h"
+#include "gui/shell/action.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/help_window.h"
 #include "gui/shell/session_document.h"
@@ -94,7 +94,7 @@ TEST_F(HelpWindowTest, HelpTopicsTheHelpButtonAndF1OpenOneWindowAtTheContents) {
     mainWindow->docs().closeAll();  // Help Topics is in the menu bar without a document
     mainWindow->refreshCommands();
     HelpWindow* first = nullptr;
-    for (int command : {kHelpTopics, kHelp, kHelpKey}) {
+    for (Action command : {Action::HelpTopics, Action::Help, Action::TaskHelp}) {
         mainWindow->action(command)->trigger();
         HelpWindow* help = mainWindow->helpWindow();
         ASSERT_NE(help, nullptr) << command;
@@ -121,8 +121,8 @@ TEST_F(HelpWindowTest, HelpTopicsTheHelpButtonAndF1OpenOneWindowAtTheContents) {
 
 TEST_F(HelpWindowTest, WithoutTheManualHelpSaysWhereItLooked) {
     services.documentationFolder = dir.path() + '/';
-    mainWindow->action(kHelpTopics)->trigger();
-    mainWindow->action(kHelpKey)->trigger();
+    mainWindow->action(Action::HelpTopics)->trigger();
+    mainWindow->action(Action::TaskHelp)->trigger();
     EXPECT_EQ(prompts.messages, QStringList(2, "Unable to find  " + dir.path() + "/manual/index.md"));
     EXPECT_EQ(mainWindow->helpWindow(), nullptr);
 }
@@ -141,7 +141,7 @@ TEST_F(HelpWindowTest, F1InEachDialogOpensItsSectionOfTheDialogsChapter) {
         d.targetBasalArea = 60.0;
         return true;
     };
-    const auto stepByScript = [&](int command) {
+    const auto stepByScript = [&](Action command) {
         doc.usePrompts(&script);
         mainWindow->action(command)->trigger();
         doc.usePrompts(nullptr);
@@ -161,7 +161,7 @@ TEST_F(HelpWindowTest, F1InEachDialogOpensItsSectionOfTheDialogsChapter) {
         QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {},
                           control->mapTo(control->window(), control->rect().center()));
     };
-    const auto pressF1In = [&](int command) {
+    const auto pressF1In = [&](Action command) {
         Seen seen;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -214,17 +214,17 @@ TEST_F(HelpWindowTest, F1InEachDialogOpensItsSectionOfTheDialogsChapter) {
         EXPECT_EQ(help->parentWidget(), nullptr) << expected.dialog;
     };
 
-    check(pressF1In(kInitialize), {"initializeDialog", "initialize-dialog"});
-    stepByScript(kInitialize);
-    check(pressF1In(kThin), {"thinningDialog", "thinning-dialog"});
-    check(pressF1In(kCompareThinnings), {"compareThinningsDialog", "compare-thinnings-dialog"});
-    stepByScript(kThin);
-    check(pressF1In(kProject), {"projectionDialog", "project-dialog"});
+    check(pressF1In(Action::Initialize), {"initializeDialog", "initialize-dialog"});
+    stepByScript(Action::Initialize);
+    check(pressF1In(Action::Thin), {"thinningDialog", "thinning-dialog"});
+    check(pressF1In(Action::CompareThinnings), {"compareThinningsDialog", "compare-thinnings-dialog"});
+    stepByScript(Action::Thin);
+    check(pressF1In(Action::Project), {"projectionDialog", "project-dialog"});
     EXPECT_TRUE(prompts.messages.isEmpty());
 
     // Minimized while a dialog waits, F1 brings it back beside the dialog.
     mainWindow->helpWindow()->showMinimized();
-    check(pressF1In(kProject), {"projectionDialog", "project-dialog"});
+    check(pressF1In(Action::Project), {"projectionDialog", "project-dialog"});
     EXPECT_FALSE(mainWindow->helpWindow()->isMinimized());
 }
 

@@ -1,5 +1,6 @@
-// The main window: its two menu bars, the toolbar, the always-disabled edit
-// commands, the status panes, extra windows on a document, Help and About.
+// The main window: the set of its commands, its two menu bars, the toolbar,
+// the always-disabled edit commands, the status panes, extra windows on a
+// document, Help and About.
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,7 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/shell/about_dialog.h"
-#include "gui/shell/command_ids.h"
+#include "gui/shell/action.h"
+#include "gui/shell/command_set.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/session_document.h"
@@ -48,6 +50,37 @@ const QMenu& menuNamed(QMainWindow& mainWindow, const QString& title) {
     for (QAction* action : mainWindow.menuBar()->actions())
         if (action->text() == title) return *action->menu();
     throw std::runtime_error("no menu " + title.toStdString());
+}
+
+// Each action is one QAction, named after it; a second command for an action
+// is refused and leaves the first in place.
+TEST(CommandSetTest, EachActionHasOneCommandNamedAfterIt) {
+    QObject owner;
+    CommandSet set;
+    int copies = 0;
+    set.add(
+        {Action::Copy, "&Copy\tCtrl+C", {}, {}, "Copy the selection\nCopy", [&copies] { ++copies; }, {}, {}},
+        &owner);
+    set.add({Action::Paste, "&Paste", {}, {}, "Insert\nPaste", {}, [] { return false; }, {}}, &owner);
+    EXPECT_THROW(set.add({Action::Copy, "Copy Again", {}, {}, {}, {}, {}, {}}, &owner), DuplicateAction);
+
+    QAction* copy = set.action(Action::Copy);
+    QAction* paste = set.action(Action::Paste);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(set.action(Action::Cut), nullptr);
+    EXPECT_EQ(set.actions(), QList<QAction*>({copy, paste}));
+    EXPECT_EQ(owner.findChildren<QAction*>().size(), 2);
+    EXPECT_EQ(owner.findChild<QAction*>("Copy"), copy);
+    EXPECT_EQ(owner.findChild<QAction*>("Paste"), paste);
+    EXPECT_EQ(copy->text(), "&Copy\tCtrl+C");
+    EXPECT_EQ(copy->statusTip(), "Copy the selection");
+    EXPECT_EQ(copy->toolTip(), "Copy");
+    copy->trigger();
+    EXPECT_EQ(copies, 1);
+    set.refresh();
+    EXPECT_TRUE(copy->isEnabled());
+    EXPECT_FALSE(paste->isEnabled());
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -123,41 +156,42 @@ TEST_F(MainWindowTest, ToolbarButtonsComeInOrderWithSeparators) {
             EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
         }
     }
-    EXPECT_EQ(mainWindow->action(kInitialize)->statusTip(), "Initialize Ctrl-G");
-    EXPECT_EQ(mainWindow->action(kSaveStandTable)->statusTip(), "Save the current stand table");
-    EXPECT_EQ(mainWindow->action(kViewAllTables)->statusTip(),
+    EXPECT_EQ(mainWindow->action(Action::Initialize)->statusTip(), "Initialize Ctrl-G");
+    EXPECT_EQ(mainWindow->action(Action::SaveStandTable)->statusTip(), "Save the current stand table");
+    EXPECT_EQ(mainWindow->action(Action::ViewAllTables)->statusTip(),
               "Toggles between display of all stock tables or current step tables");
-    EXPECT_EQ(mainWindow->action(kViewAllTables)->toolTip(), "Toggle Display of All Tables");
+    EXPECT_EQ(mainWindow->action(Action::ViewAllTables)->toolTip(), "Toggle Display of All Tables");
 }
 
 TEST_F(MainWindowTest, AcceleratorsAndAlwaysDisabledCommands) {
     struct Case {
-        int id;
+        Action id;
         QList<QKeySequence> keys;
     };
     const Case cases[] = {
-        {kFileNew, {QKeySequence("Ctrl+N")}},
-        {kFileOpen, {QKeySequence("Ctrl+O")}},
-        {kFileSave, {QKeySequence("Ctrl+S")}},
-        {kFilePrint, {QKeySequence("Ctrl+P")}},
-        {kEditCopy, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
-        {kEditCut, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
-        {kEditPaste, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
-        {kEditUndo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
-        {kNextStep, {QKeySequence("Ctrl+G")}},
-        {kHelpKey, {QKeySequence("F1")}},
-        {kContextHelp, {QKeySequence("Shift+F1")}},
-        {kNextPane, {QKeySequence("F6")}},
-        {kPrevPane, {QKeySequence("Shift+F6")}},
+        {Action::NewFile, {QKeySequence("Ctrl+N")}},
+        {Action::OpenFile, {QKeySequence("Ctrl+O")}},
+        {Action::SaveFile, {QKeySequence("Ctrl+S")}},
+        {Action::Print, {QKeySequence("Ctrl+P")}},
+        {Action::Copy, {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")}},
+        {Action::Cut, {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}},
+        {Action::Paste, {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")}},
+        {Action::Undo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+        {Action::NextStep, {QKeySequence("Ctrl+G")}},
+        {Action::TaskHelp, {QKeySequence("F1")}},
+        {Action::ContextHelp, {QKeySequence("Shift+F1")}},
+        {Action::NextPane, {QKeySequence("F6")}},
+        {Action::PreviousPane, {QKeySequence("Shift+F6")}},
     };
     for (const Case& c : cases) EXPECT_EQ(mainWindow->action(c.id)->shortcuts(), c.keys) << c.id;
-    for (int id : {kEditCut, kEditPaste, kEditUndo}) EXPECT_FALSE(mainWindow->action(id)->isEnabled()) << id;
+    for (Action id : {Action::Cut, Action::Paste, Action::Undo})
+        EXPECT_FALSE(mainWindow->action(id)->isEnabled()) << id;
     // A new document has no tables: nothing to save.
-    EXPECT_FALSE(mainWindow->action(kFileSave)->isEnabled());
-    EXPECT_FALSE(mainWindow->action(kFileSaveAs)->isEnabled());
-    EXPECT_TRUE(mainWindow->action(kFileClose)->isEnabled());
-    EXPECT_TRUE(mainWindow->action(kViewToolbar)->isChecked());
-    EXPECT_TRUE(mainWindow->action(kViewStatusBar)->isChecked());
+    EXPECT_FALSE(mainWindow->action(Action::SaveFile)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::SaveFileAs)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::CloseFile)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::ViewToolbar)->isChecked());
+    EXPECT_TRUE(mainWindow->action(Action::ViewStatusBar)->isChecked());
 }
 
 TEST_F(MainWindowTest, ModifiedPaneFollowsTheActiveDocument) {
@@ -184,7 +218,7 @@ TEST_F(MainWindowTest, LockPanesStayEmptyWhereTheLockStatesCannotBeRead) {
 
 TEST_F(MainWindowTest, NewWindowShowsTheSameDocumentAndOnlyTheLastWindowAsksToSave) {
     SessionDocument* doc = mainWindow->activeDocument();
-    mainWindow->action(kWindowNew)->trigger();
+    mainWindow->action(Action::NewWindow)->trigger();
     ASSERT_EQ(mainWindow->mdiArea().subWindowList().size(), 2);
     EXPECT_EQ(doc->views().size(), 2);
     EXPECT_EQ(doc->views().at(0)->windowTitle(), "ARBEX1:1");
@@ -258,14 +292,14 @@ TEST_F(MainWindowTest, AboutCommandShowsTheModalBox) {
         shownTitle = modal->windowTitle();
         modal->close();
     });
-    mainWindow->action(kAppAbout)->trigger();
+    mainWindow->action(Action::About)->trigger();
     EXPECT_EQ(shownTitle, "About ARBEX");
 }
 
 TEST_F(MainWindowTest, PrintCommandsNeedADocumentWindowExceptPrintSetup) {
-    EXPECT_TRUE(mainWindow->action(kFilePrint)->isEnabled());
-    EXPECT_TRUE(mainWindow->action(kFilePrintPreview)->isEnabled());
-    EXPECT_TRUE(mainWindow->action(kFilePrintSetup)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::Print)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::PrintPreview)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::PrintSetup)->isEnabled());
     QString shownClass;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -273,15 +307,15 @@ TEST_F(MainWindowTest, PrintCommandsNeedADocumentWindowExceptPrintSetup) {
         shownClass = modal->metaObject()->className();
         modal->close();
     });
-    mainWindow->action(kFilePrintPreview)->trigger();
+    mainWindow->action(Action::PrintPreview)->trigger();
     EXPECT_EQ(shownClass, "QPrintPreviewDialog");
 
     mainWindow->docs().closeAll();
     QCoreApplication::processEvents();
     mainWindow->refreshCommands();
-    EXPECT_FALSE(mainWindow->action(kFilePrint)->isEnabled());
-    EXPECT_FALSE(mainWindow->action(kFilePrintPreview)->isEnabled());
-    EXPECT_TRUE(mainWindow->action(kFilePrintSetup)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::Print)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::PrintPreview)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::PrintSetup)->isEnabled());
 }
 
 TEST_F(MainWindowTest, VersionMessageHasTheExactText) {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/shell/command_ids.h"
+#include "gui/shell/action.h"
 #include "gui/shell/dialog_person.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"
@@ -30,7 +30,7 @@ TEST(MainWindowScreenshot, GrabsTheWindowWithADocument) {
     testing::PersonAtTheDialogs person;
     person.standTableFile = QStringLiteral(ARBEX_EXAMPLES "/mixed_oak_before_thinning.stb");
     mainWindow->activeDocument()->usePrompts(&person);
-    mainWindow->action(kInitialize)->trigger();
+    mainWindow->action(Action::Initialize)->trigger();
     ASSERT_GE(mainWindow->activeDocument()->document().history.lastTable, 1);
     mainWindow->activeDocumentWindow()->showMaximized();
     QCoreApplication::processEvents();

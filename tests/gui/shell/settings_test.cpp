@@ -20,7 +20,7 @@
 #include "core/charts/history_fixture.h"
 #include "core/files/session_file.h"
 #include "core/steps/model_commands.h"
-#include "gui/shell/command_ids.h"
+#include "gui/shell/action.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/recent_file_list.h"
@@ -81,13 +81,13 @@ TEST(PlacementText, FormatsAndReadsTheFixedColumns) {
 TEST_F(AppSettingsTest, ViewOptionsAreSavedWhenSwitchedAndTakenByTheNextWindow) {
     auto mainWindow = startUp(services, {}, &prompts);
     ASSERT_NE(mainWindow, nullptr);
-    mainWindow->action(kShowBiomass)->trigger();
+    mainWindow->action(Action::ShowBiomass)->trigger();
     EXPECT_EQ(QSettings().value("Options/showBiomass").toInt(), 1);
     EXPECT_FALSE(QSettings().contains("Options/AllTables"));  // only the option switched is written
-    mainWindow->action(kViewAllTables)->trigger();
+    mainWindow->action(Action::ViewAllTables)->trigger();
     EXPECT_EQ(QSettings().value("Options/AllTables").toInt(), 0);
 
-    mainWindow->action(kWindowNew)->trigger();
+    mainWindow->action(Action::NewWindow)->trigger();
     const auto& windows = mainWindow->activeDocument()->views();
     ASSERT_EQ(windows.size(), 2);
     const OutputView* next = windows.last()->view();
@@ -189,7 +189,7 @@ TEST_F(AppSettingsTest, PlacementSurvivesARestart) {
     // The bar state came back, the status bar's with the toolbar's.
     EXPECT_FALSE(again->toolBar().isVisible());
     EXPECT_FALSE(again->statusBar()->isVisible());
-    EXPECT_FALSE(again->action(kViewStatusBar)->isChecked());
+    EXPECT_FALSE(again->action(Action::ViewStatusBar)->isChecked());
     again->toolBar().show();
     again->statusBar()->show();
     again->close();

@@ -11,11 +11,22 @@
 #include <QTemporaryDir>
 #include <deque>
 #include <memory>
+#include <ostream>
 
+#include "gui/shell/action.h"
 #include "gui/shell/app_services.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/start_up.h"
 #include "gui/shell/window_prompts.h"
+
+namespace arbex::gui {
+
+// A failed check names the action it was about.
+inline std::ostream& operator<<(std::ostream& out, Action action) {
+    return out << actionName(action).toStdString();
+}
+
+}  // namespace arbex::gui
 
 namespace arbex::gui::testing {
 

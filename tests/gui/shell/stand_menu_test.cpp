@@ -12,7 +12,7 @@
 
 #include "core/charts/history_fixture.h"
 #include "gui/charts/chart_panel.h"
-#include "gui/shell/command_ids.h"
+#include "gui/shell/action.h"
 #include "gui/shell/document_manager.h"
 #include "gui/shell/document_window.h"
 #include "gui/shell/session_document.h"
@@ -51,7 +51,7 @@ protected:
         };
     }
     void nextStep() {
-        mainWindow->action(kNextStep)->trigger();
+        mainWindow->action(Action::NextStep)->trigger();
         mainWindow->refreshCommands();
     }
     DocumentWindow& window() { return *mainWindow->activeDocumentWindow(); }
@@ -77,31 +77,31 @@ TEST_F(StandMenuTest, StandMenuRunsTheStepsWithTheToolbarsEnabling) {
     const QList<QAction*> items = stand->actions();
     ASSERT_EQ(items.size(), 11);
     // The toolbar's own actions, so the two cannot disagree.
-    EXPECT_EQ(items[0], mainWindow->action(kInitialize));
-    EXPECT_EQ(items[1], mainWindow->action(kThin));
-    EXPECT_EQ(items[2], mainWindow->action(kProject));
-    EXPECT_EQ(items[3], mainWindow->action(kNextStep));
+    EXPECT_EQ(items[0], mainWindow->action(Action::Initialize));
+    EXPECT_EQ(items[1], mainWindow->action(Action::Thin));
+    EXPECT_EQ(items[2], mainWindow->action(Action::Project));
+    EXPECT_EQ(items[3], mainWindow->action(Action::NextStep));
     EXPECT_EQ(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
     EXPECT_TRUE(items[4]->isSeparator());
-    EXPECT_EQ(items[5], mainWindow->action(kCompareThinnings));
+    EXPECT_EQ(items[5], mainWindow->action(Action::CompareThinnings));
     EXPECT_TRUE(items[6]->isSeparator());
     QStringList chartItems;
     for (int i = 7; i < 11; ++i) chartItems.append(items[i]->text());
     EXPECT_EQ(chartItems,
               QStringList({"C&opy Chart", "Save C&hart As...", "P&rint Chart...", "Print Chart Pre&view"}));
 
-    EXPECT_FALSE(mainWindow->action(kThin)->isEnabled());
-    for (int id : {kCopyChart, kSaveChart, kPrintChart, kPreviewChart})
+    EXPECT_FALSE(mainWindow->action(Action::Thin)->isEnabled());
+    for (Action id : {Action::CopyChart, Action::SaveChart, Action::PrintChart, Action::PreviewChart})
         EXPECT_FALSE(mainWindow->action(id)->isEnabled());
     nextStep();
-    EXPECT_TRUE(mainWindow->action(kThin)->isEnabled());
-    EXPECT_FALSE(mainWindow->action(kProject)->isEnabled());
-    for (int id : {kCopyChart, kSaveChart, kPrintChart, kPreviewChart})
+    EXPECT_TRUE(mainWindow->action(Action::Thin)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::Project)->isEnabled());
+    for (Action id : {Action::CopyChart, Action::SaveChart, Action::PrintChart, Action::PreviewChart})
         EXPECT_TRUE(mainWindow->action(id)->isEnabled());
 }
 
 TEST_F(StandMenuTest, ViewChartsIsHiddenAtFirstAndRemembered) {
-    QAction* charts = mainWindow->action(kViewCharts);
+    QAction* charts = mainWindow->action(Action::ViewCharts);
     EXPECT_TRUE(menu("&View")->actions().contains(charts));
     EXPECT_FALSE(window().chartsShown());
     EXPECT_FALSE(charts->isChecked());
@@ -127,7 +127,7 @@ TEST_F(StandMenuTest, ChartsFollowEveryStepAndClearTheOutputView) {
         EXPECT_EQ(panel.page()[0].series.size(), tables);
     }
     prompts.messages.clear();
-    mainWindow->action(kClearOutput)->trigger();  // the script answers OK
+    mainWindow->action(Action::ClearOutput)->trigger();  // the script answers OK
     EXPECT_FALSE(panel.hasCharts());
 }
 
@@ -147,7 +147,7 @@ TEST_F(StandMenuTest, SaveChartAsWritesTheChosenKindOfPicture) {
     nextStep();
     for (const QString name : {"chart.png", "chart.svg"}) {
         prompts.files = {dir.filePath(name)};
-        mainWindow->action(kSaveChart)->trigger();
+        mainWindow->action(Action::SaveChart)->trigger();
     }
     EXPECT_FALSE(QImage(dir.filePath("chart.png")).isNull());
     EXPECT_TRUE(QSvgRenderer(dir.filePath("chart.svg")).isValid());
@@ -159,18 +159,18 @@ TEST_F(StandMenuTest, SaveChartAsWritesTheChosenKindOfPicture) {
     EXPECT_EQ(prompts.resolutionSizes, QList<QSize>{screen});
     prompts.pngResolution = 300;
     prompts.files = {dir.filePath("report.png")};
-    mainWindow->action(kSaveChart)->trigger();
+    mainWindow->action(Action::SaveChart)->trigger();
     const QImage report(dir.filePath("report.png"));
     EXPECT_EQ(report.size(), screen * 300 / 96);
     EXPECT_EQ(report.dotsPerMeterX(), qRound(300 / 0.0254));
     prompts.pngResolution.reset();
     prompts.files = {dir.filePath("cancelled.png")};
-    mainWindow->action(kSaveChart)->trigger();
+    mainWindow->action(Action::SaveChart)->trigger();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("cancelled.png")));
     prompts.pngResolution = 96;
 
     prompts.files = {dir.filePath("missing/folder/chart.png")};
-    mainWindow->action(kSaveChart)->trigger();
+    mainWindow->action(Action::SaveChart)->trigger();
     EXPECT_EQ(prompts.messages.last(),
               "The chart could not be saved to " + dir.filePath("missing/folder/chart.png") + ".");
 }
