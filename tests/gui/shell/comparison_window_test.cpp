@@ -177,10 +177,10 @@ TEST_F(ComparisonWindowTest, OpensInFrontOnScreenAndSizedToItsRows) {
 // residual basal area it became, then the columns of a basal-area row; the
 // charts name the scenarios by their levels.
 TEST_F(ComparisonWindowTest, StockingLevelsShowTheBasalAreaTheyBecame) {
-    run(kInitialize);
+    run(Action::Initialize);
     person.compareStocking = true;
     person.compareTargets = "50, b-line, 60";
-    run(kCompareThinnings);
+    run(Action::CompareThinnings);
     ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.messages.join("|").toStdString();
     ComparisonWindow* window = doc().comparisonWindow();
     ASSERT_NE(window, nullptr);
