@@ -5,7 +5,7 @@
 #include "batch/batch_compare.h"
 #include "batch/batch_csv.h"
 #include "batch/batch_options.h"
-#include "batch/batch_prompts.h"
+#include "batch/batch_talk.h"
 #include "batch/inventory_run.h"
 #include "batch/stand_run.h"
 #include "batch/standard_output.h"
@@ -47,8 +47,8 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         return runInventory(options, out, errors, errorsIsTerminal && !options.quiet);
     }
 
-    BatchPrompts prompts(options, errors);
-    auto document = std::make_unique<StandDocument>(prompts);
+    BatchTalk talk(options.quiet, errors);
+    auto document = std::make_unique<StandDocument>();
     HeadlessView view;
     view.allTables = true;
     view.biomass = options.biomass;
@@ -58,11 +58,11 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
     bool allSucceeded = false;
     try {
         if (options.compares()) comparedYears = comparisonYears(options);
-        allSucceeded = runStand(*document, options, prompts, errors);
+        allSucceeded = runStand(*document, options, ValuePlaces{}, talk, errors);
     } catch (const UsageError& error) {
         return usageError(errors, error.what());
     }
-    if (!allSucceeded) prompts.sayWhyRefused();
+    if (!allSucceeded) talk.sayWhyRefused();
     bool written = true;
     if (options.compares()) {
         // A stand that never reached its thinning step has nothing to compare.

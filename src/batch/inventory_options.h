@@ -5,8 +5,8 @@
 #pragma once
 
 #include "batch/batch_options.h"
-#include "batch/batch_prompts.h"
 #include "batch/inventory_stand.h"
+#include "batch/value_places.h"
 
 namespace arbex::batch {
 

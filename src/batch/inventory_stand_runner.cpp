@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "batch/batch_talk.h"
 #include "batch/inventory_options.h"
 #include "batch/stand_run.h"
 #include "core/document/stand_document.h"
@@ -37,7 +38,7 @@ void emptyTable(OutputTable& table) {
 
 InventoryStandRunner::InventoryStandRunner(const std::string& inventoryFile, const InventoryIndex& index,
                                            const BatchOptions& commandLine)
-    : index_(index), commandLine_(commandLine), document_(std::make_unique<StandDocument>(idlePrompts_)) {
+    : index_(index), commandLine_(commandLine), document_(std::make_unique<StandDocument>()) {
     file_.open(inventoryFile, std::ios::in | std::ios::binary);
     document_->setFirstView(&view_);
 }
@@ -67,20 +68,17 @@ StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand) {
     } catch (const UsageError& error) {
         return {true, error.what()};
     }
-    BatchPrompts prompts(options, quiet_);
-    prompts.setValuePlaces(valuePlaces(commandLine_, stand));
-    document_->setPrompts(prompts);
+    BatchTalk talk(options.quiet, quiet_);
     view_.allTables = true;
     view_.biomass = options.biomass;
     bool ran = false;
     try {
-        ran = runStand(*document_, options, prompts, quiet_);
+        ran = runStand(*document_, options, valuePlaces(commandLine_, stand), talk, quiet_);
     } catch (const UsageError& error) {
-        prompts.showMessage(error.what());
+        talk.message(error.what());
     }
-    document_->setPrompts(idlePrompts_);
     if (ran) return {};
-    return {true, prompts.lastMessage().empty() ? "the stand was refused" : prompts.lastMessage()};
+    return {true, talk.lastMessage().empty() ? "the stand was refused" : talk.lastMessage()};
 }
 
 StandOutput InventoryStandRunner::run(std::size_t stand) {
@@ -92,7 +90,6 @@ StandOutput InventoryStandRunner::run(std::size_t stand) {
         return recordedStand(name, status);
     } catch (const std::exception& error) {
         // A stand that failed part way has no tables of its own to show.
-        document_->setPrompts(idlePrompts_);
         document_->history.lastTable = -1;
         document_->results.clear();
         // What throws here ends the run (see runInOrder).

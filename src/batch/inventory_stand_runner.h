@@ -9,7 +9,6 @@
 #include <string>
 
 #include "batch/batch_options.h"
-#include "batch/batch_prompts.h"
 #include "batch/inventory_index.h"
 #include "batch/inventory_records.h"
 #include "batch/inventory_stand.h"
@@ -48,10 +47,9 @@ private:
     std::filebuf file_;
     const InventoryIndex& index_;
     const BatchOptions& commandLine_;
-    // The dialogs' talk of a stand that runs is not wanted; a refusal's
-    // reason is taken from its prompts.
+    // What a stand that runs says is not wanted; a refusal's reason is
+    // taken from its talk.
     std::ostream quiet_{nullptr};
-    BatchPrompts idlePrompts_{commandLine_, quiet_};
     HeadlessView view_;
     std::unique_ptr<StandDocument> document_;
 };

@@ -6,7 +6,8 @@
 #include <ostream>
 
 #include "batch/batch_options.h"
-#include "batch/batch_prompts.h"
+#include "batch/batch_talk.h"
+#include "batch/value_places.h"
 
 namespace arbex {
 class StandDocument;
@@ -14,11 +15,11 @@ class StandDocument;
 
 namespace arbex::batch {
 
-// Runs the stand on a new document whose prompts are `prompts`. False when
-// a step was refused (after its message), or the session cannot be read.
-// Throws UsageError, before any step has run or said a word, when the steps
-// asked for do not fit the stand they will meet.
-bool runStand(StandDocument& document, const BatchOptions& options, BatchPrompts& prompts,
-              std::ostream& errors);
+// Runs the stand on a new document. False when a step was refused (after
+// its message), or the session cannot be read. Throws UsageError, before
+// any step has run or said a word, when the steps asked for do not fit the
+// stand they will meet.
+bool runStand(StandDocument& document, const BatchOptions& options, const ValuePlaces& places,
+              BatchTalk& talk, std::ostream& errors);
 
 }  // namespace arbex::batch

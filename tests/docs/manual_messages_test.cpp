@@ -122,6 +122,10 @@ const NotAMessage kNotMessages[] = {
      "a fault of the program"},
     // Committing a file that was never opened; every caller opens first.
     {"src/core/files/atomic_file.cpp", "No file was opened.", "no caller commits an unopened file"},
+    // A step of arbex-batch that asked for a person: a fault of the program;
+    // the step catches it and shows "There was an error, unable to ..." instead.
+    {"src/core/document/stand_document.h", "a document without a person was asked to prompt one",
+     "a fault of the program, caught by the step"},
 };
 
 bool readsAsText(const SourceLiteral& literal) {
@@ -201,7 +205,7 @@ TEST(ManualMessages, TheScanFindsTheMessagesOfEveryFrontEnd) {
     std::set<std::string> texts;
     for (const Message& message : programMessages()) texts.insert(message.text);
     for (const char* known :
-         {"Remove the selected entries?", "Save changes to %1?", "the stand table file holds no stand",
+         {"Remove the selected entries?", "Save changes to %1?", "--thin-to and --thin cannot be combined",
           "Please enter a real number from 31 to %.2f",
           "a quote inside a field that does not start with one"}) {
         EXPECT_TRUE(texts.contains(known)) << known;

@@ -3,7 +3,9 @@
 // never copied; the model operations work on it in place.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/document/document_view.h"
@@ -18,6 +20,9 @@ class AppDataFolder;
 
 class StandDocument {
 public:
+    // A document of a program that asks no person (arbex-batch): its steps
+    // are taken unattended, and nothing may ask for its prompt port.
+    StandDocument() = default;
     explicit StandDocument(PromptPort& prompts) : prompts_(&prompts) {}
     StandDocument(const StandDocument&) = delete;
     StandDocument& operator=(const StandDocument&) = delete;
@@ -29,8 +34,29 @@ public:
     std::vector<StepResult> results;
     bool modified = false;
 
-    PromptPort& prompts() { return *prompts_; }
+    // Throws std::logic_error on a document that has none.
+    PromptPort& prompts() {
+        if (prompts_ == nullptr)
+            throw std::logic_error("a document without a person was asked to prompt one");
+        return *prompts_;
+    }
     void setPrompts(PromptPort& prompts) { prompts_ = &prompts; }
+
+    // A message box of a step: shown through the prompt port, or, on a
+    // document without one, kept for the unattended step to report.
+    void showMessage(const std::string& text) {
+        if (prompts_ != nullptr) {
+            prompts_->showMessage(text);
+        } else {
+            unshown_.push_back(text);
+        }
+    }
+    std::vector<std::string> takeUnshownMessages() { return std::exchange(unshown_, {}); }
+
+    // Takes the next table slot, saying so when the history is full.
+    void beginTable(int32_t kind) {
+        if (history.beginTable(kind)) showMessage(kHistoryFullMessage);
+    }
 
     // The first view of the document; a built-in headless view until a real
     // one is attached (nullptr goes back to the headless one).
@@ -49,7 +75,8 @@ public:
     std::string lastFolder;
 
 private:
-    PromptPort* prompts_;
+    PromptPort* prompts_ = nullptr;
+    std::vector<std::string> unshown_;
     HeadlessView headless_;
     DocumentView* view_ = &headless_;
     const AppDataFolder* appData_ = nullptr;

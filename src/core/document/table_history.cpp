@@ -5,11 +5,13 @@
 namespace arbex {
 
 void TableHistory::beginTable(int32_t kind, PromptPort& prompts) {
+    if (beginTable(kind)) prompts.showMessage(kHistoryFullMessage);
+}
+
+bool TableHistory::beginTable(int32_t kind) {
     ++lastTable;
-    if (lastTable >= kMaxTables) {
-        lastTable = kMaxTables - 1;
-        prompts.showMessage(kHistoryFullMessage);
-    }
+    const bool full = lastTable >= kMaxTables;
+    if (full) lastTable = kMaxTables - 1;
     OutputTable& table = latest();
     table.title.clear();
     table.footnote.clear();
@@ -19,6 +21,7 @@ void TableHistory::beginTable(int32_t kind, PromptPort& prompts) {
     // a table that receives no row has to be seen as failed.
     table.lastColumn = -1;
     table.kind = kind;
+    return full;
 }
 
 void TableHistory::dropLastTable() {

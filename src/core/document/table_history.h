@@ -19,7 +19,9 @@ struct TableHistory {
     int32_t lastTable = -1;  // -1 while the history is empty
 
     // Takes the next slot for a table of this kind. When the history is full
-    // it says so and overwrites slot 99 instead.
+    // it overwrites slot 99 instead and returns true, for the caller to say so.
+    bool beginTable(int32_t kind);
+    // The same, saying so through the prompt port.
     void beginTable(int32_t kind, PromptPort& prompts);
 
     // Forgets the table just begun; its slot keeps its contents until taken again.

@@ -122,7 +122,7 @@ std::variant<StandTableFileContents, std::string> readStandTableFile(const std::
     return c;
 }
 
-std::string takeStandTable(const StandTableFileContents& c, StandState& s, InitialDialogData& dialog) {
+void takeStandTable(const StandTableFileContents& c, StandState& s, InitialDialogData& dialog) {
     s.speciesCount = 0;
     s.thinned = c.thinned;
     s.initialBasalArea = c.initialBasalArea;
@@ -162,10 +162,13 @@ std::string takeStandTable(const StandTableFileContents& c, StandState& s, Initi
     dialog.stumpHeight = c.stumpHeight;
 
     if (c.initialBasalArea == 0.0) s.baBeforeThinningText = "unknown";
+    if (c.thinned == 0) s.autoThinFromSpecies = 12;
+}
+
+std::string standTableNotice(const StandTableFileContents& c) {
     if (c.thinned == 1) return "Stand table (after thinning) has been loaded.";
-    if (c.thinned != 0) return {};
-    s.autoThinFromSpecies = 12;
-    return "Stand table (before thinning) has been loaded.";
+    if (c.thinned == 0) return "Stand table (before thinning) has been loaded.";
+    return {};
 }
 
 StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog) {
@@ -177,8 +180,9 @@ StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog
         prompts.showMessage(*message);
         return StandTableLoad::Canceled;
     }
-    const std::string notice = takeStandTable(std::get<StandTableFileContents>(read), document.stand, dialog);
-    if (!notice.empty()) prompts.showNotice(notice);
+    const auto& contents = std::get<StandTableFileContents>(read);
+    takeStandTable(contents, document.stand, dialog);
+    if (const std::string notice = standTableNotice(contents); !notice.empty()) prompts.showNotice(notice);
     return StandTableLoad::Loaded;
 }
 

@@ -79,10 +79,12 @@ enum class StandTableLoad {
 // otherwise ("Error opening file. ...", or where the file is damaged).
 std::variant<StandTableFileContents, std::string> readStandTableFile(const std::string& path);
 
-// Fills the stand and Initialize's members from a file's contents; returns
-// the notice that says what was loaded (empty for a file that says neither).
-std::string takeStandTable(const StandTableFileContents& contents, StandState& stand,
-                           InitialDialogData& dialog);
+// Fills the stand and Initialize's members from a file's contents.
+void takeStandTable(const StandTableFileContents& contents, StandState& stand, InitialDialogData& dialog);
+
+// The notice that says what was loaded; empty for a file that says neither
+// before nor after thinning.
+std::string standTableNotice(const StandTableFileContents& contents);
 
 // The loader of Initialize's "Existing stand table from disk": asks for a
 // file, fills the stand and the dialog's members from it, and says so.

@@ -2,6 +2,7 @@
 // meets them; the first one that fails keeps the dialog open.
 #include "core/document/prompt_port.h"
 #include "core/model/request_checks.h"
+#include "core/rules/accepted_initialize.h"
 #include "core/rules/initial_dialog_rules.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
@@ -56,14 +57,10 @@ InitialOutcome InitialDialogRules::checkEntryLines() {
 
     // Lines that came in with the previous stand or a stand table file may
     // name no known species or class; the model would store them nowhere.
-    for (std::size_t i = 0; i < list_.size(); ++i) {
-        if (list_.entries()[i].usable()) continue;
+    if (const auto line = list_.firstUnusableLine()) {
         selected_.assign(list_.size(), false);
-        selected_[i] = true;
-        return refuse("The stand table entry \"" + list_.lines()[i] +
-                          "\" cannot be used.  An entry needs trees per acre above 0, one of the "
-                          "listed species and a DBH class from 1 to 30.  Please remove it.",
-                      C::EntryList, false);
+        selected_[*line] = true;
+        return refuse(list_.unusableLineMessage(*line), C::EntryList, false);
     }
     return {};
 }
@@ -94,54 +91,18 @@ InitializeRequest InitialDialogRules::request() const {
     return r;
 }
 
-void InitialDialogRules::takeRequest(const InitializeRequest& r) {
-    if (r.topHeight) {
-        members_.merchLimitType = "h";
-        members_.topHeight = *r.topHeight;
-    } else {
-        members_.topHeight = -1.0;
-    }
-    if (r.topDiameter) {
-        members_.merchLimitType = "d";
-        members_.topDiameter = *r.topDiameter;
-    } else {
-        members_.topDiameter = -1.0;
-    }
-    members_.stumpHeight = r.stumpHeight;
-    if (r.bark) members_.volumeType = *r.bark == BarkType::InsideBark ? "ib" : "ob";
-    if (r.entry) members_.tableInput = *r.entry == EntryType::AfterThinning ? 2 : 1;
-    if (r.entry == EntryType::AfterThinning) {
-        members_.priorBasalAreaText = r.priorBasalArea ? text(C::PriorBasalArea) : "unknown";
-        if (r.priorBasalArea) members_.priorBasalArea = *r.priorBasalArea;
-    }
-    members_.standAge = r.age;
-    members_.siteIndex = r.siteIndex.value_or(-1.0);
-    members_.dominantHeight = r.dominantHeight.value_or(-1.0);
-}
-
-bool& InitialDialogRules::keptFlag(RangeWarning warning) {
-    switch (warning) {
-    case RangeWarning::PriorBasalArea: return members_.basalAreaDeclined;
-    case RangeWarning::StandAge: return members_.ageDeclined;
-    case RangeWarning::SiteIndex: return members_.siteIndexDeclined;
-    case RangeWarning::DominantHeight:
-    case RangeWarning::ResidualBasalArea: break;
-    }
-    return members_.heightDeclined;
-}
-
 // Each problem as the dialog shows it: an error refuses with its message, a
 // range question keeps the value on No (and is not asked again) and
 // returns to the field on Yes.
 InitialOutcome InitialDialogRules::checkRequest(PromptPort& prompts) {
     const InitializeRequest r = request();
-    takeRequest(r);
+    acceptInitializeRequest(r, text(C::PriorBasalArea), members_);
     for (const RequestProblem& problem : checkInitialize(r)) {
         const std::optional<C> field = controlOf(problem.field);
         if (problem.severity == ProblemSeverity::Error) {
             return {problem.message, field, field && selectsAll(problem.field), false};
         }
-        bool& kept = keptFlag(*problem.warning);
+        bool& kept = keptFlag(members_, *problem.warning);
         kept = !prompts.askYesNo(problem.message);
         if (!kept) return reenter(*field);
     }

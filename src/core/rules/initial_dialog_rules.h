@@ -94,11 +94,9 @@ private:
     void appendLine(std::string line);
     void showTotals(const StandEntryList::Totals& totals);
     InitialOutcome checkEntryLines();
-    // The dialog's fields as a request, and the request's values as members.
+    // The dialog's fields as a request.
     InitializeRequest request() const;
-    void takeRequest(const InitializeRequest& request);
     InitialOutcome checkRequest(PromptPort& prompts);
-    bool& keptFlag(RangeWarning warning);
 
     InitialDialogData members_;
     std::map<InitialControl, std::string> texts_;

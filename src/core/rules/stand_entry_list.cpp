@@ -37,6 +37,19 @@ StandEntryList::Totals StandEntryList::totals() const {
     return totals;
 }
 
+std::optional<std::size_t> StandEntryList::firstUnusableLine() const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!entries_[i].usable()) return i;
+    }
+    return std::nullopt;
+}
+
+std::string StandEntryList::unusableLineMessage(std::size_t line) const {
+    return "The stand table entry \"" + lines_[line] +
+           "\" cannot be used.  An entry needs trees per acre above 0, one of the listed species and a DBH "
+           "class from 1 to 30.  Please remove it.";
+}
+
 std::string StandEntryList::joined() const {
     std::string list;
     for (const auto& line : lines_) list += line + "|";

@@ -49,6 +49,11 @@ public:
                                     Added* added = nullptr);
 
     Totals totals() const;
+    // The first line that no stand can take (one that came in with the
+    // previous stand or a file: no known species or class, or no trees).
+    std::optional<std::size_t> firstUnusableLine() const;
+    // What OK says of that line.
+    std::string unusableLineMessage(std::size_t line) const;
     // The list as the stand keeps it: every line followed by "|".
     std::string joined() const;
 

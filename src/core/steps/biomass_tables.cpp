@@ -54,14 +54,14 @@ GridSource biomassSource(const BiomassGrid& grid) {
 bool buildBiomassTable(StandDocument& document, const BiomassTableSpec& recipe) {
     StandState& stand = document.stand;
     TableHistory& history = document.history;
-    history.beginTable(recipe.kind, document.prompts());
+    document.beginTable(recipe.kind);
     OutputTable& table = history.latest();
     table.title += recipe.firstPiece;
     appendCondition(table.title, stand,
                     {" after %d years\r\n", "(before thinning)\r\n", "(after thinning)\r\n"});
     table.title += unitsText(recipe.kind, stand);
     if (fillGrid(table, stand, gridNumbers(stand, biomassSource(stand.*recipe.grid)))) return true;
-    document.prompts().showMessage(kStandTableProblemMessage);
+    document.showMessage(kStandTableProblemMessage);
     history.dropLastTable();
     return false;
 }

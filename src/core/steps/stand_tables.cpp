@@ -46,14 +46,14 @@ std::string volumeLines(const StandState& stand) {
 }
 
 bool failTable(StandDocument& document, const char* message) {
-    document.prompts().showMessage(message);
+    document.showMessage(message);
     document.history.dropLastTable();
     return false;
 }
 
 bool buildStandTable(StandDocument& document, StepResult* result) {
     StandState& stand = document.stand;
-    document.history.beginTable(kStandTable, document.prompts());
+    document.beginTable(kStandTable);
     markReinitialize(document.history, stand);
     OutputTable& table = document.history.latest();
     appendCondition(table.title, stand,
@@ -69,7 +69,7 @@ bool buildStandTable(StandDocument& document, StepResult* result) {
 
 bool buildStockTable(StandDocument& document, StepResult* result) {
     StandState& stand = document.stand;
-    document.history.beginTable(kStockTable, document.prompts());
+    document.beginTable(kStockTable);
     OutputTable& table = document.history.latest();
     appendCondition(table.title, stand,
                     {"Projected stock table after %d years\r\n", "Stock table (before thinning) \r\n",

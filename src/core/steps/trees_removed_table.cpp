@@ -10,7 +10,7 @@ namespace arbex {
 void appendTreesRemovedTable(StandDocument& document) {
     const StandState& s = document.stand;
     TableHistory& history = document.history;
-    history.beginTable(kTreesRemovedTable, document.prompts());
+    document.beginTable(kTreesRemovedTable);
     OutputTable& table = history.latest();
     table.title +=
         printfString("Basal area reduced to %.2f square feet per acre:\r\n                   Trees Removed",

@@ -48,8 +48,15 @@ struct StepMark {
 // the step, as a person's command does (see the model commands).
 bool sound(const StandDocument& document) { return session::findStandFault(document.stand) == nullptr; }
 
+// The messages the tables' builders showed, in their place among the notes.
+void takeMessages(UnattendedStep& step, StandDocument& document) {
+    for (std::string& text : document.takeUnshownMessages())
+        step.notes.push_back({Kind::Message, std::move(text), false});
+}
+
 UnattendedStep failed(UnattendedStep step, const StepMark& mark, StandDocument& document,
                       std::string message) {
+    takeMessages(step, document);
     if (!message.empty()) step.notes.push_back({Kind::Message, std::move(message), false});
     mark.restore(document);
     step.succeeded = false;
@@ -57,6 +64,7 @@ UnattendedStep failed(UnattendedStep step, const StepMark& mark, StandDocument& 
 }
 
 UnattendedStep succeeded(UnattendedStep step, StandDocument& document, int32_t before) {
+    takeMessages(step, document);
     document.modified = true;
     if (before < 0) {
         showFirstStand(document);
@@ -89,8 +97,7 @@ UnattendedStep initializeUnattended(StandDocument& document, const InitialDialog
             InitialDialogData fromFile{};
             fromFile.tableInput = 3;
             takeDialogSettings(fromFile, s);
-            const std::string notice = takeStandTable(*file, s, fromFile);
-            if (!notice.empty()) step.notes.push_back({Kind::Notice, notice, false});
+            takeStandTable(*file, s, fromFile);
         }
         takeDialogSettings(accepted, s);
         std::string refusal;

@@ -38,7 +38,8 @@ struct UnattendedStep {
 
 // Initialize on a document that holds no table yet, from accepted inputs
 // (the Initialize dialog's members after OK). With a stand table file, its
-// contents are taken into the stand first, as loading it does.
+// contents are taken into the stand first, as loading it does; the caller
+// has said what was loaded (standTableNotice) before the inputs were checked.
 UnattendedStep initializeUnattended(StandDocument& document, const InitialDialogData& accepted,
                                     const StandTableFileContents* file, bool biomassTables);
 
