@@ -9,9 +9,20 @@
 
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
+#include "core/model/stand.h"
 #include "core/text/stand_entry_line.h"
 
 namespace arbex::bench {
+
+// The full stand's settings, one place for the dialogs' answers and for the
+// model's functions.
+inline constexpr double kFullStandTreesPerCell = 1.0;  // trees per acre in every cell
+inline constexpr double kFullStandTopDiameter = 4.0;   // in., outside bark
+inline constexpr double kFullStandStumpHeight = 1.0;   // ft
+inline constexpr double kFullStandAge = 30.0;          // years
+inline constexpr double kFullStandSiteIndex = 90.0;    // ft
+inline constexpr double kFullStandTarget = 100.0;      // sq ft per acre after thinning, of about 670
+inline constexpr int kFullStandYears = 10;
 
 // Answers the three dialogs as a person filling in a full stand would;
 // questions are answered No, messages dropped.
@@ -35,7 +46,7 @@ inline std::string fullStandEntries() {
     std::string entries;
     for (int s = 1; s <= arbex::kSpeciesCount; ++s) {
         for (int d = 1; d <= arbex::kMaxDbhClass; ++d)
-            entries += arbex::formatStandEntryLine(1.0, arbex::speciesName(s), d) + "|";
+            entries += arbex::formatStandEntryLine(kFullStandTreesPerCell, arbex::speciesName(s), d) + "|";
     }
     return entries;
 }
@@ -48,23 +59,40 @@ inline void answerDialogs(ScriptedPrompts& prompts) {
         d.tableInput = 1;
         d.volumeType = "ob";
         d.merchLimitType = "d";
-        d.topDiameter = 4.0;
+        d.topDiameter = kFullStandTopDiameter;
         d.topHeight = -1.0;
-        d.stumpHeight = 1.0;
-        d.standAge = 30.0;
-        d.siteIndex = 90.0;
+        d.stumpHeight = kFullStandStumpHeight;
+        d.standAge = kFullStandAge;
+        d.siteIndex = kFullStandSiteIndex;
         d.dominantHeight = -1.0;
         return true;
     };
     prompts.onThinDialog = [](arbex::ThinDialogData& d) {
         d.automatic = true;
-        d.targetBasalArea = 100.0;  // sq ft per acre, of about 670
+        d.targetBasalArea = kFullStandTarget;
         return true;
     };
     prompts.onProjectDialog = [](arbex::ProjectDialogData& d) {
-        d.projectionPeriod = 10;
+        d.projectionPeriod = kFullStandYears;
         return true;
     };
+}
+
+// The same stand as the model's functions take it (stand.h).
+inline arbex::StandDescription fullStandDescription() {
+    arbex::StandDescription description;
+    for (int s = 1; s <= arbex::kSpeciesCount; ++s) {
+        for (int d = 1; d <= arbex::kMaxDbhClass; ++d)
+            description.entries.push_back({s, d, kFullStandTreesPerCell});
+    }
+    description.volume.bark = arbex::BarkType::OutsideBark;
+    description.volume.limit = arbex::MerchantabilityLimit::TopDiameter;
+    description.volume.topDiameter = kFullStandTopDiameter;
+    description.volume.stumpHeight = kFullStandStumpHeight;
+    description.entry = arbex::EntryType::BeforeThinning;
+    description.age = kFullStandAge;
+    description.site = arbex::SiteIndex{kFullStandSiteIndex};
+    return description;
 }
 
 }  // namespace arbex::bench
