@@ -14,23 +14,28 @@ constexpr double kMaxStandTrees = 1800.0;  // trees per acre
 }  // namespace
 
 void StandEntryList::appendLine(std::string line) {
-    entries_.push_back(*readStandEntryLine(line, EntryReading::Lenient));
+    const StandEntryLine& entry = entries_.emplace_back(*readStandEntryLine(line, EntryReading::Lenient));
+    // The sums go on in the list's order, so they stay those of summing it again.
+    totals_.basalArea += entryBasalArea(entry.dbhClass, entry.dialogTrees());
+    totals_.trees += entry.dialogTrees();
     lines_.push_back(std::move(line));
 }
 
 void StandEntryList::erase(std::size_t line) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(line));
+    totals_ = sum(entries_);
 }
 
 void StandEntryList::clear() {
     lines_.clear();
     entries_.clear();
+    totals_ = {};
 }
 
-StandEntryList::Totals StandEntryList::totals() const {
+StandEntryList::Totals StandEntryList::sum(const std::vector<StandEntryLine>& entries) {
     Totals totals;
-    for (const StandEntryLine& entry : entries_) {
+    for (const StandEntryLine& entry : entries) {
         totals.basalArea += entryBasalArea(entry.dbhClass, entry.dialogTrees());
         totals.trees += entry.dialogTrees();
     }
@@ -73,21 +78,25 @@ std::optional<EntryProblem> StandEntryList::add(int species, std::string_view db
     const std::string name{speciesName(species)};
 
     // The same species and class occur once: a new entry adds to its line.
-    Totals totals;
+    // The totals are the list's, summed in order with that line's new
+    // value, or with the new entry after the last line.
     int merged = -1;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const StandEntryLine& entry = entries_[i];
-        float entryTrees = entry.dialogTrees();
-        if (merged < 0 && entry.dbhClass == dbh && entry.speciesName == name) {
-            entryTrees = trees = entryTrees + trees;
-            merged = static_cast<int>(i);
-        }
-        totals.basalArea += entryBasalArea(entry.dbhClass, entryTrees);
-        totals.trees += entryTrees;
+    for (std::size_t i = 0; i < entries_.size() && merged < 0; ++i) {
+        if (entries_[i].dbhClass == dbh && entries_[i].speciesName == name) merged = static_cast<int>(i);
     }
+    Totals totals = totals_;
     if (merged < 0) {
         totals.basalArea += entryBasalArea(dbh, trees);
         totals.trees += trees;
+    } else {
+        totals = {};
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            const StandEntryLine& entry = entries_[i];
+            float entryTrees = entry.dialogTrees();
+            if (static_cast<int>(i) == merged) entryTrees = trees = entryTrees + trees;
+            totals.basalArea += entryBasalArea(entry.dbhClass, entryTrees);
+            totals.trees += entryTrees;
+        }
     }
     if (shownTotal(totals.trees) > kMaxStandTrees)
         return EntryProblem{EntryField::Trees, "The total Trees/acre is limited to 1800."};

@@ -48,7 +48,7 @@ public:
     std::optional<EntryProblem> add(int species, std::string_view dbhText, std::string_view treesText,
                                     Added* added = nullptr);
 
-    Totals totals() const;
+    Totals totals() const { return totals_; }
     // The first line that no stand can take (one that came in with the
     // previous stand or a file: no known species or class, or no trees).
     std::optional<std::size_t> firstUnusableLine() const;
@@ -58,11 +58,14 @@ public:
     std::string joined() const;
 
 private:
+    static Totals sum(const std::vector<StandEntryLine>& entries);
+
     std::vector<std::string> lines_;
-    // Each line as read back, kept beside it: adding an entry sums the
-    // whole list again, and a stand of hundreds of entries would read every
-    // line once per entry.
+    // Each line as read back, kept beside it, and the totals of the list:
+    // a stand of hundreds of entries would otherwise read and sum every line
+    // once per entry.
     std::vector<StandEntryLine> entries_;
+    Totals totals_;
 };
 
 }  // namespace arbex
