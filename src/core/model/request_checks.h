@@ -56,7 +56,4 @@ RequestProblems checkProjection(const ProjectionRequest& request);
 // The error that refuses the request; none when only warnings are left.
 const RequestProblem* refusalOf(const RequestProblems& problems);
 
-// The question's last words: Yes reenters the value, No keeps it.
-inline constexpr const char* kReenterQuestionEnd = "Do you wish to reenter?";
-
 }  // namespace arbex
