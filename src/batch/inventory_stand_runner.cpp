@@ -99,7 +99,8 @@ StandOutput InventoryStandRunner::run(std::size_t stand) {
 
 StandOutput InventoryStandRunner::recordedStand(const std::string& name, const StandStatus& status) const {
     StandOutput output;
-    appendInventoryTableRecords(output.tableRecords, name, document_->history);
+    // A run that writes no table file formats no table record.
+    if (commandLine_.tableCsv) appendInventoryTableRecords(output.tableRecords, name, document_->history);
     appendInventorySummaryRecords(output.summaryRecords, name, document_->results, status);
     if (status.refused) output.refusal = "stand \"" + name + "\" refused: " + oneLine(status.message);
     return output;
