@@ -31,15 +31,15 @@ public:
     void showMessage(const std::string&) override {}
     bool askYesNo(const std::string&) override { return false; }
     bool askOkCancel(const std::string&) override { return true; }
-    bool runInitialDialog(arbex::InitialDialogData& d) override { return onInitialDialog(d); }
-    bool runThinDialog(arbex::ThinDialogData& d) override { return onThinDialog(d); }
-    bool runProjectDialog(arbex::ProjectDialogData& d) override { return onProjectDialog(d); }
+    bool runInitializeDialog(arbex::InitializeDialogData& d) override { return onInitializeDialog(d); }
+    bool runThinningDialog(arbex::ThinningDialogData& d) override { return onThinningDialog(d); }
+    bool runProjectionDialog(arbex::ProjectionDialogData& d) override { return onProjectionDialog(d); }
     std::optional<std::string> chooseSaveFile(const arbex::FileChooserRequest&) override { return {}; }
     std::optional<std::string> chooseOpenFile(const arbex::FileChooserRequest&) override { return {}; }
 
-    std::function<bool(arbex::InitialDialogData&)> onInitialDialog;
-    std::function<bool(arbex::ThinDialogData&)> onThinDialog;
-    std::function<bool(arbex::ProjectDialogData&)> onProjectDialog;
+    std::function<bool(arbex::InitializeDialogData&)> onInitializeDialog;
+    std::function<bool(arbex::ThinningDialogData&)> onThinningDialog;
+    std::function<bool(arbex::ProjectionDialogData&)> onProjectionDialog;
 };
 
 inline std::string fullStandEntries() {
@@ -53,7 +53,7 @@ inline std::string fullStandEntries() {
 
 inline void answerDialogs(ScriptedPrompts& prompts) {
     static const std::string entries = fullStandEntries();
-    prompts.onInitialDialog = [](arbex::InitialDialogData& d) {
+    prompts.onInitializeDialog = [](arbex::InitializeDialogData& d) {
         d.entries = entries;
         d.entryCount = arbex::kSpeciesCount * arbex::kMaxDbhClass;
         d.tableInput = 1;
@@ -67,12 +67,12 @@ inline void answerDialogs(ScriptedPrompts& prompts) {
         d.dominantHeight = -1.0;
         return true;
     };
-    prompts.onThinDialog = [](arbex::ThinDialogData& d) {
+    prompts.onThinningDialog = [](arbex::ThinningDialogData& d) {
         d.automatic = true;
         d.targetBasalArea = kFullStandTarget;
         return true;
     };
-    prompts.onProjectDialog = [](arbex::ProjectDialogData& d) {
+    prompts.onProjectionDialog = [](arbex::ProjectionDialogData& d) {
         d.projectionPeriod = kFullStandYears;
         return true;
     };

@@ -38,14 +38,14 @@ public:
     void showMessage(const std::string&) override {}
     bool askYesNo(const std::string&) override { return true; }
     bool askOkCancel(const std::string&) override { return true; }
-    bool runInitialDialog(InitialDialogData&) override { return false; }
+    bool runInitializeDialog(InitializeDialogData&) override { return false; }
     // Thinning runs automatically to a fixed target, the projection for 5 years.
-    bool runThinDialog(ThinDialogData& d) override {
+    bool runThinningDialog(ThinningDialogData& d) override {
         d.automatic = true;
         d.targetBasalArea = 60.0;
         return true;
     }
-    bool runProjectDialog(ProjectDialogData& d) override {
+    bool runProjectionDialog(ProjectionDialogData& d) override {
         d.projectionPeriod = 5;
         return true;
     }
@@ -74,7 +74,7 @@ public:
     bool enteredThinned = false;
     bool byHeight = false;
 
-    bool runInitialDialog(InitialDialogData& d) override {
+    bool runInitializeDialog(InitializeDialogData& d) override {
         d.entries =
             "40.00 black cherry 10 in.|60.00 white oak 12 in.|30.00 red maple 8 in.|20.00 other 14 in.|"
             "3.50 birch 4 in.|";

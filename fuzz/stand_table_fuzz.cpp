@@ -21,7 +21,7 @@
 #include "core/files/session_file.h"
 #include "core/files/stand_table_file.h"
 #include "core/forestry/species_table.h"
-#include "core/rules/initial_dialog_rules.h"
+#include "core/rules/initialize_dialog_rules.h"
 #include "core/steps/model_commands.h"
 #include "core/text/stand_entry_line.h"
 
@@ -47,22 +47,22 @@ public:
     void showMessage(const std::string&) override {}
     bool askYesNo(const std::string& text) override { return !endsWith(text, "Do you wish to reenter?"); }
     bool askOkCancel(const std::string&) override { return true; }
-    bool runInitialDialog(InitialDialogData& d) override {
+    bool runInitializeDialog(InitializeDialogData& d) override {
         if (initialRuns++ == 0) {
             d.tableInput = 3;
             return true;
         }
-        InitialDialogRules dialog(d);
+        InitializeDialogRules dialog(d);
         if (!dialog.ok(*this).accepted) return false;
         d = dialog.members();
         return true;
     }
-    bool runThinDialog(ThinDialogData& d) override {
+    bool runThinningDialog(ThinningDialogData& d) override {
         d.automatic = true;
         d.targetBasalArea = 60.0;
         return true;
     }
-    bool runProjectDialog(ProjectDialogData& d) override {
+    bool runProjectionDialog(ProjectionDialogData& d) override {
         d.projectionPeriod = 5;
         return true;
     }

@@ -27,9 +27,9 @@ public:
     void showMessage(const std::string&) override {}
     bool askYesNo(const std::string&) override { return true; }
     bool askOkCancel(const std::string&) override { return true; }
-    bool runInitialDialog(InitialDialogData&) override { return false; }
-    bool runThinDialog(ThinDialogData&) override { return false; }
-    bool runProjectDialog(ProjectDialogData&) override { return false; }
+    bool runInitializeDialog(InitializeDialogData&) override { return false; }
+    bool runThinningDialog(ThinningDialogData&) override { return false; }
+    bool runProjectionDialog(ProjectionDialogData&) override { return false; }
     std::optional<std::string> chooseSaveFile(const FileChooserRequest&) override { return std::nullopt; }
     std::optional<std::string> chooseOpenFile(const FileChooserRequest&) override { return std::nullopt; }
 };

@@ -2,7 +2,7 @@
 
 #include "batch/batch_csv.h"
 #include "core/document/stand_document.h"
-#include "core/rules/project_dialog_rules.h"
+#include "core/rules/projection_dialog_rules.h"
 #include "core/steps/comparison_csv.h"
 #include "core/steps/comparison_report.h"
 #include "core/steps/thinning_comparison.h"
@@ -10,9 +10,9 @@
 namespace arbex::batch {
 
 int comparisonYears(const BatchOptions& options) {
-    ProjectDialogRules dialog(ProjectDialogData{});
+    ProjectionDialogRules dialog(ProjectionDialogData{});
     dialog.setText(options.projectYears.value_or(""));
-    const ProjectOutcome outcome = dialog.ok();
+    const ProjectionOutcome outcome = dialog.ok();
     if (!outcome.accepted) throw UsageError("--project \"" + dialog.text() + "\": " + outcome.message);
     return dialog.members().projectionPeriod;
 }

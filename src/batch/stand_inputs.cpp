@@ -8,7 +8,7 @@
 #include "core/model/class_cuts.h"
 #include "core/model/request_checks.h"
 #include "core/rules/accepted_initialize.h"
-#include "core/rules/project_dialog_rules.h"
+#include "core/rules/projection_dialog_rules.h"
 #include "core/rules/stand_entry_list.h"
 #include "core/text/lenient_number.h"
 #include "core/text/list_items.h"
@@ -39,7 +39,7 @@ std::string twoDecimals(double value) { return printfString("%.2f", value); }
 
 // The fields as a stand table file fills them: its settings to two
 // decimals, its age and site as whole numbers, its entries as its lines.
-InitializeFields fieldsOfFile(const StandTableFileContents& c, const InitialDialogData& m) {
+InitializeFields fieldsOfFile(const StandTableFileContents& c, const InitializeDialogData& m) {
     InitializeFields f;
     const bool priorUnknown =
         m.priorBasalAreaText == "unknown" || m.priorBasalArea == -1.0 || m.priorBasalArea == 0.0;
@@ -103,7 +103,7 @@ bool takeOptions(const BatchOptions& o, InitializeFields& f, BatchTalk& talk) {
     return true;
 }
 
-InitializeRequest requestOf(const InitializeFields& f, const InitialDialogData& members) {
+InitializeRequest requestOf(const InitializeFields& f, const InitializeDialogData& members) {
     InitializeRequest r;
     for (const StandEntryLine& entry : f.list.entries())
         r.entries.push_back({entry.species, entry.dbhClass, entry.trees});
@@ -233,9 +233,10 @@ InitializeRequest expectedInitialize(const BatchOptions& o, const StandTableFile
     return r;
 }
 
-std::optional<InitialDialogData> initializeInputs(const BatchOptions& o, const StandTableFileContents* file,
-                                                  const ValuePlaces& places, BatchTalk& talk) {
-    InitialDialogData members{};
+std::optional<InitializeDialogData> initializeInputs(const BatchOptions& o,
+                                                     const StandTableFileContents* file,
+                                                     const ValuePlaces& places, BatchTalk& talk) {
+    InitializeDialogData members{};
     InitializeFields fields;
     if (file != nullptr) {
         StandState loaded;  // the stand is filled from the file by the step itself
@@ -256,10 +257,10 @@ std::optional<InitialDialogData> initializeInputs(const BatchOptions& o, const S
     return members;
 }
 
-std::optional<ThinDialogData> thinningInputs(const StandState& stand, const BatchOptions& o,
-                                             const std::optional<std::string>& target,
-                                             const ValuePlaces& places, BatchTalk& talk) {
-    ThinDialogData data{};
+std::optional<ThinningDialogData> thinningInputs(const StandState& stand, const BatchOptions& o,
+                                                 const std::optional<std::string>& target,
+                                                 const ValuePlaces& places, BatchTalk& talk) {
+    ThinningDialogData data{};
     data.stand = &stand;
     if (const auto text = target ? target : o.thinTo) {
         const ResidualBasalArea residual{readLeadingNumber(*text)};
@@ -286,9 +287,9 @@ std::optional<ThinDialogData> thinningInputs(const StandState& stand, const Batc
 }
 
 std::optional<int> projectionYears(const BatchOptions& o, const ValuePlaces& places, BatchTalk& talk) {
-    ProjectDialogRules period(ProjectDialogData{});
+    ProjectionDialogRules period(ProjectionDialogData{});
     period.setText(o.projectYears.value_or(""));
-    const ProjectOutcome outcome = period.ok();
+    const ProjectionOutcome outcome = period.ok();
     if (!outcome.accepted) {
         talk.message(placed(places, ValueField::Project, outcome.message));
         return std::nullopt;

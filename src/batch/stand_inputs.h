@@ -26,16 +26,16 @@ std::vector<StepRequest> plannedSteps(const BatchOptions& options);
 InitializeRequest expectedInitialize(const BatchOptions& options, const StandTableFileContents* file);
 
 // Initialize's accepted inputs; none after the refusal was said.
-std::optional<InitialDialogData> initializeInputs(const BatchOptions& options,
-                                                  const StandTableFileContents* file,
-                                                  const ValuePlaces& places, BatchTalk& talk);
+std::optional<InitializeDialogData> initializeInputs(const BatchOptions& options,
+                                                     const StandTableFileContents* file,
+                                                     const ValuePlaces& places, BatchTalk& talk);
 
 // The thinning's accepted inputs for the stand at its thinning step, to the
 // residual basal area `target` when given (a stocking target's), else as the
 // options ask; none after the refusal was said.
-std::optional<ThinDialogData> thinningInputs(const StandState& stand, const BatchOptions& options,
-                                             const std::optional<std::string>& target,
-                                             const ValuePlaces& places, BatchTalk& talk);
+std::optional<ThinningDialogData> thinningInputs(const StandState& stand, const BatchOptions& options,
+                                                 const std::optional<std::string>& target,
+                                                 const ValuePlaces& places, BatchTalk& talk);
 
 // The projection's years; none after the refusal was said.
 std::optional<int> projectionYears(const BatchOptions& options, const ValuePlaces& places, BatchTalk& talk);

@@ -84,7 +84,7 @@ bool initialize(StandDocument& document, const BatchOptions& o, const Source& so
         }
         if (const std::string notice = standTableNotice(*file); !notice.empty()) talk.message(notice);
     }
-    const std::optional<InitialDialogData> inputs = initializeInputs(o, file, places, talk);
+    const std::optional<InitializeDialogData> inputs = initializeInputs(o, file, places, talk);
     if (!inputs) return false;
     const UnattendedStep step = initializeUnattended(document, *inputs, file, o.biomass);
     talk.tell(step);
@@ -116,7 +116,7 @@ bool thin(StandDocument& document, const BatchOptions& o, const ValuePlaces& pla
         target = stockingTarget(document, o, talk);
         if (!target) return false;
     }
-    const std::optional<ThinDialogData> inputs = thinningInputs(document.stand, o, target, places, talk);
+    const std::optional<ThinningDialogData> inputs = thinningInputs(document.stand, o, target, places, talk);
     if (!inputs) return false;
     const UnattendedStep step = thinUnattended(document, *inputs, o.biomass);
     talk.tell(step);

@@ -35,7 +35,7 @@ const std::set<std::string> kFilesWithoutMessages = {
     "src/core/files/csv_summary_file.h",
     "src/core/files/session_results.cpp",
     "src/core/forestry/species_table.h",
-    "src/core/rules/initial_dialog_rules.cpp",  // the species buttons
+    "src/core/rules/initialize_dialog_rules.cpp",  // the species buttons
     "src/core/steps/biomass_tables.cpp",
     "src/core/steps/comparison_report.cpp",
     "src/core/steps/grid_fill.cpp",

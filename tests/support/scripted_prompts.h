@@ -32,17 +32,17 @@ public:
         return nextAnswer();
     }
 
-    bool runInitialDialog(InitialDialogData& data) override {
+    bool runInitializeDialog(InitializeDialogData& data) override {
         ++initialDialogRuns;
-        return onInitialDialog ? onInitialDialog(data) : false;
+        return onInitializeDialog ? onInitializeDialog(data) : false;
     }
-    bool runThinDialog(ThinDialogData& data) override {
+    bool runThinningDialog(ThinningDialogData& data) override {
         ++thinDialogRuns;
-        return onThinDialog ? onThinDialog(data) : false;
+        return onThinningDialog ? onThinningDialog(data) : false;
     }
-    bool runProjectDialog(ProjectDialogData& data) override {
+    bool runProjectionDialog(ProjectionDialogData& data) override {
         ++projectDialogRuns;
-        return onProjectDialog ? onProjectDialog(data) : false;
+        return onProjectionDialog ? onProjectionDialog(data) : false;
     }
 
     std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override {
@@ -64,9 +64,9 @@ public:
     std::vector<Prompt> prompts;
     std::deque<bool> answers;                      // Yes/OK = true, No/Cancel = false
     std::deque<std::optional<std::string>> files;  // file chooser results; nullopt = cancel
-    std::function<bool(InitialDialogData&)> onInitialDialog;
-    std::function<bool(ThinDialogData&)> onThinDialog;
-    std::function<bool(ProjectDialogData&)> onProjectDialog;
+    std::function<bool(InitializeDialogData&)> onInitializeDialog;
+    std::function<bool(ThinningDialogData&)> onThinningDialog;
+    std::function<bool(ProjectionDialogData&)> onProjectionDialog;
     std::vector<FileChooserRequest> saveRequests;
     std::vector<FileChooserRequest> openRequests;
     int initialDialogRuns = 0;

@@ -13,7 +13,7 @@ struct StandState;
 
 // Members of the Initialize dialog. Value-initialized: numbers 0, texts
 // empty, flags false; Initialize then fills them from the previous stand.
-struct InitialDialogData {
+struct InitializeDialogData {
     const StandState* stand = nullptr;  // the dialog lists stand->entryList when it opens
     bool basalAreaDeclined = false;     // No to the prior-basal-area range question
     bool ageDeclined = false;
@@ -38,7 +38,7 @@ struct InitialDialogData {
 };
 
 // Members of the Thinning dialog.
-struct ThinDialogData {
+struct ThinningDialogData {
     const StandState* stand = nullptr;  // the stand being thinned (read only)
     double targetBasalArea = 0.0;       // sq ft per acre, automatic thinning
     bool automatic = false;
@@ -50,7 +50,7 @@ struct ThinDialogData {
 };
 
 // Members of the Project dialog.
-struct ProjectDialogData {
+struct ProjectionDialogData {
     int32_t projectionPeriod = 0;  // years, 1..10 after OK
 };
 

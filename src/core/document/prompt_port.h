@@ -35,9 +35,9 @@ public:
     virtual bool askOkCancel(const std::string& text) = 0;
 
     // The three modal input dialogs; true for OK, with the members filled in.
-    virtual bool runInitialDialog(InitialDialogData& data) = 0;
-    virtual bool runThinDialog(ThinDialogData& data) = 0;
-    virtual bool runProjectDialog(ProjectDialogData& data) = 0;
+    virtual bool runInitializeDialog(InitializeDialogData& data) = 0;
+    virtual bool runThinningDialog(ThinningDialogData& data) = 0;
+    virtual bool runProjectionDialog(ProjectionDialogData& data) = 0;
 
     // File choosers; no value when the user cancelled.
     virtual std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) = 0;

@@ -122,7 +122,7 @@ std::variant<StandTableFileContents, std::string> readStandTableFile(const std::
     return c;
 }
 
-void takeStandTable(const StandTableFileContents& c, StandState& s, InitialDialogData& dialog) {
+void takeStandTable(const StandTableFileContents& c, StandState& s, InitializeDialogData& dialog) {
     s.speciesCount = 0;
     s.thinned = c.thinned;
     s.initialBasalArea = c.initialBasalArea;
@@ -171,7 +171,7 @@ std::string standTableNotice(const StandTableFileContents& c) {
     return {};
 }
 
-StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog) {
+StandTableLoad loadStandTable(StandDocument& document, InitializeDialogData& dialog) {
     PromptPort& prompts = document.prompts();
     const auto path = prompts.chooseOpenFile({kStandTableFilter, ".stb", document.lastFolder});
     if (!path) return StandTableLoad::Canceled;

@@ -80,7 +80,7 @@ enum class StandTableLoad {
 std::variant<StandTableFileContents, std::string> readStandTableFile(const std::string& path);
 
 // Fills the stand and Initialize's members from a file's contents.
-void takeStandTable(const StandTableFileContents& contents, StandState& stand, InitialDialogData& dialog);
+void takeStandTable(const StandTableFileContents& contents, StandState& stand, InitializeDialogData& dialog);
 
 // The notice that says what was loaded; empty for a file that says neither
 // before nor after thinning.
@@ -88,6 +88,6 @@ std::string standTableNotice(const StandTableFileContents& contents);
 
 // The loader of Initialize's "Existing stand table from disk": asks for a
 // file, fills the stand and the dialog's members from it, and says so.
-StandTableLoad loadStandTable(StandDocument& document, InitialDialogData& dialog);
+StandTableLoad loadStandTable(StandDocument& document, InitializeDialogData& dialog);
 
 }  // namespace arbex

@@ -3,7 +3,7 @@
 namespace arbex {
 
 void acceptInitializeRequest(const InitializeRequest& r, const std::string& priorBasalAreaText,
-                             InitialDialogData& members) {
+                             InitializeDialogData& members) {
     if (r.topHeight) {
         members.merchLimitType = "h";
         members.topHeight = *r.topHeight;
@@ -28,7 +28,7 @@ void acceptInitializeRequest(const InitializeRequest& r, const std::string& prio
     members.dominantHeight = r.dominantHeight.value_or(-1.0);
 }
 
-bool& keptFlag(InitialDialogData& members, RangeWarning warning) {
+bool& keptFlag(InitializeDialogData& members, RangeWarning warning) {
     switch (warning) {
     case RangeWarning::PriorBasalArea: return members.basalAreaDeclined;
     case RangeWarning::StandAge: return members.ageDeclined;

@@ -15,9 +15,9 @@ namespace arbex {
 // which the stand keeps; it is read only for a stand entered after thinning
 // with a known basal area.
 void acceptInitializeRequest(const InitializeRequest& request, const std::string& priorBasalAreaText,
-                             InitialDialogData& members);
+                             InitializeDialogData& members);
 
 // The member that remembers a kept range question.
-bool& keptFlag(InitialDialogData& members, RangeWarning warning);
+bool& keptFlag(InitializeDialogData& members, RangeWarning warning);
 
 }  // namespace arbex

@@ -6,8 +6,8 @@
 #include "core/document/prompt_port.h"
 #include "core/forestry/stand_state.h"
 #include "core/model/request_checks.h"
-#include "core/rules/project_dialog_rules.h"
-#include "core/rules/thin_dialog_rules.h"
+#include "core/rules/projection_dialog_rules.h"
+#include "core/rules/thinning_dialog_rules.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
 
@@ -33,7 +33,7 @@ std::string twoDecimalsTrimmed(double value) {
 // A target as the Thinning dialog takes it: a basal area in its target
 // field, a percent in its stocking field, or its B-line choice, which OK
 // turns into the basal area that reaches it.
-void typeTarget(ThinDialogRules& thinning, ComparisonTargets kind, const std::string& target) {
+void typeTarget(ThinningDialogRules& thinning, ComparisonTargets kind, const std::string& target) {
     if (kind == ComparisonTargets::BasalArea) {
         thinning.setTargetText(target);
     } else if (isBLineWord(target)) {
@@ -160,13 +160,13 @@ CompareOutcome CompareDialogRules::checkBasalArea(const std::string& target, Kep
 // it into the basal area that reaches it and checks that.
 CompareOutcome CompareDialogRules::checkLevel(const std::string& level, KeptValues& kept,
                                               PromptPort& prompts) const {
-    ThinDialogData data{};
+    ThinningDialogData data{};
     data.stand = &stand_;
     data.reenterDeclined = kept.kept(RangeWarning::ResidualBasalArea);
-    ThinDialogRules thinning(data);
+    ThinningDialogRules thinning(data);
     thinning.setAutomatic(true);
     typeTarget(thinning, kind_, level);
-    const ThinOutcome outcome = thinning.ok(prompts);
+    const ThinningOutcome outcome = thinning.ok(prompts);
     // A question answered Yes (reenter) has no message of its own.
     if (!outcome.accepted) {
         const std::string message =
@@ -178,9 +178,9 @@ CompareOutcome CompareDialogRules::checkLevel(const std::string& level, KeptValu
 }
 
 CompareOutcome CompareDialogRules::checkYears() {
-    ProjectDialogRules project(ProjectDialogData{});
+    ProjectionDialogRules project(ProjectionDialogData{});
     project.setText(years_text_);
-    const ProjectOutcome outcome = project.ok();
+    const ProjectionOutcome outcome = project.ok();
     if (!outcome.accepted) return {outcome.message, C::Years, true, false};
     years_ = project.members().projectionPeriod;
     return {{}, {}, false, true};

@@ -4,7 +4,7 @@
 
 namespace arbex {
 
-void prefillFromLastInputs(const StandState& s, InitialDialogData& d) {
+void prefillFromLastInputs(const StandState& s, InitializeDialogData& d) {
     d.basalAreaDeclined = s.rangeWarningAccepted[0];
     d.ageDeclined = s.rangeWarningAccepted[1];
     d.siteIndexDeclined = s.rangeWarningAccepted[2];
@@ -22,7 +22,7 @@ void prefillFromLastInputs(const StandState& s, InitialDialogData& d) {
     d.dominantHeight = s.lastDominantHeight;
 }
 
-void takeDialogSettings(const InitialDialogData& d, StandState& s) {
+void takeDialogSettings(const InitializeDialogData& d, StandState& s) {
     s.rangeWarningAccepted[0] = d.basalAreaDeclined;
     s.rangeWarningAccepted[1] = d.ageDeclined;
     s.rangeWarningAccepted[2] = d.siteIndexDeclined;
@@ -66,7 +66,7 @@ void resetStandAttributes(StandState& s) {
     s.standAge = 0.0;
 }
 
-void takeStandAttributes(const InitialDialogData& d, StandState& s) {
+void takeStandAttributes(const InitializeDialogData& d, StandState& s) {
     if (s.standType == 2) {
         s.thinned = 1;
         s.baBeforeThinningText = s.lastBaBeforeText = d.priorBasalAreaText;

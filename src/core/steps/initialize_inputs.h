@@ -10,16 +10,16 @@
 namespace arbex {
 
 // The dialog opens with the inputs of the previous Initialize.
-void prefillFromLastInputs(const StandState& stand, InitialDialogData& dialog);
+void prefillFromLastInputs(const StandState& stand, InitializeDialogData& dialog);
 
 // After OK: the declined flags, the volume settings and the step's fresh
 // start values; the table input becomes the stand type.
-void takeDialogSettings(const InitialDialogData& dialog, StandState& stand);
+void takeDialogSettings(const InitializeDialogData& dialog, StandState& stand);
 
 // Zeroes the stand attributes before the new stand is built.
 void resetStandAttributes(StandState& stand);
 
 // Thinned stand, age, site index and dominant height from the dialog.
-void takeStandAttributes(const InitialDialogData& dialog, StandState& stand);
+void takeStandAttributes(const InitializeDialogData& dialog, StandState& stand);
 
 }  // namespace arbex

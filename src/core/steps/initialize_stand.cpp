@@ -34,12 +34,12 @@ bool initializeStand(StandDocument& document, bool biomassTables) {
     const bool standExists = s.lastStumpHeight != -1.0;
     if (standExists) offerToSaveCurrentStand(document);
     clearStand(s);
-    InitialDialogData dialog{};
+    InitializeDialogData dialog{};
     dialog.stand = &s;
     if (standExists) prefillFromLastInputs(s, dialog);
 
     while (true) {
-        if (!prompts.runInitialDialog(dialog)) return false;
+        if (!prompts.runInitializeDialog(dialog)) return false;
         takeDialogSettings(dialog, s);
         if (s.tableInputType != 3) break;
         if (loadStandTable(document, dialog) == StandTableLoad::Canceled) return false;
@@ -52,7 +52,7 @@ bool initializeStand(StandDocument& document, bool biomassTables) {
     return built;
 }
 
-bool buildInitializedStand(StandDocument& document, const InitialDialogData& accepted, bool biomassTables,
+bool buildInitializedStand(StandDocument& document, const InitializeDialogData& accepted, bool biomassTables,
                            const std::function<bool()>& keepSmallTrees, std::string& refusal) {
     StandState& s = document.stand;
     std::string badEntry;

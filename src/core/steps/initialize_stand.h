@@ -30,7 +30,7 @@ bool initializeStand(StandDocument& document, bool biomassTables);
 // its tables appended. With biomass tables, a stand holding trees below 5
 // inches goes on only if `keepSmallTrees` says so. False when the step ends
 // without a stand; `refusal` then holds the message of a refusal, if any.
-bool buildInitializedStand(StandDocument& document, const InitialDialogData& accepted, bool biomassTables,
+bool buildInitializedStand(StandDocument& document, const InitializeDialogData& accepted, bool biomassTables,
                            const std::function<bool()>& keepSmallTrees, std::string& refusal);
 
 // The same, with the biomass tables as the first view shows them.

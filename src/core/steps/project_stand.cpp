@@ -25,8 +25,8 @@ std::string projectionSummary(const StandState& s, int years) {
 }  // namespace
 
 bool projectStand(StandDocument& document, bool biomassTables) {
-    ProjectDialogData dialog{};
-    if (!document.prompts().runProjectDialog(dialog)) return false;
+    ProjectionDialogData dialog{};
+    if (!document.prompts().runProjectionDialog(dialog)) return false;
     return applyProjection(document, dialog.projectionPeriod, biomassTables);
 }
 

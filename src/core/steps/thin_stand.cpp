@@ -18,7 +18,7 @@ void appendToLatestFootnote(StandDocument& document, const std::string& text) {
 }
 
 // On the document's stand: a refused thinning is rolled back by the command.
-std::optional<Refusal> thin(StandState& stand, const ThinDialogData& dialog) {
+std::optional<Refusal> thin(StandState& stand, const ThinningDialogData& dialog) {
     if (dialog.automatic) return thinToBasalAreaInPlace(stand, dialog.targetBasalArea);
     return thinByClassInPlace(stand, dialog.manualItems, dialog.manualItemCount, dialog.currentBasalArea);
 }
@@ -26,16 +26,16 @@ std::optional<Refusal> thin(StandState& stand, const ThinDialogData& dialog) {
 }  // namespace
 
 bool thinStand(StandDocument& document, bool biomassTables) {
-    ThinDialogData dialog{};
+    ThinningDialogData dialog{};
     dialog.stand = &document.stand;
-    if (!document.prompts().runThinDialog(dialog)) return false;
+    if (!document.prompts().runThinningDialog(dialog)) return false;
     std::string refusal;
     const bool thinned = applyThinning(document, dialog, biomassTables, refusal);
     if (!refusal.empty()) document.prompts().showMessage(refusal);
     return thinned;
 }
 
-bool applyThinning(StandDocument& document, const ThinDialogData& accepted, bool biomassTables,
+bool applyThinning(StandDocument& document, const ThinningDialogData& accepted, bool biomassTables,
                    std::string& refusal) {
     // Both ways close the footnote of the stand before thinning alike, so a
     // hand-thinned stand reads and saves as an automatically thinned one.

@@ -20,7 +20,7 @@ bool thinStand(StandDocument& document, bool biomassTables);
 // stand. False when it was refused (`refusal` then holds the message; the
 // stand may be left part way, for the command to roll back) or the tables
 // could not be built.
-bool applyThinning(StandDocument& document, const ThinDialogData& accepted, bool biomassTables,
+bool applyThinning(StandDocument& document, const ThinningDialogData& accepted, bool biomassTables,
                    std::string& refusal);
 
 // The same, with the biomass tables as the first view shows them.

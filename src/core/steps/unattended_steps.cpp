@@ -85,7 +85,7 @@ const std::string* UnattendedStep::refusal() const {
     return nullptr;
 }
 
-UnattendedStep initializeUnattended(StandDocument& document, const InitialDialogData& accepted,
+UnattendedStep initializeUnattended(StandDocument& document, const InitializeDialogData& accepted,
                                     const StandTableFileContents* file, bool biomassTables) {
     UnattendedStep step;
     const StepMark mark(document);
@@ -94,7 +94,7 @@ UnattendedStep initializeUnattended(StandDocument& document, const InitialDialog
         clearStand(s);
         if (file != nullptr) {
             // As the dialog's "Existing stand table from disk" and the file loaded into it.
-            InitialDialogData fromFile{};
+            InitializeDialogData fromFile{};
             fromFile.tableInput = 3;
             takeDialogSettings(fromFile, s);
             takeStandTable(*file, s, fromFile);
@@ -115,7 +115,8 @@ UnattendedStep initializeUnattended(StandDocument& document, const InitialDialog
     return succeeded(std::move(step), document, mark.lastTable);
 }
 
-UnattendedStep thinUnattended(StandDocument& document, const ThinDialogData& accepted, bool biomassTables) {
+UnattendedStep thinUnattended(StandDocument& document, const ThinningDialogData& accepted,
+                              bool biomassTables) {
     UnattendedStep step;
     const StepMark mark(document);
     try {

@@ -40,11 +40,12 @@ struct UnattendedStep {
 // (the Initialize dialog's members after OK). With a stand table file, its
 // contents are taken into the stand first, as loading it does; the caller
 // has said what was loaded (standTableNotice) before the inputs were checked.
-UnattendedStep initializeUnattended(StandDocument& document, const InitialDialogData& accepted,
+UnattendedStep initializeUnattended(StandDocument& document, const InitializeDialogData& accepted,
                                     const StandTableFileContents* file, bool biomassTables);
 
 // A thinning (automatic, or the class lines of a manual one) of a stand at its thinning step.
-UnattendedStep thinUnattended(StandDocument& document, const ThinDialogData& accepted, bool biomassTables);
+UnattendedStep thinUnattended(StandDocument& document, const ThinningDialogData& accepted,
+                              bool biomassTables);
 
 // A projection by 1 to 10 years of a stand at its projection step.
 UnattendedStep projectUnattended(StandDocument& document, int years, bool biomassTables);

@@ -12,10 +12,10 @@
 
 namespace arbex::gui {
 
-using arbex::InitialControl;
-using C = InitialControl;
+using arbex::InitializeControl;
+using C = InitializeControl;
 
-InitializeDialog::InitializeDialog(arbex::InitialDialogData& members, arbex::PromptPort& prompts,
+InitializeDialog::InitializeDialog(arbex::InitializeDialogData& members, arbex::PromptPort& prompts,
                                    QWidget* parent)
     : QDialog(parent), members_(members), prompts_(prompts), rules_(members) {
     setWindowTitle("Initialize");
@@ -23,12 +23,12 @@ InitializeDialog::InitializeDialog(arbex::InitialDialogData& members, arbex::Pro
     buildControls();
     connectControls();
     refresh();
-    control(arbex::InitialDialogRules::initialFocus)->setFocus();
+    control(arbex::InitializeDialogRules::initialFocus)->setFocus();
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-QWidget* InitializeDialog::control(InitialControl id) const {
+QWidget* InitializeDialog::control(InitializeControl id) const {
     const auto found = controls_.find(id);
     return found == controls_.end() ? nullptr : found->second;
 }
@@ -87,13 +87,13 @@ void InitializeDialog::refresh() {
     }
 }
 
-void InitializeDialog::apply(const arbex::InitialOutcome& outcome) {
+void InitializeDialog::apply(const arbex::InitializeOutcome& outcome) {
     refresh();
     showOutcome(outcome, prompts_, [this](auto id) { return control(id); });
 }
 
 void InitializeDialog::pressOk() {
-    const arbex::InitialOutcome outcome = rules_.ok(prompts_);
+    const arbex::InitializeOutcome outcome = rules_.ok(prompts_);
     apply(outcome);
     if (!outcome.accepted) return;
     members_ = rules_.members();

@@ -1,12 +1,12 @@
 // The Initialize dialog: the stand table, the volume settings and the stand's
-// site and age. Every rule lives in InitialDialogRules; this class only
+// site and age. Every rule lives in InitializeDialogRules; this class only
 // shows its state and passes on what the person does.
 #pragma once
 
 #include <QDialog>
 #include <map>
 
-#include "core/rules/initial_dialog_rules.h"
+#include "core/rules/initialize_dialog_rules.h"
 
 namespace arbex {
 class PromptPort;
@@ -20,10 +20,10 @@ class InitializeDialog : public QDialog {
 public:
     // The members are read when the dialog opens and written back on OK;
     // messages and questions go through the prompts.
-    InitializeDialog(arbex::InitialDialogData& members, arbex::PromptPort& prompts,
+    InitializeDialog(arbex::InitializeDialogData& members, arbex::PromptPort& prompts,
                      QWidget* parent = nullptr);
 
-    const arbex::InitialDialogRules& rules() const { return rules_; }
+    const arbex::InitializeDialogRules& rules() const { return rules_; }
 
 protected:
     // F3, or a typed lowercase r, anywhere in the dialog asks to remove the
@@ -34,14 +34,14 @@ private:
     void buildControls();
     void connectControls();
     void refresh();
-    void apply(const arbex::InitialOutcome& outcome);
+    void apply(const arbex::InitializeOutcome& outcome);
     void pressOk();
-    QWidget* control(arbex::InitialControl id) const;
+    QWidget* control(arbex::InitializeControl id) const;
 
-    arbex::InitialDialogData& members_;
+    arbex::InitializeDialogData& members_;
     arbex::PromptPort& prompts_;
-    arbex::InitialDialogRules rules_;
-    std::map<arbex::InitialControl, QWidget*> controls_;
+    arbex::InitializeDialogRules rules_;
+    std::map<arbex::InitializeControl, QWidget*> controls_;
 };
 
 }  // namespace arbex::gui

@@ -12,8 +12,8 @@
 
 namespace arbex::gui {
 
-using arbex::InitialControl;
-using C = InitialControl;
+using arbex::InitializeControl;
+using C = InitializeControl;
 
 namespace {
 

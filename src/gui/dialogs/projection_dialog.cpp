@@ -9,7 +9,7 @@
 
 namespace arbex::gui {
 
-ProjectionDialog::ProjectionDialog(arbex::ProjectDialogData& members, arbex::PromptPort& prompts,
+ProjectionDialog::ProjectionDialog(arbex::ProjectionDialogData& members, arbex::PromptPort& prompts,
                                    QWidget* parent)
     : QDialog(parent), members_(members), prompts_(prompts), rules_(members) {
     setWindowTitle("Project");
@@ -30,7 +30,7 @@ ProjectionDialog::ProjectionDialog(arbex::ProjectDialogData& members, arbex::Pro
 }
 
 void ProjectionDialog::pressOk() {
-    const arbex::ProjectOutcome outcome = rules_.ok();
+    const arbex::ProjectionOutcome outcome = rules_.ok();
     if (!outcome.message.empty()) prompts_.showMessage(outcome.message);
     if (outcome.focus) {
         period_->setFocus();

@@ -1,10 +1,10 @@
 // The Project dialog: the projection period, a whole number of years from 1
-// to 10. The rule lives in ProjectDialogRules.
+// to 10. The rule lives in ProjectionDialogRules.
 #pragma once
 
 #include <QDialog>
 
-#include "core/rules/project_dialog_rules.h"
+#include "core/rules/projection_dialog_rules.h"
 
 class QLineEdit;
 
@@ -18,15 +18,15 @@ class ProjectionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ProjectionDialog(arbex::ProjectDialogData& members, arbex::PromptPort& prompts,
+    ProjectionDialog(arbex::ProjectionDialogData& members, arbex::PromptPort& prompts,
                      QWidget* parent = nullptr);
 
 private:
     void pressOk();
 
-    arbex::ProjectDialogData& members_;
+    arbex::ProjectionDialogData& members_;
     arbex::PromptPort& prompts_;
-    arbex::ProjectDialogRules rules_;
+    arbex::ProjectionDialogRules rules_;
     QLineEdit* period_ = nullptr;
 };
 

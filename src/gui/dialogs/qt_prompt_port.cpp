@@ -51,19 +51,19 @@ bool QtPromptPort::askOkCancel(const std::string& text) {
     return ask(text, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-bool QtPromptPort::runInitialDialog(InitialDialogData& data) {
+bool QtPromptPort::runInitializeDialog(InitializeDialogData& data) {
     InitializeDialog dialog(data, *this, parent_);
     addHelpKey(dialog, kInitializeHelpTopic, helpRequest_);
     return execDialog(dialog) == QDialog::Accepted;
 }
 
-bool QtPromptPort::runThinDialog(ThinDialogData& data) {
+bool QtPromptPort::runThinningDialog(ThinningDialogData& data) {
     ThinningDialog dialog(data, *this, parent_);
     addHelpKey(dialog, kThinningHelpTopic, helpRequest_);
     return execDialog(dialog) == QDialog::Accepted;
 }
 
-bool QtPromptPort::runProjectDialog(ProjectDialogData& data) {
+bool QtPromptPort::runProjectionDialog(ProjectionDialogData& data) {
     ProjectionDialog dialog(data, *this, parent_);
     addHelpKey(dialog, kProjectHelpTopic, helpRequest_);
     return execDialog(dialog) == QDialog::Accepted;

@@ -36,9 +36,9 @@ public:
     bool askYesNo(const std::string& text) override;
     bool askOkCancel(const std::string& text) override;
 
-    bool runInitialDialog(InitialDialogData& data) override;
-    bool runThinDialog(ThinDialogData& data) override;
-    bool runProjectDialog(ProjectDialogData& data) override;
+    bool runInitializeDialog(InitializeDialogData& data) override;
+    bool runThinningDialog(ThinningDialogData& data) override;
+    bool runProjectionDialog(ProjectionDialogData& data) override;
 
     std::optional<std::string> chooseSaveFile(const FileChooserRequest& request) override;
     std::optional<std::string> chooseOpenFile(const FileChooserRequest& request) override;

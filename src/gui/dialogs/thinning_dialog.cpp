@@ -15,9 +15,10 @@
 
 namespace arbex::gui {
 
-using C = arbex::ThinControl;
+using C = arbex::ThinningControl;
 
-ThinningDialog::ThinningDialog(arbex::ThinDialogData& members, arbex::PromptPort& prompts, QWidget* parent)
+ThinningDialog::ThinningDialog(arbex::ThinningDialogData& members, arbex::PromptPort& prompts,
+                               QWidget* parent)
     : QDialog(parent), members_(members), prompts_(prompts), rules_(members) {
     setWindowTitle("Thinning");
     setObjectName("thinningDialog");
@@ -139,13 +140,13 @@ void ThinningDialog::selectionChanged() {
     apply(rules_.selectLine(items.first()->listWidget()->row(items.first())));
 }
 
-void ThinningDialog::apply(const arbex::ThinOutcome& outcome) {
+void ThinningDialog::apply(const arbex::ThinningOutcome& outcome) {
     refresh();
     showOutcome(outcome, prompts_, [this](auto id) { return control(id); });
 }
 
 void ThinningDialog::pressOk() {
-    const arbex::ThinOutcome outcome = rules_.ok(prompts_);
+    const arbex::ThinningOutcome outcome = rules_.ok(prompts_);
     apply(outcome);
     if (!outcome.accepted) return;
     members_ = rules_.members();

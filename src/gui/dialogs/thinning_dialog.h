@@ -1,14 +1,14 @@
 // The Thinning dialog: new trees per acre for chosen classes (manual
 // thinning) or a residual basal area, a percent stocking or the B-line
 // (automatic thinning). Every rule lives
-// in ThinDialogRules; this class shows its state and passes on what the
+// in ThinningDialogRules; this class shows its state and passes on what the
 // person does.
 #pragma once
 
 #include <QDialog>
 #include <map>
 
-#include "core/rules/thin_dialog_rules.h"
+#include "core/rules/thinning_dialog_rules.h"
 
 namespace arbex {
 class PromptPort;
@@ -22,23 +22,23 @@ class ThinningDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ThinningDialog(arbex::ThinDialogData& members, arbex::PromptPort& prompts, QWidget* parent = nullptr);
+    ThinningDialog(arbex::ThinningDialogData& members, arbex::PromptPort& prompts, QWidget* parent = nullptr);
 
-    const arbex::ThinDialogRules& rules() const { return rules_; }
+    const arbex::ThinningDialogRules& rules() const { return rules_; }
 
 private:
     void buildControls();
     void connectControls();
     void refresh();
-    void apply(const arbex::ThinOutcome& outcome);
+    void apply(const arbex::ThinningOutcome& outcome);
     void pressOk();
     void selectionChanged();
-    QWidget* control(arbex::ThinControl id) const { return controls_.at(id); }
+    QWidget* control(arbex::ThinningControl id) const { return controls_.at(id); }
 
-    arbex::ThinDialogData& members_;
+    arbex::ThinningDialogData& members_;
     arbex::PromptPort& prompts_;
-    arbex::ThinDialogRules rules_;
-    std::map<arbex::ThinControl, QWidget*> controls_;
+    arbex::ThinningDialogRules rules_;
+    std::map<arbex::ThinningControl, QWidget*> controls_;
     QLabel* treesNote_ = nullptr;  // why the trees edit refused its text
 };
 

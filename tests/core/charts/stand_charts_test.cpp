@@ -180,7 +180,7 @@ TEST(StandCharts, FailedStepLeavesTheChartsAsBefore) {
     std::vector<std::vector<ChartPlan>> before;
     for (const ChartChoice& choice : choices) before.push_back(chartPage(f.stand(), choice));
     // The Initialize dialog writes a table of its own before it fails.
-    f.prompts.onInitialDialog = [&f](InitialDialogData&) -> bool {
+    f.prompts.onInitializeDialog = [&f](InitializeDialogData&) -> bool {
         f.document->history.beginTable(kStandTable, f.prompts);
         throw std::runtime_error("dialog gone");
     };

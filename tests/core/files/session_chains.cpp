@@ -7,9 +7,9 @@
 
 #include "core/forestry/species_table.h"
 #include "core/rules/dialog_answer.h"
-#include "core/rules/initial_dialog_rules.h"
-#include "core/rules/project_dialog_rules.h"
-#include "core/rules/thin_dialog_rules.h"
+#include "core/rules/initialize_dialog_rules.h"
+#include "core/rules/projection_dialog_rules.h"
+#include "core/rules/thinning_dialog_rules.h"
 #include "core/steps/model_commands.h"
 
 namespace arbex::testing {
@@ -149,24 +149,24 @@ SessionChain unknownPriorChain() {
              {"thinned_unknown_biomass_projected.abx", Project{"7"}}}};
 }
 
-InitialControl speciesRadio(int species) {
+InitializeControl speciesRadio(int species) {
     for (const auto& radio : kSpeciesRadios) {
         if (radio.species == species) return radio.control;
     }
-    return InitialControl{};
+    return InitializeControl{};
 }
 
 // Types the stand into the dialog and presses OK; false with a failure
 // recorded when the dialog refuses any of it.
-bool typeStand(const TypedStand& typed, InitialDialogData& data, PromptPort& prompts) {
-    using C = InitialControl;
-    InitialDialogRules dialog(data);
+bool typeStand(const TypedStand& typed, InitializeDialogData& data, PromptPort& prompts) {
+    using C = InitializeControl;
+    InitializeDialogRules dialog(data);
     bool typedAll = dialog.click(typed.thinned ? C::ThinnedStand : C::UnthinnedStand);
     for (const TypedEntry& entry : typed.entries) {
         typedAll = dialog.click(speciesRadio(entry.species)) && typedAll;
         typedAll = dialog.setText(C::EntryDbh, entry.dbh) && typedAll;
         typedAll = dialog.setText(C::EntryTrees, entry.trees) && typedAll;
-        const InitialOutcome added = dialog.addEntry();
+        const InitializeOutcome added = dialog.addEntry();
         if (!added.message.empty() || added.focus) {
             ADD_FAILURE() << "the entry " << entry.trees << " " << speciesName(entry.species) << " "
                           << entry.dbh << " in. is refused: " << added.message;
@@ -189,7 +189,7 @@ bool typeStand(const TypedStand& typed, InitialDialogData& data, PromptPort& pro
 }
 
 // Picks the class's line of the Thinning dialog and types its trees.
-bool typeThinning(const TypedThinning& typed, ThinDialogRules& dialog) {
+bool typeThinning(const TypedThinning& typed, ThinningDialogRules& dialog) {
     const std::string prefix =
         std::to_string(typed.dbh) + " in. " + std::string(speciesName(typed.species)) + "  TREES/ACRE: ";
     for (std::size_t i = 0; i < dialog.lines().size(); ++i) {
@@ -213,7 +213,9 @@ struct StepCommand {
     CommandOutcome operator()(const NewDocument&) const { return CommandOutcome::Succeeded; }
 
     CommandOutcome operator()(const Initialize& step) const {
-        prompts.onInitialDialog = [&](InitialDialogData& d) { return typeStand(step.stand, d, prompts); };
+        prompts.onInitializeDialog = [&](InitializeDialogData& d) {
+            return typeStand(step.stand, d, prompts);
+        };
         return initializeCommand(document);
     }
 
@@ -221,17 +223,17 @@ struct StepCommand {
         prompts.answers = {true};  // save the current stand first
         // Its stand table, no session; then the stand table to load.
         prompts.files = {savedStandTable, std::nullopt, savedStandTable};
-        prompts.onInitialDialog = [&, runs = 0](InitialDialogData& d) mutable {
-            InitialDialogRules dialog(d);
-            if (runs++ == 0) dialog.click(InitialControl::StandTableFile);
+        prompts.onInitializeDialog = [&, runs = 0](InitializeDialogData& d) mutable {
+            InitializeDialogRules dialog(d);
+            if (runs++ == 0) dialog.click(InitializeControl::StandTableFile);
             return takeDialogAnswer(dialog, dialog.ok(prompts), d, prompts);
         };
         return initializeCommand(document);
     }
 
     CommandOutcome operator()(const ThinAutomatically& step) const {
-        prompts.onThinDialog = [&](ThinDialogData& d) {
-            ThinDialogRules dialog(d);
+        prompts.onThinningDialog = [&](ThinningDialogData& d) {
+            ThinningDialogRules dialog(d);
             dialog.setAutomatic(true);
             dialog.setTargetText(step.target);
             return takeDialogAnswer(dialog, dialog.ok(prompts), d, prompts);
@@ -240,8 +242,8 @@ struct StepCommand {
     }
 
     CommandOutcome operator()(const ThinByHand& step) const {
-        prompts.onThinDialog = [&](ThinDialogData& d) {
-            ThinDialogRules dialog(d);
+        prompts.onThinningDialog = [&](ThinningDialogData& d) {
+            ThinningDialogRules dialog(d);
             for (const TypedThinning& typed : step.classes) {
                 if (!typeThinning(typed, dialog)) return false;
             }
@@ -251,8 +253,8 @@ struct StepCommand {
     }
 
     CommandOutcome operator()(const Project& step) const {
-        prompts.onProjectDialog = [&](ProjectDialogData& d) {
-            ProjectDialogRules dialog(d);
+        prompts.onProjectionDialog = [&](ProjectionDialogData& d) {
+            ProjectionDialogRules dialog(d);
             dialog.setText(step.years);
             return takeDialogAnswer(dialog, dialog.ok(), d, prompts);
         };
@@ -296,9 +298,9 @@ ChainDocument::~ChainDocument() {
     prompts_ = ScriptedPrompts{};
     const CommandOutcome outcome =
         std::visit(StepCommand{prompts_, *document_, file("saved.stb")}, step.action);
-    prompts_.onInitialDialog = nullptr;
-    prompts_.onThinDialog = nullptr;
-    prompts_.onProjectDialog = nullptr;
+    prompts_.onInitializeDialog = nullptr;
+    prompts_.onThinningDialog = nullptr;
+    prompts_.onProjectionDialog = nullptr;
     if (outcome == CommandOutcome::Succeeded) return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure()
                    << "the step before " << step.file << " " << outcomeName(outcome);

@@ -89,12 +89,12 @@ TEST(StandTableFile, SaveCancelledOrUnwritable) {
 // Runs a first Initialize that loads the file, then leaves the dialog.
 struct LoadRun {
     DocumentFixture f;
-    std::vector<InitialDialogData> dialogs;  // as each dialog was left
+    std::vector<InitializeDialogData> dialogs;  // as each dialog was left
     bool result = false;
 
     explicit LoadRun(const std::string& path, bool okSecond = false) {
         f.prompts.files = {path};
-        f.prompts.onInitialDialog = [this, okSecond](InitialDialogData& d) {
+        f.prompts.onInitializeDialog = [this, okSecond](InitializeDialogData& d) {
             if (dialogs.empty()) {
                 dialogs.push_back(d);
                 d.tableInput = 3;
@@ -125,7 +125,7 @@ TEST(StandTableFile, SavedAndLoadedStandHasTheSameEntries) {
     LoadRun run(folder.file("round.stb"), true);
     EXPECT_TRUE(run.result);
     ASSERT_EQ(run.dialogs.size(), 2u);
-    const InitialDialogData& reopened = run.dialogs[1];
+    const InitializeDialogData& reopened = run.dialogs[1];
     EXPECT_EQ(reopened.entries, "30.00 red maple 6 in.|12.35 black cherry 10 in.|4.50 other 22 in.|");
     EXPECT_EQ(reopened.entryCount, 3);
     EXPECT_EQ(reopened.tableInput, 1);
@@ -431,7 +431,7 @@ TEST(StandTableFile, MissingFileAndCancelledChooser) {
               std::vector<std::string>{"Error opening file. Unable to read table."});
 
     DocumentFixture f;
-    f.prompts.onInitialDialog = [](InitialDialogData& d) {
+    f.prompts.onInitializeDialog = [](InitializeDialogData& d) {
         d.tableInput = 3;
         return true;
     };

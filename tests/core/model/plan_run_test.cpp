@@ -15,7 +15,7 @@
 #include "core/model/stand_run.h"
 #include "core/model/thin_step.h"
 #include "core/rules/dialog_answer.h"
-#include "core/rules/thin_dialog_rules.h"
+#include "core/rules/thinning_dialog_rules.h"
 #include "core/steps/model_commands.h"
 #include "core/steps/operation_fixture.h"
 #include "core/text/printf_string.h"
@@ -135,8 +135,8 @@ InitialAnswers fractionStand() {
 // The Thinning dialog as a person uses it: each class's line selected and
 // its trees typed, then OK.
 void typeCutsIntoTheDialog(testing::ScriptedPrompts& prompts, const std::vector<ClassCut>& cuts) {
-    prompts.onThinDialog = [&prompts, cuts](ThinDialogData& data) {
-        ThinDialogRules dialog(data);
+    prompts.onThinningDialog = [&prompts, cuts](ThinningDialogData& data) {
+        ThinningDialogRules dialog(data);
         for (const ClassCut& cut : cuts) {
             const std::string prefix =
                 printfString("%d in. %s  TREES/ACRE: ", cut.dbhClass, speciesName(cut.species).data());

@@ -108,7 +108,7 @@ TEST(InitializeStand, ThinnedStandWithUnknownBasalAreaIsAcceptedAndStoredAsZero)
     DocumentFixture f;
     f.answerInitialize({.entries = {{100.0, 2, 10}}, .tableInput = 2, .priorBasalAreaText = "unknown"});
     // The field once held a basal area; "unknown" must still win.
-    f.prompts.onInitialDialog = [](InitialDialogData& d) {
+    f.prompts.onInitializeDialog = [](InitializeDialogData& d) {
         InitialAnswers{.entries = {{100.0, 2, 10}}, .tableInput = 2, .priorBasalAreaText = "unknown"}.fill(d);
         d.priorBasalArea = 150.0;
         return true;
@@ -131,7 +131,7 @@ TEST(InitializeStand, EntriesThatNameNoSpeciesOrClassNeverReachTheStand) {
     };
     for (const auto& list : lists) {
         DocumentFixture f;
-        f.prompts.onInitialDialog = [&list](InitialDialogData& d) {
+        f.prompts.onInitializeDialog = [&list](InitializeDialogData& d) {
             InitialAnswers{.entries = {{40.0, 1, 12}}}.fill(d);
             d.entries += list;
             d.entryCount = 2;
@@ -150,7 +150,7 @@ TEST(InitializeStand, EntriesThatNameNoSpeciesOrClassNeverReachTheStand) {
 
 TEST(InitializeStand, AnEntryCountAboveTheListIsRefused) {
     DocumentFixture f;
-    f.prompts.onInitialDialog = [](InitialDialogData& d) {
+    f.prompts.onInitializeDialog = [](InitializeDialogData& d) {
         InitialAnswers{.entries = {{40.0, 1, 12}}}.fill(d);
         d.entryCount = 3;
         return true;
@@ -165,9 +165,9 @@ TEST(InitializeStand, SecondInitializePrefillsTheDialogFromTheLastInputs) {
     f.answerInitialize(
         {.entries = {{40.0, 1, 12}}, .volumeType = "ib", .topDiameter = 6.0, .stumpHeight = 0.5});
     ASSERT_TRUE(initializeStand(*f.document));
-    InitialDialogData seen;
+    InitializeDialogData seen;
     f.prompts.answers = {false};  // do not save
-    f.prompts.onInitialDialog = [&seen](InitialDialogData& d) {
+    f.prompts.onInitializeDialog = [&seen](InitializeDialogData& d) {
         seen = d;
         return false;
     };
@@ -191,7 +191,7 @@ TEST(InitializeStand, SavingBeforeANewStandWritesTheStandTheUserSees) {
 
     f.prompts.answers = {true};
     f.prompts.files = {folder.file("before.stb"), folder.file("before.abx")};
-    f.prompts.onInitialDialog = [](InitialDialogData&) { return false; };
+    f.prompts.onInitializeDialog = [](InitializeDialogData&) { return false; };
     EXPECT_FALSE(initializeStand(*f.document));
 
     std::ifstream in(folder.file("before.stb"), std::ios::binary);

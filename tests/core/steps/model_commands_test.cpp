@@ -104,7 +104,7 @@ TEST(ModelCommands, FailedFirstInitializeFromAFileLeavesTheNewDocumentAsItWas) {
         const std::string path = files.file("damaged.stb");
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         f.prompts.files = {path};
-        f.prompts.onInitialDialog = [](InitialDialogData& d) {
+        f.prompts.onInitializeDialog = [](InitializeDialogData& d) {
             d.tableInput = 3;
             d.stumpHeight = 1.0;
             return true;
@@ -138,7 +138,7 @@ TEST(ModelCommands, SecondInitializeCancelledRestoresTheDocumentFromTheSnapshot)
     f.view.range = {1, 1};
     const std::string title = f.document->history.tables[1].title;
     f.prompts.answers = {false};  // no save of the current stand
-    f.prompts.onInitialDialog = [&f](InitialDialogData&) {
+    f.prompts.onInitializeDialog = [&f](InitializeDialogData&) {
         // What the failed operation leaves behind must not survive.
         f.document->modified = true;
         f.view.range = {9, 9};
@@ -162,7 +162,7 @@ TEST(ModelCommands, InitializeCancelledAfterClearingTheViewKeepsTheStand) {
     f.initialize();
     f.document->history.lastTable = -1;  // what Clear the Output View leaves
     const auto before = sessionBytes(*f.document);
-    f.prompts.onInitialDialog = [](InitialDialogData&) { return false; };  // Cancel
+    f.prompts.onInitializeDialog = [](InitializeDialogData&) { return false; };  // Cancel
     EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
     EXPECT_EQ(sessionBytes(*f.document), before);
     EXPECT_DOUBLE_EQ(f.stand().treesPerAcre[1][10], 40.0);
@@ -223,7 +223,7 @@ TEST(ModelCommands, OperationErrorsAreReportedAndRolledBack) {
         CommandFixture f;
         f.initialize();
         f.document->modified = false;
-        f.prompts.onThinDialog = [&f, c](ThinDialogData&) -> bool {
+        f.prompts.onThinningDialog = [&f, c](ThinningDialogData&) -> bool {
             f.stand().treesPerAcre[1][10] = 0.0;
             if (c.standardException) throw std::runtime_error("disk gone");
             throw 42;
@@ -238,14 +238,14 @@ TEST(ModelCommands, OperationErrorsAreReportedAndRolledBack) {
     f.initialize();
     f.answerAutomaticThin(60.0);
     ASSERT_EQ(thinCommand(*f.document), CommandOutcome::Succeeded);
-    f.prompts.onProjectDialog = [](ProjectDialogData&) -> bool { throw std::bad_alloc(); };
+    f.prompts.onProjectionDialog = [](ProjectionDialogData&) -> bool { throw std::bad_alloc(); };
     EXPECT_EQ(projectCommand(*f.document), CommandOutcome::RolledBack);
     EXPECT_EQ(f.prompts.texts(), std::vector<std::string>{kProjectErrorMessage});
     EXPECT_EQ(f.stand().step, 3);
 
     f.prompts.prompts.clear();
     f.prompts.answers = {false};
-    f.prompts.onInitialDialog = [](InitialDialogData&) -> bool { throw std::runtime_error("x"); };
+    f.prompts.onInitializeDialog = [](InitializeDialogData&) -> bool { throw std::runtime_error("x"); };
     EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
     EXPECT_EQ(f.prompts.texts().back(), kInitializeErrorMessage);
     EXPECT_EQ(f.stand().step, 3);
@@ -324,7 +324,7 @@ TEST(ModelCommands, EachCommandReturnsToItsOwnDocument) {
     second.initialize({.entries = {{300.0, 4, 6}, {25.0, 2, 16}}});
     const std::vector<uint8_t> firstBefore = sessionBytes(*first.document);
     second.answerAutomaticThin(-5.0);
-    first.prompts.onThinDialog = [&second](ThinDialogData&) {
+    first.prompts.onThinningDialog = [&second](ThinningDialogData&) {
         EXPECT_EQ(thinCommand(*second.document), CommandOutcome::RolledBack);
         return false;
     };
@@ -366,7 +366,7 @@ TEST(ModelCommands, OutOfMemoryForTheSnapshotAsksAndThenCannotReturn) {
     // The snapshot was taken, but memory runs out while it is read back: the
     // reader's scratch copy of a stand is the first large allocation.
     f.prompts.prompts.clear();
-    f.prompts.onProjectDialog = [](ProjectDialogData&) {
+    f.prompts.onProjectionDialog = [](ProjectionDialogData&) {
         testing::failNextAllocation(sizeof(StandState));
         return false;
     };

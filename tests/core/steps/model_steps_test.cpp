@@ -100,7 +100,7 @@ TEST(ModelSteps, ManualThinningThenProjection) {
     // The dialog showed the current basal area after lowering white oak
     // from 40 to 30.5 and "other" from 20 to 20 (untouched).
     const double current = initial - static_cast<float>(40.0 - 30.5) * 144 * kFactor;
-    f.prompts.onThinDialog = [current](ThinDialogData& d) {
+    f.prompts.onThinningDialog = [current](ThinningDialogData& d) {
         d.manualItems = "12 in. white oak  TREES/ACRE: 30.50|";
         d.manualItemCount = 1;
         d.currentBasalArea = current;

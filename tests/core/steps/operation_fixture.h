@@ -39,7 +39,7 @@ struct InitialAnswers {
     std::string priorBasalAreaText{};  // "unknown" or the field's text
     double priorBasalArea = 0.0;       // sq ft per acre
 
-    void fill(InitialDialogData& d) const {
+    void fill(InitializeDialogData& d) const {
         d.entries.clear();
         for (const auto& e : entries)
             d.entries += formatStandEntryLine(e.trees, speciesName(e.species), e.dbh) + "|";
@@ -70,7 +70,7 @@ struct DocumentFixture {
 
     // The next Initialize dialog answers OK with these inputs.
     void answerInitialize(const InitialAnswers& answers) {
-        prompts.onInitialDialog = [answers](InitialDialogData& d) {
+        prompts.onInitializeDialog = [answers](InitializeDialogData& d) {
             answers.fill(d);
             return true;
         };
@@ -80,7 +80,7 @@ struct DocumentFixture {
     // site index.
     void answerInitializeFromFile(const std::string& path) {
         prompts.files.push_back(path);
-        prompts.onInitialDialog = [runs = 0](InitialDialogData& d) mutable {
+        prompts.onInitializeDialog = [runs = 0](InitializeDialogData& d) mutable {
             if (runs++ == 0) {
                 d.tableInput = 3;
                 return true;
@@ -93,14 +93,14 @@ struct DocumentFixture {
         };
     }
     void answerAutomaticThin(double target) {
-        prompts.onThinDialog = [target](ThinDialogData& d) {
+        prompts.onThinningDialog = [target](ThinningDialogData& d) {
             d.automatic = true;
             d.targetBasalArea = target;
             return true;
         };
     }
     void answerProject(int years) {
-        prompts.onProjectDialog = [years](ProjectDialogData& d) {
+        prompts.onProjectionDialog = [years](ProjectionDialogData& d) {
             d.projectionPeriod = years;
             return true;
         };

@@ -68,7 +68,7 @@ TEST(SessionModelSteps, EveryStepWritesASessionThatReadsBack) {
         const std::string offered = f.base.file("offered.abx");
         f.prompts.answers = {true};
         f.prompts.files = {f.base.file("offered.stb"), offered};
-        f.prompts.onInitialDialog = [](InitialDialogData&) { return false; };
+        f.prompts.onInitializeDialog = [](InitializeDialogData&) { return false; };
         EXPECT_EQ(initializeCommand(*f.document), CommandOutcome::RolledBack);
         operation_testing::DocumentFixture reopened;
         const auto result = readSessionFile(offered, *reopened.document);

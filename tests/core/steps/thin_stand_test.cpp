@@ -37,7 +37,7 @@ struct ThinFixture : DocumentFixture {
     }
     // Answers the Thinning dialog with manual items "%d in. %s  TREES/ACRE: %.2f".
     void answerManualThin(std::vector<std::string> items, double currentBasalArea) {
-        prompts.onThinDialog = [items, currentBasalArea](ThinDialogData& d) {
+        prompts.onThinningDialog = [items, currentBasalArea](ThinningDialogData& d) {
             d.automatic = false;
             for (const auto& item : items) d.manualItems += item + "|";
             d.manualItemCount = static_cast<int32_t>(items.size());

@@ -42,7 +42,7 @@ TEST(ChartPanel, FollowsStepsClearAndRollback) {
 
     // A failed step: the same charts, not even rebuilt.
     QChart* before = panel.chartViews().at(0)->chart();
-    f.prompts.onInitialDialog = [&f](arbex::InitialDialogData&) -> bool {
+    f.prompts.onInitializeDialog = [&f](arbex::InitializeDialogData&) -> bool {
         f.document->history.beginTable(arbex::kStandTable, f.prompts);
         throw std::runtime_error("gone");
     };

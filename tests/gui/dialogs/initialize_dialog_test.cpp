@@ -69,7 +69,7 @@ protected:
         EXPECT_EQ(edit(name)->selectedText(), edit(name)->text());
     }
 
-    arbex::InitialDialogData members;
+    arbex::InitializeDialogData members;
     ScriptedPrompts prompts;
     arbex::gui::InitializeDialog dialog;
 };

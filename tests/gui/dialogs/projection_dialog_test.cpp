@@ -14,7 +14,7 @@ namespace {
 
 using arbex::testing::ScriptedPrompts;
 
-TEST(ProjectDialog, ThePeriodMustBeAnIntegerFromOneToTen) {
+TEST(ProjectionDialog, ThePeriodMustBeAnIntegerFromOneToTen) {
     const std::string notInteger = "Enter an integer.";
     const std::string outside = "Enter an integer between 1 and 10.";
     const std::pair<QString, std::string> cases[] = {
@@ -22,7 +22,7 @@ TEST(ProjectDialog, ThePeriodMustBeAnIntegerFromOneToTen) {
     };
     for (const auto& [typed, message] : cases) {
         SCOPED_TRACE(typed.toStdString());
-        arbex::ProjectDialogData members;
+        arbex::ProjectionDialogData members;
         ScriptedPrompts prompts;
         arbex::gui::ProjectionDialog dialog(members, prompts);
         dialog.show();
@@ -47,8 +47,8 @@ TEST(ProjectDialog, ThePeriodMustBeAnIntegerFromOneToTen) {
     }
 }
 
-TEST(ProjectDialog, Screenshot) {
-    arbex::ProjectDialogData members;
+TEST(ProjectionDialog, Screenshot) {
+    arbex::ProjectionDialogData members;
     ScriptedPrompts prompts;
     arbex::gui::ProjectionDialog dialog(members, prompts);
     dialog.show();

@@ -138,14 +138,14 @@ TEST(QtPromptPort, FileChoosersTakeTheRequestAndReturnTheChoice) {
 
 TEST(QtPromptPort, ADialogHandsItsMembersBackOnOkOnly) {
     AnsweringPort port;
-    arbex::ProjectDialogData members;
+    arbex::ProjectionDialogData members;
     port.typedPeriod = "7";
-    EXPECT_TRUE(port.runProjectDialog(members));
+    EXPECT_TRUE(port.runProjectionDialog(members));
     EXPECT_EQ(members.projectionPeriod, 7);
 
-    arbex::ProjectDialogData refused;
+    arbex::ProjectionDialogData refused;
     port.typedPeriod = "12";
-    EXPECT_FALSE(port.runProjectDialog(refused));
+    EXPECT_FALSE(port.runProjectionDialog(refused));
     EXPECT_EQ(refused.projectionPeriod, 0);
     ASSERT_EQ(port.boxes.size(), 1u);
     EXPECT_EQ(port.boxes[0].text, "Enter an integer between 1 and 10.");

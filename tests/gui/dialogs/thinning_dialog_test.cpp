@@ -79,7 +79,7 @@ protected:
     void pressOk() { QTest::mouseClick(child<QPushButton>("okButton"), Qt::LeftButton); }
 
     std::unique_ptr<arbex::StandState> stand;
-    arbex::ThinDialogData members;
+    arbex::ThinningDialogData members;
     ScriptedPrompts prompts;
     std::unique_ptr<arbex::gui::ThinningDialog> dialog;
 };
@@ -151,7 +151,7 @@ TEST_F(ThinningDialogTest, AValueAboveTheClassStaysSelectedWithANoteBesideTheFie
 // chooses, so typing cannot change a class.
 TEST(ThinningDialogModal, OpensWithNoLineChosenAndAnEmptyTreesEdit) {
     auto stand = initializedStand();
-    arbex::ThinDialogData members;
+    arbex::ThinningDialogData members;
     members.stand = stand.get();
     struct Seen {
         bool opened = false;
@@ -176,7 +176,7 @@ TEST(ThinningDialogModal, OpensWithNoLineChosenAndAnEmptyTreesEdit) {
         dialog->reject();
     });
     QtPromptPort port(nullptr);
-    EXPECT_FALSE(port.runThinDialog(members));
+    EXPECT_FALSE(port.runThinningDialog(members));
     ASSERT_TRUE(seen.opened);
     EXPECT_EQ(seen.selected, 0);
     EXPECT_EQ(seen.trees, "");

@@ -132,11 +132,11 @@ TEST_F(HelpWindowTest, WithoutTheManualHelpSaysWhereItLooked) {
 TEST_F(HelpWindowTest, F1InEachDialogOpensItsSectionOfTheDialogsChapter) {
     SessionDocument& doc = *mainWindow->activeDocument();
     arbex::testing::ScriptedPrompts script;
-    script.onInitialDialog = [](arbex::InitialDialogData& d) {
+    script.onInitializeDialog = [](arbex::InitializeDialogData& d) {
         arbex::testing::mixedStand().fill(d);
         return true;
     };
-    script.onThinDialog = [](arbex::ThinDialogData& d) {
+    script.onThinningDialog = [](arbex::ThinningDialogData& d) {
         d.automatic = true;
         d.targetBasalArea = 60.0;
         return true;

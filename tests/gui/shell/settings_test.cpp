@@ -144,7 +144,7 @@ TEST_F(AppSettingsTest, ASessionOpensWideEnoughForItsTables) {
     const QString session = dir.filePath("stand.abx");
     {
         arbex::testing::ScriptedPrompts script;
-        script.onInitialDialog = [](arbex::InitialDialogData& d) {
+        script.onInitializeDialog = [](arbex::InitializeDialogData& d) {
             arbex::testing::mixedStand().fill(d);
             return true;
         };

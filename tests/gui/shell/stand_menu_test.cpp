@@ -36,16 +36,16 @@ protected:
     }
     void useScript(SessionDocument& doc) {
         doc.usePrompts(&model);
-        model.onInitialDialog = [](arbex::InitialDialogData& d) {
+        model.onInitializeDialog = [](arbex::InitializeDialogData& d) {
             arbex::testing::mixedStand().fill(d);
             return true;
         };
-        model.onThinDialog = [](arbex::ThinDialogData& d) {
+        model.onThinningDialog = [](arbex::ThinningDialogData& d) {
             d.automatic = true;
             d.targetBasalArea = 60.0;
             return true;
         };
-        model.onProjectDialog = [](arbex::ProjectDialogData& d) {
+        model.onProjectionDialog = [](arbex::ProjectionDialogData& d) {
             d.projectionPeriod = 5;
             return true;
         };

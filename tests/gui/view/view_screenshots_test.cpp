@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cstdlib>
 
-#include "core/rules/initial_dialog_rules.h"
+#include "core/rules/initialize_dialog_rules.h"
 #include "core/steps/model_commands.h"
 #include "gui/view/view_gui_fixture.h"
 #include "support/screenshot_file.h"
@@ -21,10 +21,10 @@ using testing::ViewGuiFixture;
 // Initialize dialog chooses the file, then takes what the file filled in.
 void initializeExampleStand(testing::ViewGuiFixture& f) {
     f.prompts.files = {std::string(ARBEX_EXAMPLES) + "/mixed_oak_before_thinning.stb"};
-    f.prompts.onInitialDialog = [&f](InitialDialogData& data) {
-        InitialDialogRules dialog(data);
-        if (f.prompts.initialDialogRuns == 1) dialog.click(InitialControl::StandTableFile);
-        const InitialOutcome outcome = dialog.ok(f.prompts);
+    f.prompts.onInitializeDialog = [&f](InitializeDialogData& data) {
+        InitializeDialogRules dialog(data);
+        if (f.prompts.initialDialogRuns == 1) dialog.click(InitializeControl::StandTableFile);
+        const InitializeOutcome outcome = dialog.ok(f.prompts);
         data = dialog.members();
         return outcome.accepted;
     };

@@ -3,7 +3,7 @@
 #include "core/document/prompt_port.h"
 #include "core/model/request_checks.h"
 #include "core/rules/accepted_initialize.h"
-#include "core/rules/initial_dialog_rules.h"
+#include "core/rules/initialize_dialog_rules.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
@@ -12,13 +12,13 @@ namespace arbex {
 
 namespace {
 
-using C = InitialControl;
+using C = InitializeControl;
 
-InitialOutcome refuse(std::string message, C focus, bool selectAll = true) {
+InitializeOutcome refuse(std::string message, C focus, bool selectAll = true) {
     return {std::move(message), focus, selectAll, false};
 }
 
-InitialOutcome reenter(C field) { return {{}, field, true, false}; }
+InitializeOutcome reenter(C field) { return {{}, field, true, false}; }
 
 // The control that shows a request's value.
 std::optional<C> controlOf(RequestField field) {
@@ -41,17 +41,17 @@ bool selectsAll(RequestField field) { return field != RequestField::Entries; }
 
 }  // namespace
 
-InitialOutcome InitialDialogRules::ok(PromptPort& prompts) {
+InitializeOutcome InitializeDialogRules::ok(PromptPort& prompts) {
     if (isChecked(C::StandTableFile)) {
         members_.tableInput = 3;
         return {{}, {}, false, true};
     }
-    InitialOutcome outcome = checkEntryLines();
+    InitializeOutcome outcome = checkEntryLines();
     if (!outcome.message.empty() || outcome.focus) return outcome;
     return checkRequest(prompts);
 }
 
-InitialOutcome InitialDialogRules::checkEntryLines() {
+InitializeOutcome InitializeDialogRules::checkEntryLines() {
     members_.entries = list_.joined();
     members_.entryCount = static_cast<int32_t>(list_.size());
 
@@ -65,7 +65,7 @@ InitialOutcome InitialDialogRules::checkEntryLines() {
     return {};
 }
 
-InitializeRequest InitialDialogRules::request() const {
+InitializeRequest InitializeDialogRules::request() const {
     InitializeRequest r;
     for (const StandEntryLine& entry : list_.entries())
         r.entries.push_back({entry.species, entry.dbhClass, entry.trees});
@@ -94,7 +94,7 @@ InitializeRequest InitialDialogRules::request() const {
 // Each problem as the dialog shows it: an error refuses with its message, a
 // range question keeps the value on No (and is not asked again) and
 // returns to the field on Yes.
-InitialOutcome InitialDialogRules::checkRequest(PromptPort& prompts) {
+InitializeOutcome InitializeDialogRules::checkRequest(PromptPort& prompts) {
     const InitializeRequest r = request();
     acceptInitializeRequest(r, text(C::PriorBasalArea), members_);
     for (const RequestProblem& problem : checkInitialize(r)) {

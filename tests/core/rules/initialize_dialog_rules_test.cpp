@@ -1,4 +1,4 @@
-#include "core/rules/initial_dialog_rules.h"
+#include "core/rules/initialize_dialog_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace arbex {
 namespace {
 
-using C = InitialControl;
+using C = InitializeControl;
 using testing::ScriptedPrompts;
 
 constexpr C kWhiteOak = C{1026};
@@ -19,9 +19,9 @@ constexpr C kNorthernRedOak = C{1023};
 
 // A new document's dialog filled in as a person would for an unthinned
 // stand; entries are added by each test.
-class InitialDialogRulesTest : public ::testing::Test {
+class InitializeDialogRulesTest : public ::testing::Test {
 protected:
-    InitialDialogRulesTest() : rules(InitialDialogData{}) {}
+    InitializeDialogRulesTest() : rules(InitializeDialogData{}) {}
 
     void add(C species, const std::string& dbh, const std::string& trees) {
         rules.click(species);
@@ -37,11 +37,11 @@ protected:
     }
 
     ScriptedPrompts prompts;
-    InitialDialogRules rules;
-    InitialOutcome lastAdd;
+    InitializeDialogRules rules;
+    InitializeOutcome lastAdd;
 };
 
-TEST_F(InitialDialogRulesTest, AddEntryMergesTheSameSpeciesAndClassIntoOneLineAtTheEnd) {
+TEST_F(InitializeDialogRulesTest, AddEntryMergesTheSameSpeciesAndClassIntoOneLineAtTheEnd) {
     add(kWhiteOak, "12", "5");
     add(kBlackCherry, "8", "10");
     add(kWhiteOak, "12", "3");
@@ -53,12 +53,12 @@ TEST_F(InitialDialogRulesTest, AddEntryMergesTheSameSpeciesAndClassIntoOneLineAt
     EXPECT_EQ(rules.text(C::EntryTrees), "3");
 }
 
-TEST_F(InitialDialogRulesTest, TheNorthernRedOakRadioGivesTheSpeciesName) {
+TEST_F(InitializeDialogRulesTest, TheNorthernRedOakRadioGivesTheSpeciesName) {
     add(kNorthernRedOak, "6", "2.345");
     EXPECT_EQ(rules.lines(), std::vector<std::string>{"2.35 n.red oak 6 in."});
 }
 
-TEST_F(InitialDialogRulesTest, AddEntryRefusesBadClassTreesAndSpecies) {
+TEST_F(InitializeDialogRulesTest, AddEntryRefusesBadClassTreesAndSpecies) {
     struct Case {
         std::string dbh, trees, message;
         C focus;
@@ -92,15 +92,15 @@ TEST_F(InitialDialogRulesTest, AddEntryRefusesBadClassTreesAndSpecies) {
     EXPECT_EQ(rules.lines(), (std::vector<std::string>{"5.00 white oak 1 in.", "5.00 white oak 30 in."}));
 }
 
-TEST(InitialDialogRules, AddEntryWithoutASpeciesAsksForOne) {
-    InitialDialogRules rules{InitialDialogData{}};
+TEST(InitializeDialogRules, AddEntryWithoutASpeciesAsksForOne) {
+    InitializeDialogRules rules{InitializeDialogData{}};
     rules.setText(C::EntryDbh, "10");
     rules.setText(C::EntryTrees, "5");
     EXPECT_EQ(rules.addEntry().message, "please select a species type");
     EXPECT_TRUE(rules.lines().empty());
 }
 
-TEST_F(InitialDialogRulesTest, ExactlyEighteenHundredTreesPassAndOneHundredthMoreDoesNot) {
+TEST_F(InitializeDialogRulesTest, ExactlyEighteenHundredTreesPassAndOneHundredthMoreDoesNot) {
     add(kWhiteOak, "10", "1000.1");
     add(kBlackCherry, "10", "799.9");
     EXPECT_EQ(rules.text(C::TreesTotal), "1800.00");
@@ -114,11 +114,11 @@ TEST_F(InitialDialogRulesTest, ExactlyEighteenHundredTreesPassAndOneHundredthMor
     EXPECT_EQ(rules.lines().front(), "1000.10 white oak 10 in.");
 
     fillUnthinnedStand();
-    const InitialOutcome outcome = rules.ok(prompts);
+    const InitializeOutcome outcome = rules.ok(prompts);
     EXPECT_TRUE(outcome.accepted) << outcome.message;
 
     // Single-precision lines whose sum lands a hair above the 1800.00 shown.
-    InitialDialogRules other{InitialDialogData{}};
+    InitializeDialogRules other{InitializeDialogData{}};
     for (auto [dbh, trees] : {std::pair{"10", "29.99"}, std::pair{"12", "1770.01"}}) {
         other.click(kWhiteOak);
         other.setText(C::EntryDbh, dbh);
@@ -128,9 +128,9 @@ TEST_F(InitialDialogRulesTest, ExactlyEighteenHundredTreesPassAndOneHundredthMor
     EXPECT_EQ(other.text(C::TreesTotal), "1800.00");
 }
 
-TEST_F(InitialDialogRulesTest, OkRefusesAnEmptyListAndTotalsOutsideThirtyToEighteenHundred) {
+TEST_F(InitializeDialogRulesTest, OkRefusesAnEmptyListAndTotalsOutsideThirtyToEighteenHundred) {
     fillUnthinnedStand();
-    InitialOutcome outcome = rules.ok(prompts);
+    InitializeOutcome outcome = rules.ok(prompts);
     EXPECT_EQ(outcome.message, "Please create at least one stand table entry.");
     EXPECT_EQ(outcome.focus, C::EntryDbh);
     EXPECT_FALSE(outcome.selectAll);
@@ -147,7 +147,7 @@ TEST_F(InitialDialogRulesTest, OkRefusesAnEmptyListAndTotalsOutsideThirtyToEight
     EXPECT_TRUE(prompts.prompts.empty());
 }
 
-TEST_F(InitialDialogRulesTest, OkChecksTheVolumeSettingsInOrder) {
+TEST_F(InitializeDialogRulesTest, OkChecksTheVolumeSettingsInOrder) {
     struct Case {
         std::string topDiameter, topHeight, stump;
         std::string message;
@@ -171,7 +171,7 @@ TEST_F(InitialDialogRulesTest, OkChecksTheVolumeSettingsInOrder) {
         rules.setText(C::TopDiameter, c.topDiameter);
         rules.setText(C::TopHeight, c.topHeight);
         rules.setText(C::StumpHeight, c.stump);
-        const InitialOutcome outcome = rules.ok(prompts);
+        const InitializeOutcome outcome = rules.ok(prompts);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(outcome.focus, c.focus);
         EXPECT_TRUE(outcome.selectAll);
@@ -189,8 +189,8 @@ TEST_F(InitialDialogRulesTest, OkChecksTheVolumeSettingsInOrder) {
     EXPECT_EQ(rules.members().merchLimitType, "d");
 }
 
-TEST(InitialDialogRules, OkAsksForTheVolumeTypeAndTheTableInput) {
-    InitialDialogRules rules{InitialDialogData{}};
+TEST(InitializeDialogRules, OkAsksForTheVolumeTypeAndTheTableInput) {
+    InitializeDialogRules rules{InitializeDialogData{}};
     ScriptedPrompts prompts;
     rules.click(kWhiteOak);
     rules.setText(C::EntryDbh, "10");
@@ -203,7 +203,7 @@ TEST(InitialDialogRules, OkAsksForTheVolumeTypeAndTheTableInput) {
     rules.click(C::UnthinnedStand);
     ASSERT_TRUE(rules.ok(prompts).accepted);
 
-    const InitialDialogData& m = rules.members();
+    const InitializeDialogData& m = rules.members();
     EXPECT_EQ(m.entries, "50.00 white oak 10 in.|");
     EXPECT_EQ(m.entryCount, 1);
     EXPECT_EQ(m.tableInput, 1);
@@ -217,11 +217,11 @@ TEST(InitialDialogRules, OkAsksForTheVolumeTypeAndTheTableInput) {
     EXPECT_EQ(m.dominantHeight, -1.0);
 }
 
-TEST_F(InitialDialogRulesTest, SiteIndexAndDominantHeightTogetherAreRefused) {
+TEST_F(InitializeDialogRulesTest, SiteIndexAndDominantHeightTogetherAreRefused) {
     add(kWhiteOak, "10", "100");
     fillUnthinnedStand();
     rules.setText(C::DominantHeight, "60");
-    const InitialOutcome outcome = rules.ok(prompts);
+    const InitializeOutcome outcome = rules.ok(prompts);
     EXPECT_EQ(outcome.message, "Please enter only one of Dominant Codominat or Oak Site Index");
     EXPECT_EQ(outcome.focus, C::DominantHeight);
     EXPECT_TRUE(outcome.selectAll);
@@ -233,7 +233,7 @@ TEST_F(InitialDialogRulesTest, SiteIndexAndDominantHeightTogetherAreRefused) {
     EXPECT_EQ(rules.members().dominantHeight, 60.0);
 }
 
-TEST_F(InitialDialogRulesTest, AgeSiteIndexAndDominantHeightChecks) {
+TEST_F(InitializeDialogRulesTest, AgeSiteIndexAndDominantHeightChecks) {
     struct Case {
         const char* age;
         const char* site;
@@ -266,7 +266,7 @@ TEST_F(InitialDialogRulesTest, AgeSiteIndexAndDominantHeightChecks) {
         ASSERT_TRUE(rules.setText(C::StandAge, c.age));
         ASSERT_TRUE(rules.setText(C::SiteIndex, c.site));
         ASSERT_TRUE(rules.setText(C::DominantHeight, c.height));
-        const InitialOutcome outcome = rules.ok(prompts);
+        const InitializeOutcome outcome = rules.ok(prompts);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(outcome.accepted, c.message.empty());
         if (!c.message.empty()) {
@@ -276,7 +276,7 @@ TEST_F(InitialDialogRulesTest, AgeSiteIndexAndDominantHeightChecks) {
     EXPECT_TRUE(prompts.prompts.empty());
 }
 
-TEST_F(InitialDialogRulesTest, AgeSiteIndexAndHeightOutsideTheFittedRangesAreQuestioned) {
+TEST_F(InitializeDialogRulesTest, AgeSiteIndexAndHeightOutsideTheFittedRangesAreQuestioned) {
     struct Case {
         C field;
         const char* text;
@@ -292,7 +292,7 @@ TEST_F(InitialDialogRulesTest, AgeSiteIndexAndHeightOutsideTheFittedRangesAreQue
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        InitialDialogRules dialog{InitialDialogData{}};
+        InitializeDialogRules dialog{InitializeDialogData{}};
         dialog.click(kWhiteOak);
         dialog.setText(C::EntryDbh, "10");
         dialog.setText(C::EntryTrees, "100");
@@ -304,7 +304,7 @@ TEST_F(InitialDialogRulesTest, AgeSiteIndexAndHeightOutsideTheFittedRangesAreQue
         ASSERT_TRUE(dialog.setText(c.field, c.text));
         ScriptedPrompts answers;
         answers.answers = {true, false};  // Yes: re-enter; then No: keep it
-        const InitialOutcome first = dialog.ok(answers);
+        const InitializeOutcome first = dialog.ok(answers);
         EXPECT_FALSE(first.accepted);
         EXPECT_EQ(first.focus, c.field);
         EXPECT_TRUE(dialog.ok(answers).accepted);
@@ -312,13 +312,13 @@ TEST_F(InitialDialogRulesTest, AgeSiteIndexAndHeightOutsideTheFittedRangesAreQue
     }
 }
 
-TEST_F(InitialDialogRulesTest, PriorBasalAreaOfAThinnedStand) {
+TEST_F(InitializeDialogRulesTest, PriorBasalAreaOfAThinnedStand) {
     add(kWhiteOak, "10", "100");
     fillUnthinnedStand();
     rules.click(C::ThinnedStand);
     for (const std::string text : {"0", "abc", "-120"}) {
         rules.setText(C::PriorBasalArea, text);
-        const InitialOutcome outcome = rules.ok(prompts);
+        const InitializeOutcome outcome = rules.ok(prompts);
         EXPECT_EQ(outcome.message, "Please enter a real number from 83 to 193");
         EXPECT_EQ(outcome.focus, C::PriorBasalArea);
     }
@@ -334,7 +334,7 @@ TEST_F(InitialDialogRulesTest, PriorBasalAreaOfAThinnedStand) {
     EXPECT_TRUE(prompts.prompts.empty());
 }
 
-TEST_F(InitialDialogRulesTest, NoToARangeQuestionIsRemembered) {
+TEST_F(InitializeDialogRulesTest, NoToARangeQuestionIsRemembered) {
     const std::string question =
         "This model was based on initial basal areas of 83 to 193 square feet.\n\nDo you wish to reenter?";
     add(kWhiteOak, "10", "100");
@@ -343,7 +343,7 @@ TEST_F(InitialDialogRulesTest, NoToARangeQuestionIsRemembered) {
     rules.setText(C::PriorBasalArea, "200");
 
     prompts.answers = {true};  // Yes: re-enter
-    InitialOutcome outcome = rules.ok(prompts);
+    InitializeOutcome outcome = rules.ok(prompts);
     EXPECT_FALSE(outcome.accepted);
     EXPECT_EQ(outcome.message, "");
     EXPECT_EQ(outcome.focus, C::PriorBasalArea);
@@ -358,11 +358,11 @@ TEST_F(InitialDialogRulesTest, NoToARangeQuestionIsRemembered) {
     EXPECT_EQ(prompts.texts(), (std::vector<std::string>{question, question}));
 
     // The flag travels with the document into the next Initialize.
-    InitialDialogData next = rules.members();
+    InitializeDialogData next = rules.members();
     auto stand = std::make_unique<StandState>();
     stand->lastStumpHeight = 1.0;
     next.stand = stand.get();
-    InitialDialogRules again{next};
+    InitializeDialogRules again{next};
     again.setText(C::PriorBasalArea, "200");
     again.setText(C::TopDiameter, "4");
     again.click(kWhiteOak);
@@ -373,9 +373,9 @@ TEST_F(InitialDialogRulesTest, NoToARangeQuestionIsRemembered) {
     EXPECT_EQ(prompts.prompts.size(), 2u);
 }
 
-TEST_F(InitialDialogRulesTest, ExistingStandTableFromDiskClosesWithoutOtherChecks) {
+TEST_F(InitializeDialogRulesTest, ExistingStandTableFromDiskClosesWithoutOtherChecks) {
     rules.click(C::StandTableFile);
-    const InitialOutcome outcome = rules.ok(prompts);
+    const InitializeOutcome outcome = rules.ok(prompts);
     EXPECT_TRUE(outcome.accepted);
     EXPECT_EQ(outcome.message, "");
     EXPECT_EQ(rules.members().tableInput, 3);
@@ -384,7 +384,7 @@ TEST_F(InitialDialogRulesTest, ExistingStandTableFromDiskClosesWithoutOtherCheck
     EXPECT_TRUE(prompts.prompts.empty());
 }
 
-TEST_F(InitialDialogRulesTest, TheTableInputRadiosEnableTheirControls) {
+TEST_F(InitializeDialogRulesTest, TheTableInputRadiosEnableTheirControls) {
     EXPECT_TRUE(rules.isEnabled(C::EntryList));
     EXPECT_FALSE(rules.isEnabled(C::PriorBasalArea));
     EXPECT_TRUE(rules.isEnabled(C::StandAge));
@@ -410,7 +410,7 @@ TEST_F(InitialDialogRulesTest, TheTableInputRadiosEnableTheirControls) {
     EXPECT_EQ(rules.text(C::StandAge), "45");
 }
 
-TEST_F(InitialDialogRulesTest, RemoveEntryAsksAndRemovesTheSelectedLines) {
+TEST_F(InitializeDialogRulesTest, RemoveEntryAsksAndRemovesTheSelectedLines) {
     add(kWhiteOak, "10", "10");
     add(kWhiteOak, "12", "20");
     add(kWhiteOak, "14", "30");
@@ -432,7 +432,7 @@ TEST_F(InitialDialogRulesTest, RemoveEntryAsksAndRemovesTheSelectedLines) {
     EXPECT_EQ(rules.text(C::TreesTotal), "26.00");
 }
 
-TEST_F(InitialDialogRulesTest, ClearAllInputsRestoresTheOpeningAgeAndSiteIndex) {
+TEST_F(InitializeDialogRulesTest, ClearAllInputsRestoresTheOpeningAgeAndSiteIndex) {
     add(kWhiteOak, "10", "100");
     fillUnthinnedStand();
     rules.setText(C::StandAge, "45");
@@ -462,7 +462,7 @@ TEST_F(InitialDialogRulesTest, ClearAllInputsRestoresTheOpeningAgeAndSiteIndex) 
 // The last inputs of the document, as Initialize hands them to the dialog.
 struct Prefilled {
     std::unique_ptr<StandState> stand = std::make_unique<StandState>();
-    InitialDialogData members;
+    InitializeDialogData members;
     Prefilled(std::string entryList, int entryCount) {
         stand->lastStumpHeight = 1.5;
         stand->entryList = std::move(entryList);
@@ -482,9 +482,9 @@ struct Prefilled {
     }
 };
 
-TEST(InitialDialogRules, PrefillShowsTheLastInputs) {
+TEST(InitializeDialogRules, PrefillShowsTheLastInputs) {
     Prefilled last("5.00 white oak 12 in.|12.5 black cherry 10 in.|", 2);
-    const InitialDialogRules rules{last.members};
+    const InitializeDialogRules rules{last.members};
     EXPECT_EQ(rules.lines(), (std::vector<std::string>{"5.00 white oak 12 in.", "12.5 black cherry 10 in."}));
     EXPECT_EQ(rules.text(C::TreesTotal), "17.50");
     EXPECT_EQ(rules.text(C::BasalAreaTotal), "10.74");  // 0.005454 x (144 x 5 + 100 x 12.5)
@@ -504,7 +504,7 @@ TEST(InitialDialogRules, PrefillShowsTheLastInputs) {
         Prefilled unknown("", 0);
         unknown.members.priorBasalArea = value;
         unknown.members.priorBasalAreaText = text;
-        EXPECT_EQ(InitialDialogRules{unknown.members}.text(C::PriorBasalArea), "") << value;
+        EXPECT_EQ(InitializeDialogRules{unknown.members}.text(C::PriorBasalArea), "") << value;
     }
     // The last Initialize's age and site come back as they were given: the
     // site index, or the dominant height with an empty site index.
@@ -521,28 +521,28 @@ TEST(InitialDialogRules, PrefillShowsTheLastInputs) {
         older.members.standAge = c.age;
         older.members.siteIndex = c.siteIndex;
         older.members.dominantHeight = c.height;
-        const InitialDialogRules again{older.members};
+        const InitializeDialogRules again{older.members};
         EXPECT_EQ(again.text(C::StandAge), c.ageText);
         EXPECT_EQ(again.text(C::SiteIndex), c.siteText);
         EXPECT_EQ(again.text(C::DominantHeight), c.heightText);
     }
 
     // A new document shows zero totals and nothing else.
-    const InitialDialogRules fresh{InitialDialogData{}};
+    const InitializeDialogRules fresh{InitializeDialogData{}};
     EXPECT_EQ(fresh.text(C::TreesTotal), "0");
     EXPECT_EQ(fresh.text(C::StumpHeight), "");
     EXPECT_FALSE(fresh.isChecked(C::ThinnedStand));
 }
 
-TEST(InitialDialogRules, PrefilledLinesThatTheModelCannotStoreAreRefusedAtOk) {
+TEST(InitializeDialogRules, PrefilledLinesThatTheModelCannotStoreAreRefusedAtOk) {
     for (const std::string bad :
          {"5.00 northern red oak 12 in.", "5.00 white oak 31 in.", "5.00 white oak 0 in.",
           "-4.00 white oak 12 in.", "5.00 white oak 12", "garbage"}) {
         SCOPED_TRACE(bad);
         Prefilled last("40.00 black cherry 10 in.|" + bad + "|", 2);
-        InitialDialogRules rules{last.members};
+        InitializeDialogRules rules{last.members};
         ScriptedPrompts prompts;
-        const InitialOutcome outcome = rules.ok(prompts);
+        const InitializeOutcome outcome = rules.ok(prompts);
         EXPECT_FALSE(outcome.accepted);
         EXPECT_EQ(outcome.message,
                   "The stand table entry \"" + bad +
@@ -554,7 +554,7 @@ TEST(InitialDialogRules, PrefilledLinesThatTheModelCannotStoreAreRefusedAtOk) {
     }
     Prefilled good("40.00 black cherry 10 in.|1.5e1 n.red oak 30 in.|", 2);
     ScriptedPrompts prompts;
-    EXPECT_TRUE(InitialDialogRules{good.members}.ok(prompts).accepted);
+    EXPECT_TRUE(InitializeDialogRules{good.members}.ok(prompts).accepted);
 }
 
 }  // namespace
@@ -563,24 +563,24 @@ TEST(InitialDialogRules, PrefilledLinesThatTheModelCannotStoreAreRefusedAtOk) {
 namespace arbex {
 namespace {
 
-TEST(InitialDialogRules, TheListHoldsAtMostTwoThousandLines) {
+TEST(InitializeDialogRules, TheListHoldsAtMostTwoThousandLines) {
     std::string entries;
     for (int i = 0; i < 2000; ++i) entries += "0.01 other 1 in.|";
     Prefilled last(entries, 2000);
-    InitialDialogRules rules{last.members};
+    InitializeDialogRules rules{last.members};
     ASSERT_EQ(rules.lines().size(), 2000u);
     EXPECT_EQ(rules.text(C::TreesTotal), "20.00");
     rules.click(kWhiteOak);
     rules.setText(C::EntryDbh, "10");
     rules.setText(C::EntryTrees, "5");
-    const InitialOutcome outcome = rules.addEntry();
+    const InitializeOutcome outcome = rules.addEntry();
     EXPECT_EQ(outcome.message, "Please limit the number of table entries to 2000");
     EXPECT_EQ(rules.lines().size(), 2000u);
 
     // Only entryCount entries are listed, and a count beyond the text lists what is there.
-    EXPECT_EQ(InitialDialogRules{Prefilled("1.00 other 2 in.|2.00 other 3 in.|", 1).members}.lines().size(),
-              1u);
-    EXPECT_EQ(InitialDialogRules{Prefilled("1.00 other 2 in.|", 5).members}.lines().size(), 1u);
+    EXPECT_EQ(
+        InitializeDialogRules{Prefilled("1.00 other 2 in.|2.00 other 3 in.|", 1).members}.lines().size(), 1u);
+    EXPECT_EQ(InitializeDialogRules{Prefilled("1.00 other 2 in.|", 5).members}.lines().size(), 1u);
 }
 
 }  // namespace
@@ -589,7 +589,7 @@ TEST(InitialDialogRules, TheListHoldsAtMostTwoThousandLines) {
 namespace arbex {
 namespace {
 
-TEST(InitialDialogRules, ALoadedStandTableFileShowsItsAgeAndSiteIndexAboveZero) {
+TEST(InitializeDialogRules, ALoadedStandTableFileShowsItsAgeAndSiteIndexAboveZero) {
     struct Case {
         double age, site;
         const char* ageText;
@@ -601,7 +601,7 @@ TEST(InitialDialogRules, ALoadedStandTableFileShowsItsAgeAndSiteIndexAboveZero) 
         loaded.members.ageAndSiteFromFile = true;
         loaded.members.standAge = c.age;
         loaded.members.siteIndex = c.site;
-        const InitialDialogRules rules{loaded.members};
+        const InitializeDialogRules rules{loaded.members};
         EXPECT_EQ(rules.text(C::StandAge), c.ageText) << c.age;
         EXPECT_EQ(rules.text(C::SiteIndex), c.siteText) << c.site;
     }

@@ -2,7 +2,7 @@
 // clearing entries, and the totals shown above the list.
 #include "core/document/prompt_port.h"
 #include "core/forestry/species_table.h"
-#include "core/rules/initial_dialog_rules.h"
+#include "core/rules/initialize_dialog_rules.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
@@ -11,18 +11,18 @@ namespace arbex {
 
 namespace {
 
-using C = InitialControl;
+using C = InitializeControl;
 
 }  // namespace
 
-void InitialDialogRules::appendLine(std::string line) { list_.appendLine(std::move(line)); }
+void InitializeDialogRules::appendLine(std::string line) { list_.appendLine(std::move(line)); }
 
-void InitialDialogRules::showTotals(const StandEntryList::Totals& totals) {
+void InitializeDialogRules::showTotals(const StandEntryList::Totals& totals) {
     texts_[C::BasalAreaTotal] = printfString("%.2f", totals.basalArea);
     texts_[C::TreesTotal] = printfString("%.2f", totals.trees);
 }
 
-InitialOutcome InitialDialogRules::addEntry() {
+InitializeOutcome InitializeDialogRules::addEntry() {
     if (!isEnabled(C::AddEntry)) return {};
     const int species =
         speciesRadio_ == C{} ? 0 : kSpeciesRadios[static_cast<int>(speciesRadio_) - 1016].species;
@@ -42,7 +42,7 @@ InitialOutcome InitialDialogRules::addEntry() {
     return {};
 }
 
-InitialOutcome InitialDialogRules::removeEntry(PromptPort& prompts) {
+InitializeOutcome InitializeDialogRules::removeEntry(PromptPort& prompts) {
     if (prompts.askYesNo("Remove the selected entries?")) {
         for (std::size_t i = list_.size(); i-- > 0;) {
             if (selected_[i]) {
@@ -55,7 +55,7 @@ InitialOutcome InitialDialogRules::removeEntry(PromptPort& prompts) {
     return {};
 }
 
-InitialOutcome InitialDialogRules::clearAllInputs(PromptPort& prompts) {
+InitializeOutcome InitializeDialogRules::clearAllInputs(PromptPort& prompts) {
     if (!prompts.askOkCancel("Clear all input fields?")) return {};
     list_.clear();
     selected_.clear();

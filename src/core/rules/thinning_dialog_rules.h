@@ -16,7 +16,7 @@ namespace arbex {
 class PromptPort;
 
 // Controls, numbered as the dialog's resource numbers them.
-enum class ThinControl : int {
+enum class ThinningControl : int {
     Ok = 1,
     Cancel = 2,
     InitialBasalArea = 1031,  // read-only
@@ -35,37 +35,37 @@ enum class ThinControl : int {
 // What the automatic thinning aims at.
 enum class ThinTarget { BasalArea, Stocking, BLine };
 
-using ThinOutcome = DialogOutcome<ThinControl>;
+using ThinningOutcome = DialogOutcome<ThinningControl>;
 
-class ThinDialogRules {
+class ThinningDialogRules {
 public:
     // Dialog initialization: one line per nonempty class of members.stand,
     // species 13 down to 1, within a species the DBH classes upwards.
-    explicit ThinDialogRules(const ThinDialogData& members);
+    explicit ThinningDialogRules(const ThinningDialogData& members);
 
     // What a person sees.
     const std::vector<std::string>& lines() const { return lines_; }
     int selectedLine() const { return selected_; }  // -1: none
-    const std::string& text(ThinControl edit) const;
-    bool isEnabled(ThinControl control) const;
+    const std::string& text(ThinningControl edit) const;
+    bool isEnabled(ThinningControl control) const;
     bool isAutomatic() const { return automatic_; }
     // Why the trees edit refused the text it shows ("must be less than
     // 40.00"); empty while the text stands accepted.
     const std::string& treesNote() const { return treesNote_; }
 
     // What a person does. Actions on disabled controls change nothing.
-    ThinOutcome selectLine(int line);
-    ThinOutcome setTreesText(std::string text);
+    ThinningOutcome selectLine(int line);
+    ThinningOutcome setTreesText(std::string text);
     bool setTargetText(std::string text);
     void setAutomatic(bool checked);
     ThinTarget targetKind() const { return targetKind_; }
     void setTargetKind(ThinTarget kind);
     bool setStockingText(std::string text);
-    ThinOutcome ok(PromptPort& prompts);
+    ThinningOutcome ok(PromptPort& prompts);
 
     // The members: originalTrees and currentBasalArea from the start, the
     // rest once OK has succeeded.
-    const ThinDialogData& members() const { return members_; }
+    const ThinningDialogData& members() const { return members_; }
 
 private:
     struct ClassLine {
@@ -75,9 +75,9 @@ private:
     void recomputeCurrentBasalArea();
     // A stocking target turned into the residual basal area, shown in the
     // target edit; the outcome's message when it cannot be.
-    ThinOutcome targetFromStocking();
+    ThinningOutcome targetFromStocking();
 
-    ThinDialogData members_;
+    ThinningDialogData members_;
     std::vector<std::string> lines_;
     std::vector<ClassLine> classes_;  // species and class of each line
     int selected_ = -1;

@@ -1,4 +1,4 @@
-#include "core/rules/initial_dialog_rules.h"
+#include "core/rules/initialize_dialog_rules.h"
 
 #include "core/forestry/species_table.h"
 #include "core/forestry/stand_state.h"
@@ -10,7 +10,7 @@ namespace arbex {
 
 namespace {
 
-using C = InitialControl;
+using C = InitializeControl;
 
 bool isEdit(C control) {
     switch (control) {
@@ -52,7 +52,7 @@ const std::array<SpeciesRadio, 13> kSpeciesRadios{{
     {C{1028}, "other", 13},
 }};
 
-InitialDialogRules::InitialDialogRules(const InitialDialogData& members) : members_(members) {
+InitializeDialogRules::InitializeDialogRules(const InitializeDialogData& members) : members_(members) {
     showAgeAndSiteIndex();
     if (members_.stand != nullptr && members_.stand->lastStumpHeight != -1.0) {
         prefill(*members_.stand);
@@ -65,7 +65,7 @@ InitialDialogRules::InitialDialogRules(const InitialDialogData& members) : membe
 
 // 30 years and site index 90 unless a loaded stand table file says
 // otherwise, so a saved stand comes back at the age and site it was saved with.
-void InitialDialogRules::showAgeAndSiteIndex() {
+void InitializeDialogRules::showAgeAndSiteIndex() {
     texts_[C::StandAge] = "30";
     texts_[C::SiteIndex] = "90";
     if (!members_.ageAndSiteFromFile) return;
@@ -77,7 +77,7 @@ void InitialDialogRules::showAgeAndSiteIndex() {
 // The age and site of the last Initialize as they were given: the site
 // index, or the dominant height with the site index empty, never both, so
 // that OK takes the same stand again.
-void InitialDialogRules::showLastAgeAndSite() {
+void InitializeDialogRules::showLastAgeAndSite() {
     if (members_.standAge > 0.0) texts_[C::StandAge] = printfString("%g", members_.standAge);
     if (members_.siteIndex > 0.0) {
         texts_[C::SiteIndex] = printfString("%g", members_.siteIndex);
@@ -87,7 +87,7 @@ void InitialDialogRules::showLastAgeAndSite() {
     }
 }
 
-void InitialDialogRules::prefill(const StandState& stand) {
+void InitializeDialogRules::prefill(const StandState& stand) {
     // 0 is the stand table file's "unknown"; it could never pass OK anyway.
     const bool priorUnknown = members_.priorBasalAreaText == "unknown" || members_.priorBasalArea == -1.0 ||
                               members_.priorBasalArea == 0.0;
@@ -114,18 +114,18 @@ void InitialDialogRules::prefill(const StandState& stand) {
     showTotals(list_.totals());
 }
 
-void InitialDialogRules::applyEnablingRule() {
+void InitializeDialogRules::applyEnablingRule() {
     entryControlsEnabled_ = tableInputRadio_ != C::StandTableFile;
     priorBasalAreaEnabled_ = tableInputRadio_ == C::ThinnedStand;
 }
 
-const std::string& InitialDialogRules::text(InitialControl edit) const {
+const std::string& InitializeDialogRules::text(InitializeControl edit) const {
     static const std::string empty;
     const auto found = texts_.find(edit);
     return found == texts_.end() ? empty : found->second;
 }
 
-bool InitialDialogRules::isEnabled(InitialControl control) const {
+bool InitializeDialogRules::isEnabled(InitializeControl control) const {
     switch (control) {
     case C::Ok:
     case C::Cancel:
@@ -140,22 +140,22 @@ bool InitialDialogRules::isEnabled(InitialControl control) const {
     }
 }
 
-bool InitialDialogRules::isChecked(InitialControl radio) const {
+bool InitializeDialogRules::isChecked(InitializeControl radio) const {
     return radio == volumeRadio_ || radio == tableInputRadio_ || radio == speciesRadio_;
 }
 
-bool InitialDialogRules::isSelected(int line) const {
+bool InitializeDialogRules::isSelected(int line) const {
     return line >= 0 && static_cast<std::size_t>(line) < selected_.size() && selected_[line];
 }
 
-bool InitialDialogRules::setText(InitialControl edit, std::string text) {
+bool InitializeDialogRules::setText(InitializeControl edit, std::string text) {
     const bool readOnly = edit == C::BasalAreaTotal || edit == C::TreesTotal;
     if (!isEdit(edit) || readOnly || !isEnabled(edit)) return false;
     texts_[edit] = std::move(text);
     return true;
 }
 
-bool InitialDialogRules::click(InitialControl radio) {
+bool InitializeDialogRules::click(InitializeControl radio) {
     if (!isEnabled(radio)) return false;
     if (radio == C::InsideBark || radio == C::OutsideBark) {
         volumeRadio_ = radio;
@@ -170,7 +170,7 @@ bool InitialDialogRules::click(InitialControl radio) {
     return true;
 }
 
-void InitialDialogRules::setSelected(int line, bool selected) {
+void InitializeDialogRules::setSelected(int line, bool selected) {
     if (isEnabled(C::EntryList) && line >= 0 && static_cast<std::size_t>(line) < selected_.size()) {
         selected_[line] = selected;
     }

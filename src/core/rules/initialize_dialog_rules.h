@@ -21,7 +21,7 @@ namespace arbex {
 class PromptPort;
 
 // Controls, numbered as the dialog's resource numbers them.
-enum class InitialControl : int {
+enum class InitializeControl : int {
     Ok = 1,
     Cancel = 2,
     InsideBark = 1000,
@@ -48,43 +48,43 @@ enum class InitialControl : int {
     AddEntry = 1114,
 };
 
-using InitialOutcome = DialogOutcome<InitialControl>;
+using InitializeOutcome = DialogOutcome<InitializeControl>;
 
 // The species radios top to bottom: their control, their label, and the
 // species number whose name goes into an entry line.
 struct SpeciesRadio {
-    InitialControl control;
+    InitializeControl control;
     std::string_view label;
     int species;
 };
 extern const std::array<SpeciesRadio, 13> kSpeciesRadios;
 
-class InitialDialogRules {
+class InitializeDialogRules {
 public:
     // Dialog initialization: fills the controls from the members (and, when
     // a stand has been initialized before, from its last inputs) and applies
     // the enabling rule.
-    explicit InitialDialogRules(const InitialDialogData& members);
+    explicit InitializeDialogRules(const InitializeDialogData& members);
 
     // What a person sees.
-    const std::string& text(InitialControl edit) const;
-    bool isEnabled(InitialControl control) const;
-    bool isChecked(InitialControl radio) const;
+    const std::string& text(InitializeControl edit) const;
+    bool isEnabled(InitializeControl control) const;
+    bool isChecked(InitializeControl radio) const;
     const std::vector<std::string>& lines() const { return list_.lines(); }
     bool isSelected(int line) const;
-    static constexpr InitialControl initialFocus = InitialControl::StumpHeight;
+    static constexpr InitializeControl initialFocus = InitializeControl::StumpHeight;
 
     // What a person does. Typing into an edit that is read-only or disabled
     // changes nothing and answers false; so does clicking a disabled radio.
-    bool setText(InitialControl edit, std::string text);
-    bool click(InitialControl radio);
+    bool setText(InitializeControl edit, std::string text);
+    bool click(InitializeControl radio);
     void setSelected(int line, bool selected);
-    InitialOutcome addEntry();
-    InitialOutcome removeEntry(PromptPort& prompts);  // also F3 and a typed "r"
-    InitialOutcome clearAllInputs(PromptPort& prompts);
-    InitialOutcome ok(PromptPort& prompts);
+    InitializeOutcome addEntry();
+    InitializeOutcome removeEntry(PromptPort& prompts);  // also F3 and a typed "r"
+    InitializeOutcome clearAllInputs(PromptPort& prompts);
+    InitializeOutcome ok(PromptPort& prompts);
     // The members: the pre-fill until OK succeeds, then the new inputs.
-    const InitialDialogData& members() const { return members_; }
+    const InitializeDialogData& members() const { return members_; }
 
 private:
     void showAgeAndSiteIndex();
@@ -93,16 +93,16 @@ private:
     void applyEnablingRule();
     void appendLine(std::string line);
     void showTotals(const StandEntryList::Totals& totals);
-    InitialOutcome checkEntryLines();
+    InitializeOutcome checkEntryLines();
     // The dialog's fields as a request.
     InitializeRequest request() const;
-    InitialOutcome checkRequest(PromptPort& prompts);
+    InitializeOutcome checkRequest(PromptPort& prompts);
 
-    InitialDialogData members_;
-    std::map<InitialControl, std::string> texts_;
-    InitialControl volumeRadio_{};      // 0, InsideBark or OutsideBark
-    InitialControl tableInputRadio_{};  // 0 or 1005..1007
-    InitialControl speciesRadio_{};     // 0 or 1016..1028
+    InitializeDialogData members_;
+    std::map<InitializeControl, std::string> texts_;
+    InitializeControl volumeRadio_{};      // 0, InsideBark or OutsideBark
+    InitializeControl tableInputRadio_{};  // 0 or 1005..1007
+    InitializeControl speciesRadio_{};     // 0 or 1016..1028
     bool entryControlsEnabled_ = true;
     bool priorBasalAreaEnabled_ = false;
     StandEntryList list_;

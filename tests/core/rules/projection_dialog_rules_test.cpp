@@ -1,11 +1,11 @@
-#include "core/rules/project_dialog_rules.h"
+#include "core/rules/projection_dialog_rules.h"
 
 #include <gtest/gtest.h>
 
 namespace arbex {
 namespace {
 
-TEST(ProjectDialogRules, ThePeriodIsAWholeNumberOfYearsFromOneToTen) {
+TEST(ProjectionDialogRules, ThePeriodIsAWholeNumberOfYearsFromOneToTen) {
     const std::string notInteger = "Enter an integer.";
     const std::string outside = "Enter an integer between 1 and 10.";
     struct Case {
@@ -19,15 +19,15 @@ TEST(ProjectDialogRules, ThePeriodIsAWholeNumberOfYearsFromOneToTen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.text + "'");
-        ProjectDialogRules rules{ProjectDialogData{}};
+        ProjectionDialogRules rules{ProjectionDialogData{}};
         EXPECT_EQ(rules.text(), "");  // opens empty, not showing 0
         rules.setText(c.text);
-        const ProjectOutcome outcome = rules.ok();
+        const ProjectionOutcome outcome = rules.ok();
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(outcome.accepted, c.message.empty());
         EXPECT_EQ(rules.members().projectionPeriod, c.period);
         if (!outcome.accepted) {
-            EXPECT_EQ(outcome.focus, ProjectControl::Period);
+            EXPECT_EQ(outcome.focus, ProjectionControl::Period);
             EXPECT_TRUE(outcome.selectAll);
         }
     }

@@ -1,4 +1,4 @@
-#include "core/rules/project_dialog_rules.h"
+#include "core/rules/projection_dialog_rules.h"
 
 #include <string_view>
 
@@ -25,13 +25,13 @@ bool isIntegerText(std::string_view text) {
 
 }  // namespace
 
-ProjectOutcome ProjectDialogRules::ok() {
-    if (!isIntegerText(periodText_)) return {"Enter an integer.", ProjectControl::Period, true, false};
+ProjectionOutcome ProjectionDialogRules::ok() {
+    if (!isIntegerText(periodText_)) return {"Enter an integer.", ProjectionControl::Period, true, false};
     // Saturates far outside the range, so an overlong number is out of range too.
     const int period = readLeadingInteger(periodText_);
     const RequestProblems problems = checkProjection({period});
     if (const RequestProblem* refusal = refusalOf(problems))
-        return {refusal->message, ProjectControl::Period, true, false};
+        return {refusal->message, ProjectionControl::Period, true, false};
     members_.projectionPeriod = period;
     return {{}, {}, false, true};
 }

@@ -1,4 +1,4 @@
-#include "core/rules/thin_dialog_rules.h"
+#include "core/rules/thinning_dialog_rules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@ namespace arbex {
 
 namespace {
 
-using C = ThinControl;
+using C = ThinningControl;
 
 // The trees per acre a line shows: the number after its last blank.
 float lineTrees(const std::string& line) {
@@ -33,7 +33,7 @@ std::string classLine(int dbhClass, int species, double trees) {
 
 }  // namespace
 
-ThinDialogRules::ThinDialogRules(const ThinDialogData& members) : members_(members) {
+ThinningDialogRules::ThinningDialogRules(const ThinningDialogData& members) : members_(members) {
     members_.originalTrees.clear();
     const StandState* stand = members_.stand;
     const double initial = stand != nullptr ? stand->initialBasalArea : 0.0;
@@ -54,7 +54,7 @@ ThinDialogRules::ThinDialogRules(const ThinDialogData& members) : members_(membe
     members_.currentBasalArea = initial;
 }
 
-const std::string& ThinDialogRules::text(ThinControl edit) const {
+const std::string& ThinningDialogRules::text(ThinningControl edit) const {
     static const std::string empty;
     switch (edit) {
     case C::InitialBasalArea: return initialText_;
@@ -66,7 +66,7 @@ const std::string& ThinDialogRules::text(ThinControl edit) const {
     }
 }
 
-bool ThinDialogRules::isEnabled(ThinControl control) const {
+bool ThinningDialogRules::isEnabled(ThinningControl control) const {
     switch (control) {
     case C::TreesPerAcre:
     case C::ClassList: return !automatic_;
@@ -79,7 +79,7 @@ bool ThinDialogRules::isEnabled(ThinControl control) const {
     }
 }
 
-ThinOutcome ThinDialogRules::selectLine(int line) {
+ThinningOutcome ThinningDialogRules::selectLine(int line) {
     if (!isEnabled(C::ClassList) || line < 0 || static_cast<std::size_t>(line) >= lines_.size()) return {};
     selected_ = line;
     // Writing the value into the trees edit runs the edit's own rule, as typing does.
@@ -87,12 +87,12 @@ ThinOutcome ThinDialogRules::selectLine(int line) {
     return {{}, C::TreesPerAcre, true, false};
 }
 
-ThinOutcome ThinDialogRules::setTreesText(std::string text) {
+ThinningOutcome ThinningDialogRules::setTreesText(std::string text) {
     if (!isEnabled(C::TreesPerAcre)) return {};
     treesText_ = std::move(text);
     treesNote_.clear();
     if (selected_ < 0) return {};
-    const ThinOutcome refused{{}, C::TreesPerAcre, true, false};
+    const ThinningOutcome refused{{}, C::TreesPerAcre, true, false};
     if (!onlyDigitsAndPoint(treesText_)) {
         treesNote_ = "digits and a point only";
         return refused;
@@ -109,7 +109,7 @@ ThinOutcome ThinDialogRules::setTreesText(std::string text) {
     return {};
 }
 
-void ThinDialogRules::recomputeCurrentBasalArea() {
+void ThinningDialogRules::recomputeCurrentBasalArea() {
     const StandState* stand = members_.stand;
     double current = stand != nullptr ? stand->initialBasalArea : 0.0;
     for (std::size_t j = 0; j < lines_.size(); ++j) {
@@ -123,25 +123,25 @@ void ThinDialogRules::recomputeCurrentBasalArea() {
     currentText_ = printfString("%.2f", current);
 }
 
-bool ThinDialogRules::setTargetText(std::string text) {
+bool ThinningDialogRules::setTargetText(std::string text) {
     if (!isEnabled(C::TargetBasalArea)) return false;
     targetText_ = std::move(text);
     return true;
 }
 
-void ThinDialogRules::setAutomatic(bool checked) { automatic_ = checked; }
+void ThinningDialogRules::setAutomatic(bool checked) { automatic_ = checked; }
 
-void ThinDialogRules::setTargetKind(ThinTarget kind) {
+void ThinningDialogRules::setTargetKind(ThinTarget kind) {
     if (automatic_) targetKind_ = kind;
 }
 
-bool ThinDialogRules::setStockingText(std::string text) {
+bool ThinningDialogRules::setStockingText(std::string text) {
     if (!isEnabled(C::TargetStocking)) return false;
     stockingText_ = std::move(text);
     return true;
 }
 
-ThinOutcome ThinDialogRules::targetFromStocking() {
+ThinningOutcome ThinningDialogRules::targetFromStocking() {
     const bool bLine = targetKind_ == ThinTarget::BLine;
     const C from = bLine ? C::TargetByBLine : C::TargetStocking;
     StockingTarget target = BLineTarget{};
@@ -161,7 +161,7 @@ ThinOutcome ThinDialogRules::targetFromStocking() {
     return {{}, {}, false, true};
 }
 
-ThinOutcome ThinDialogRules::ok(PromptPort& prompts) {
+ThinningOutcome ThinningDialogRules::ok(PromptPort& prompts) {
     members_.manualItems.clear();
     members_.manualItemCount = 0;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -175,7 +175,7 @@ ThinOutcome ThinDialogRules::ok(PromptPort& prompts) {
     members_.automatic = automatic_;
     if (!automatic_) return {{}, {}, false, true};
     if (targetKind_ != ThinTarget::BasalArea) {
-        const ThinOutcome converted = targetFromStocking();
+        const ThinningOutcome converted = targetFromStocking();
         if (!converted.accepted) return converted;
     }
 

@@ -1,4 +1,4 @@
-#include "core/rules/thin_dialog_rules.h"
+#include "core/rules/thinning_dialog_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace arbex {
 namespace {
 
-using C = ThinControl;
+using C = ThinningControl;
 using testing::ScriptedPrompts;
 
 // white oak 10 in. 200, white oak 12 in. 5.5, other 8 in. 10, black cherry 14 in. 7.3
@@ -31,21 +31,21 @@ std::unique_ptr<StandState> initializedStand() {
     return stand;  // 124.6937112 sq ft per acre
 }
 
-class ThinDialogRulesTest : public ::testing::Test {
+class ThinningDialogRulesTest : public ::testing::Test {
 protected:
-    ThinDialogRulesTest() : stand(initializedStand()), rules(members()) {}
-    ThinDialogData members() const {
-        ThinDialogData data;
+    ThinningDialogRulesTest() : stand(initializedStand()), rules(members()) {}
+    ThinningDialogData members() const {
+        ThinningDialogData data;
         data.stand = stand.get();
         return data;
     }
 
     std::unique_ptr<StandState> stand;
-    ThinDialogRules rules;
+    ThinningDialogRules rules;
     ScriptedPrompts prompts;
 };
 
-TEST_F(ThinDialogRulesTest, ListsTheNonemptyClassesFromSpeciesThirteenDown) {
+TEST_F(ThinningDialogRulesTest, ListsTheNonemptyClassesFromSpeciesThirteenDown) {
     EXPECT_EQ(rules.lines(), (std::vector<std::string>{
                                  "8 in. other  TREES/ACRE: 10.00",
                                  "10 in. white oak  TREES/ACRE: 200.00",
@@ -60,8 +60,8 @@ TEST_F(ThinDialogRulesTest, ListsTheNonemptyClassesFromSpeciesThirteenDown) {
     EXPECT_FALSE(rules.isEnabled(C::TargetBasalArea));
 }
 
-TEST_F(ThinDialogRulesTest, TheTreesEditRewritesTheLineAndTheCurrentBasalArea) {
-    const ThinOutcome selected = rules.selectLine(1);
+TEST_F(ThinningDialogRulesTest, TheTreesEditRewritesTheLineAndTheCurrentBasalArea) {
+    const ThinningOutcome selected = rules.selectLine(1);
     EXPECT_EQ(selected.focus, C::TreesPerAcre);
     EXPECT_TRUE(selected.selectAll);
     EXPECT_EQ(rules.text(C::TreesPerAcre), "200.00");
@@ -81,7 +81,7 @@ TEST_F(ThinDialogRulesTest, TheTreesEditRewritesTheLineAndTheCurrentBasalArea) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("typed '" + c.typed + "'");
-        const ThinOutcome outcome = rules.setTreesText(c.typed);
+        const ThinningOutcome outcome = rules.setTreesText(c.typed);
         EXPECT_EQ(outcome.message, "");
         const bool refused = !c.note.empty();
         EXPECT_EQ(outcome.focus.has_value(), refused);
@@ -98,19 +98,19 @@ TEST_F(ThinDialogRulesTest, TheTreesEditRewritesTheLineAndTheCurrentBasalArea) {
     EXPECT_EQ(rules.treesNote(), "");
 }
 
-TEST_F(ThinDialogRulesTest, TypingWithoutASelectedLineChangesNothing) {
+TEST_F(ThinningDialogRulesTest, TypingWithoutASelectedLineChangesNothing) {
     rules.setTreesText("3");
     EXPECT_EQ(rules.lines()[0], "8 in. other  TREES/ACRE: 10.00");
     EXPECT_EQ(rules.text(C::CurrentBasalArea), "124.69");
 }
 
-TEST_F(ThinDialogRulesTest, OkCollectsTheLinesBelowTheirOpeningValue) {
+TEST_F(ThinningDialogRulesTest, OkCollectsTheLinesBelowTheirOpeningValue) {
     rules.selectLine(1);
     rules.setTreesText("150");
     rules.selectLine(0);
     rules.setTreesText("9.5");
     ASSERT_TRUE(rules.ok(prompts).accepted);
-    const ThinDialogData& m = rules.members();
+    const ThinningDialogData& m = rules.members();
     EXPECT_FALSE(m.automatic);
     // 9 < 10 takes the first line; 5 < 5.5 and 7 < 7.3 take the untouched fractional lines.
     EXPECT_EQ(m.manualItems,
@@ -120,7 +120,7 @@ TEST_F(ThinDialogRulesTest, OkCollectsTheLinesBelowTheirOpeningValue) {
     EXPECT_NEAR(m.currentBasalArea, 124.6937112 - 27.27 - 64 * 0.005454 * 0.5, 1e-9);
 }
 
-TEST_F(ThinDialogRulesTest, AutomaticThinningSwitchesTheControls) {
+TEST_F(ThinningDialogRulesTest, AutomaticThinningSwitchesTheControls) {
     rules.setAutomatic(true);
     EXPECT_FALSE(rules.isEnabled(C::ClassList));
     EXPECT_FALSE(rules.isEnabled(C::TreesPerAcre));
@@ -131,7 +131,7 @@ TEST_F(ThinDialogRulesTest, AutomaticThinningSwitchesTheControls) {
     EXPECT_FALSE(rules.setTargetText("50"));
 }
 
-TEST_F(ThinDialogRulesTest, TargetBasalAreaChecks) {
+TEST_F(ThinningDialogRulesTest, TargetBasalAreaChecks) {
     char initial[64];
     std::snprintf(initial, sizeof initial, "%.17g", stand->initialBasalArea);
     const std::string question =
@@ -149,12 +149,12 @@ TEST_F(ThinDialogRulesTest, TargetBasalAreaChecks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
-        ThinDialogRules dialog(members());
+        ThinningDialogRules dialog(members());
         ScriptedPrompts answers;
         answers.answers = {true};  // Yes to re-enter
         dialog.setAutomatic(true);
         dialog.setTargetText(c.target);
-        const ThinOutcome outcome = dialog.ok(answers);
+        const ThinningOutcome outcome = dialog.ok(answers);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(outcome.accepted, !c.asks && c.message.empty());
         EXPECT_EQ(answers.texts(), c.asks ? std::vector<std::string>{question} : std::vector<std::string>{});
@@ -165,7 +165,7 @@ TEST_F(ThinDialogRulesTest, TargetBasalAreaChecks) {
     }
 }
 
-TEST_F(ThinDialogRulesTest, NoToTheRangeQuestionAcceptsAndIsNotAskedAgain) {
+TEST_F(ThinningDialogRulesTest, NoToTheRangeQuestionAcceptsAndIsNotAskedAgain) {
     rules.setAutomatic(true);
     rules.setTargetText("20");
     prompts.answers = {false};
@@ -178,16 +178,16 @@ TEST_F(ThinDialogRulesTest, NoToTheRangeQuestionAcceptsAndIsNotAskedAgain) {
     EXPECT_EQ(prompts.prompts.size(), 1u);
 }
 
-TEST(ThinDialogRules, AStandWithEveryClassOccupiedListsThemAll) {
+TEST(ThinningDialogRules, AStandWithEveryClassOccupiedListsThemAll) {
     auto stand = std::make_unique<StandState>();
     stand->minDbh = 0;
     stand->maxDbh = kMaxDbhClass;
     for (int s = 1; s <= kSpeciesCount; ++s) {
         for (int d = 0; d <= kMaxDbhClass; ++d) stand->treesPerAcre[s][d] = 1;
     }
-    ThinDialogData data;
+    ThinningDialogData data;
     data.stand = stand.get();
-    const ThinDialogRules rules(data);
+    const ThinningDialogRules rules(data);
     EXPECT_EQ(rules.lines().size(), 13u * 31u);
     EXPECT_EQ(rules.members().originalTrees.size(), 13u * 31u);
     EXPECT_EQ(rules.lines().back(), "30 in. black cherry  TREES/ACRE: 1.00");

@@ -9,28 +9,28 @@
 
 namespace arbex {
 
-enum class ProjectControl : int {
+enum class ProjectionControl : int {
     Ok = 1,
     Cancel = 2,
     Period = 1036,
 };
 
-using ProjectOutcome = DialogOutcome<ProjectControl>;
+using ProjectionOutcome = DialogOutcome<ProjectionControl>;
 
-class ProjectDialogRules {
+class ProjectionDialogRules {
 public:
     // The edit opens empty (not showing the member's 0) and takes the focus.
-    explicit ProjectDialogRules(const ProjectDialogData& members) : members_(members) {}
-    static constexpr ProjectControl initialFocus = ProjectControl::Period;
+    explicit ProjectionDialogRules(const ProjectionDialogData& members) : members_(members) {}
+    static constexpr ProjectionControl initialFocus = ProjectionControl::Period;
 
     const std::string& text() const { return periodText_; }
     void setText(std::string text) { periodText_ = std::move(text); }
-    ProjectOutcome ok();
+    ProjectionOutcome ok();
 
-    const ProjectDialogData& members() const { return members_; }
+    const ProjectionDialogData& members() const { return members_; }
 
 private:
-    ProjectDialogData members_;
+    ProjectionDialogData members_;
     std::string periodText_;
 };
 
