@@ -31,6 +31,22 @@ struct DialogCase {
     std::vector<std::string> targets{};
 };
 
+// Types the targets (a list, or a range with its radio) and the years, and presses OK.
+void typeAndPressOk(arbex::gui::CompareThinningsDialog& dialog, const Typed& typed) {
+    auto edit = [&dialog](const char* name) { return dialog.findChild<QLineEdit*>(name); };
+    if (!typed.step.isEmpty()) {
+        QTest::mouseClick(dialog.findChild<QRadioButton*>("targetRangeRadio"), Qt::LeftButton);
+        EXPECT_FALSE(edit("targetListEdit")->isEnabled());
+        QTest::keyClicks(edit("startEdit"), typed.start);
+        QTest::keyClicks(edit("endEdit"), typed.end);
+        QTest::keyClicks(edit("stepEdit"), typed.step);
+    } else {
+        QTest::keyClicks(edit("targetListEdit"), typed.list);
+    }
+    QTest::keyClicks(edit("yearsEdit"), typed.years);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+}
+
 TEST(CompareThinningsDialog, TheFieldsHaveTheThinningAndProjectChecks) {
     arbex::StandState stand;
     stand.initialBasalArea = 95.5;
@@ -57,17 +73,7 @@ TEST(CompareThinningsDialog, TheFieldsHaveTheThinningAndProjectChecks) {
         auto edit = [&dialog](const char* name) { return dialog.findChild<QLineEdit*>(name); };
         EXPECT_EQ(dialog.focusWidget(), edit("targetListEdit"));
         EXPECT_FALSE(edit("startEdit")->isEnabled());
-        if (!c.typed.step.isEmpty()) {
-            QTest::mouseClick(dialog.findChild<QRadioButton*>("targetRangeRadio"), Qt::LeftButton);
-            EXPECT_FALSE(edit("targetListEdit")->isEnabled());
-            QTest::keyClicks(edit("startEdit"), c.typed.start);
-            QTest::keyClicks(edit("endEdit"), c.typed.end);
-            QTest::keyClicks(edit("stepEdit"), c.typed.step);
-        } else {
-            QTest::keyClicks(edit("targetListEdit"), c.typed.list);
-        }
-        QTest::keyClicks(edit("yearsEdit"), c.typed.years);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        typeAndPressOk(dialog, c.typed);
         if (c.message.empty()) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_EQ(dialog.targets(), c.targets);
@@ -138,16 +144,7 @@ TEST(CompareThinningsDialog, StockingLevelsPassTheThinningDialogsStockingCheck) 
         dialog.show();
         auto edit = [&dialog](const char* name) { return dialog.findChild<QLineEdit*>(name); };
         QTest::mouseClick(dialog.findChild<QRadioButton*>("stockingTargetsRadio"), Qt::LeftButton);
-        if (!c.typed.step.isEmpty()) {
-            QTest::mouseClick(dialog.findChild<QRadioButton*>("targetRangeRadio"), Qt::LeftButton);
-            QTest::keyClicks(edit("startEdit"), c.typed.start);
-            QTest::keyClicks(edit("endEdit"), c.typed.end);
-            QTest::keyClicks(edit("stepEdit"), c.typed.step);
-        } else {
-            QTest::keyClicks(edit("targetListEdit"), c.typed.list);
-        }
-        QTest::keyClicks(edit("yearsEdit"), c.typed.years);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        typeAndPressOk(dialog, c.typed);
         if (c.message.empty()) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             EXPECT_EQ(dialog.targetKind(), arbex::ComparisonTargets::Stocking);
