@@ -10,6 +10,7 @@
 #include "core/rules/accepted_initialize.h"
 #include "core/rules/projection_dialog_rules.h"
 #include "core/rules/stand_entry_list.h"
+#include "core/rules/thinning_lines.h"
 #include "core/text/lenient_number.h"
 #include "core/text/list_items.h"
 #include "core/text/printf_string.h"
@@ -155,11 +156,7 @@ bool sayProblems(const RequestProblems& problems, const ValuePlaces& places, Bat
 }
 
 std::string classLine(int dbhClass, int species, const std::string& trees) {
-    return std::to_string(dbhClass) + " in. " + std::string(speciesName(species)) + "  TREES/ACRE: " + trees;
-}
-
-bool onlyDigitsAndPoint(const std::string& text) {
-    return text.find_first_not_of("0123456789.") == std::string::npos;
+    return thinningLinePrefix(dbhClass, species) + trees;
 }
 
 // The cuts of --thin as the trees edit takes each text; none after the

@@ -8,6 +8,7 @@
 #include "core/forestry/stand_state.h"
 #include "core/model/request_checks.h"
 #include "core/model/thin_to_stocking.h"
+#include "core/rules/thinning_lines.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
 #include "core/text/stand_entry_line.h"
@@ -23,12 +24,8 @@ float lineTrees(const std::string& line) {
     return toSinglePrecision(readLeadingNumber(std::string_view(line).substr(line.rfind(' ') + 1)));
 }
 
-bool onlyDigitsAndPoint(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
-}
-
 std::string classLine(int dbhClass, int species, double trees) {
-    return printfString("%d in. %s  TREES/ACRE: %.2f", dbhClass, speciesName(species).data(), trees);
+    return thinningLinePrefix(dbhClass, species) + printfString("%.2f", trees);
 }
 
 }  // namespace
