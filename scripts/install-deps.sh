@@ -22,6 +22,8 @@ packages=(
   libx11-dev xvfb xauth
   # /usr/bin/time of the inventory benchmark.
   time
+  # Inventories and results in SQLite databases, through SQLiteCpp.
+  libsqlite3-dev libsqlitecpp-dev
 )
 packages+=("$@")
 
