@@ -1,7 +1,9 @@
 #include "batch/batch_compare.h"
 
 #include "batch/batch_csv.h"
+#include "batch/batch_database.h"
 #include "core/document/stand_document.h"
+#include "core/files/csv_fields.h"
 #include "core/rules/projection_dialog_rules.h"
 #include "core/steps/comparison_csv.h"
 #include "core/steps/comparison_report.h"
@@ -28,9 +30,13 @@ bool writeComparison(const StandDocument& document, const BatchOptions& options,
     const bool csvToOut = options.compareCsv == "-";
     if (!csvToOut) out << comparisonText(stand, comparison);
     bool written = true;
-    if (options.compareCsv) {
-        written = writeCsvText(*options.compareCsv, comparisonCsvText(stand, comparison), "comparison file",
-                               out, errors);
+    const std::string csv = comparisonCsvText(stand, comparison);
+    if (options.compareCsv) written = writeCsvText(*options.compareCsv, csv, "comparison file", out, errors);
+    if (options.outDb) {
+        // The case is the stand compared; each target's outcome is its row's.
+        const std::string_view records =
+            std::string_view(csv).substr(csv.find(kCsvLineEnd) + kCsvLineEnd.size());
+        written &= writeStandToDatabase(document, options, StandStatus{}, records, errors);
     }
     return written && !comparison.anyRefused();
 }

@@ -121,7 +121,8 @@ void checkInventoryCombinations(const BatchOptions& o) {
     if (o.saveSession || o.saveStand || o.standName) {
         throw UsageError("--save, --save-stand and --name go with one stand, not with --inventory");
     }
-    if (!o.tableCsv && !o.summaryCsv) throw UsageError("--inventory needs --csv or --summary-csv, or both");
+    if (!o.tableCsv && !o.summaryCsv && !o.outDb)
+        throw UsageError("--inventory needs --csv, --summary-csv or --out-db");
 }
 
 // A stocking target is the thinning's one target, for one stand.
@@ -147,6 +148,9 @@ void checkCombinations(const BatchOptions& o) {
     for (const auto* file : {&o.tableCsv, &o.summaryCsv}) {
         if (*file && (*file)->empty()) throw UsageError("--csv and --summary-csv need a file name or -");
     }
+    if (o.outDb && o.outDb->empty()) throw UsageError("--out-db needs a file name");
+    if (o.outDb && (o.outDb == o.tableCsv || o.outDb == o.summaryCsv || o.outDb == o.compareCsv))
+        throw UsageError("--out-db names the same file as a CSV file");
     if (o.jobs != 0 && o.source != StandSource::Inventory) throw UsageError("--jobs goes with --inventory");
     if (o.source == StandSource::Inventory) {
         checkInventoryCombinations(o);
@@ -274,6 +278,7 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--csv", [&](const std::string& v) { setOnce(o.tableCsv, v, "--csv"); }},
         {"--summary-csv", [&](const std::string& v) { setOnce(o.summaryCsv, v, "--summary-csv"); }},
         {"--name", [&](const std::string& v) { setOnce(o.standName, v, "--name"); }},
+        {"--out-db", [&](const std::string& v) { requireOutputFile(o.outDb, v, "--out-db"); }},
     };
     const std::map<std::string, bool BatchOptions::*> flags = {
         {"--thinned", &BatchOptions::thinned},
@@ -313,9 +318,8 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
 const char* usageText() {
     return R"(Usage: arbex-batch STAND-SOURCE [INITIALIZE-OPTIONS] [STEPS] [OUTPUT]
        arbex-batch --inventory FILE.csv [INITIALIZE-OPTIONS] [STEPS] [--jobs N]
-                   --csv FILE [--summary-csv FILE]
-       arbex-batch --inventory FILE.csv [INITIALIZE-OPTIONS] [STEPS] [--jobs N]
-                   --summary-csv FILE
+                   [--csv FILE] [--summary-csv FILE] [--out-db FILE.db]
+                   (at least one of the three)
 Runs a stand through Initialize, Thin and Project without a window, playing
 a person at the same dialogs, and writes the whole output to standard output.
 
@@ -392,6 +396,16 @@ output in place of the tables' text:
                              name of the --stand or --open file without its
                              extension; "stand" for --entry)
 
+Results database, for one stand, a comparison or an inventory:
+  --out-db FILE.db           add the run's results to the SQLite database
+                             FILE.db, created when missing: one row per
+                             stand in ARBEX_Cases (its case_id, settings,
+                             status and message), the records of the table
+                             and summary files in ARBEX_Tables and
+                             ARBEX_Summary, a comparison's in ARBEX_Compare,
+                             each with the case_id in front. Every run adds
+                             rows; nothing the file holds is changed
+
 Inventories: the file is CSV with a header line; its columns, in any order
 and any case, are stand, species, dbh and tpa on every row, and optionally
 the stand's own settings volume, top_diameter, top_height, stump, age,
@@ -406,7 +420,8 @@ the order of their first rows, and the summary ends in the columns status
 Standard error gets one line per refused stand and, on a terminal, the
 progress. Exit status: 0 every stand ran; 1 some were refused (the others
 are written); 2 the arguments or the file cannot be used, or an output
-cannot be written (nothing written).
+cannot be written (no CSV file is written; a database keeps the whole
+stands added before).
 
 Information:
   -h, --help                 print this text and exit
@@ -418,7 +433,8 @@ Information:
 An option's value may also follow it after "=" (--thin-to=70), and "--"
 ends the options. Every number is a plain decimal number ("70", "4.5"); a
 value such as "70abc", "70,5" or "nan" is refused. Only the CSV files take
-"-"; --stand, --open, --inventory, --save and --save-stand need a file.
+"-"; --stand, --open, --inventory, --save, --save-stand and --out-db need a
+file.
 
 Messages the windowed program shows in a box go to standard error.
 Exit status: 0 every step succeeded; 1 a check or an operation refused, or

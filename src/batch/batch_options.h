@@ -77,6 +77,8 @@ struct BatchOptions {
     std::optional<std::string> tableCsv;    // --csv
     std::optional<std::string> summaryCsv;  // --summary-csv
     std::optional<std::string> standName;   // --name
+    // --out-db: an SQLite database the run adds its cases and records to.
+    std::optional<std::string> outDb;
 
     bool csvToStandardOutput() const { return tableCsv == "-" || summaryCsv == "-"; }
 

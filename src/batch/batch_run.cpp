@@ -4,6 +4,7 @@
 
 #include "batch/batch_compare.h"
 #include "batch/batch_csv.h"
+#include "batch/batch_database.h"
 #include "batch/batch_options.h"
 #include "batch/batch_talk.h"
 #include "batch/inventory_run.h"
@@ -63,14 +64,20 @@ int runBatch(const std::vector<std::string>& arguments, std::ostream& out, std::
         return usageError(errors, error.what());
     }
     if (!allSucceeded) talk.sayWhyRefused();
+    const StandStatus status{!allSucceeded, allSucceeded ? std::string() : talk.lastMessage()};
     bool written = true;
     if (options.compares()) {
-        // A stand that never reached its thinning step has nothing to compare.
-        if (!allSucceeded) return kRefused;
+        // A stand that never reached its thinning step has nothing to
+        // compare; the database gets its case, refused, all the same.
+        if (!allSucceeded) {
+            if (options.outDb) writeStandToDatabase(*document, options, status, {}, errors);
+            return kRefused;
+        }
         written = writeComparison(*document, options, comparedYears, out, errors);
     } else {
         if (!options.csvToStandardOutput()) out << wholeOutputText(document->history, 0);
         written = writeCsvFiles(*document, options, out, errors);
+        if (options.outDb) written &= writeStandToDatabase(*document, options, status, {}, errors);
     }
     // A full disk or a closed standard output shows here at the latest.
     written &= flushStandardOutput(out, errors);

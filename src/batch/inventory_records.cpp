@@ -1,5 +1,7 @@
 #include "batch/inventory_records.h"
 
+#include <algorithm>
+
 #include "core/files/csv_fields.h"
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
@@ -18,10 +20,19 @@ std::string statusFields(const StandStatus& status) {
 
 }  // namespace
 
+std::span<const OutputColumn> inventorySummaryColumns() {
+    static const auto columns = [] {
+        std::array<OutputColumn, kSummaryCsvColumns.size() + kStandStatusColumns.size()> all{};
+        const auto statusStart = std::copy(kSummaryCsvColumns.begin(), kSummaryCsvColumns.end(), all.begin());
+        std::copy(kStandStatusColumns.begin(), kStandStatusColumns.end(), statusStart);
+        return all;
+    }();
+    return columns;
+}
+
 std::string inventorySummaryHeader() {
     std::string header;
-    appendSummaryCsvHeader(header);
-    header.insert(header.size() - kCsvLineEnd.size(), ",status,message");
+    appendCsvHeader(header, inventorySummaryColumns());
     return header;
 }
 

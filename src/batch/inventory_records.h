@@ -3,10 +3,12 @@
 // stand's status and message.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
 #include "core/document/table_history.h"
+#include "core/files/output_column.h"
 #include "core/model/step_result.h"
 
 namespace arbex::batch {
@@ -17,8 +19,17 @@ struct StandStatus {
     std::string message;  // why it was refused; empty when it ran
 };
 
-// The summary header of an inventory: the one-stand header with the two
-// columns status and message at its end.
+// The two columns an inventory's summary adds at the end of every record.
+inline constexpr std::array<OutputColumn, 2> kStandStatusColumns{{
+    {"status", ColumnType::Text, "", "ok, or refused when a step or a value of the stand was refused"},
+    {"message", ColumnType::Text, "", "the refusal's message; empty when the stand ran"},
+}};
+
+// The columns of an inventory's summary: the one-stand summary's, then
+// status and message.
+std::span<const OutputColumn> inventorySummaryColumns();
+
+// The summary header of an inventory.
 std::string inventorySummaryHeader();
 
 void appendInventoryTableRecords(std::string& out, const std::string& stand, const TableHistory& history);

@@ -20,6 +20,7 @@
 #include "batch/ordered_work.h"
 #include "batch/output_file.h"
 #include "batch/progress_bar.h"
+#include "batch/result_database.h"
 #include "core/files/csv_table_file.h"
 
 namespace arbex::batch {
@@ -35,10 +36,15 @@ constexpr int kNothingWritten = 2;
 // memory held stays flat (a stand's records take some 100 kB).
 constexpr std::size_t kWindowPerThread = 8;
 
-// The table file and the summary file, either of which may not be asked for.
+// The table file, the summary file and the results database, any of which
+// may not be asked for.
 class InventoryOutputs {
 public:
     bool open(const BatchOptions& o, std::ostream& out, std::string& error) {
+        if (o.outDb) {
+            database_ = std::make_unique<ResultDatabase>();
+            if (!database_->open(*o.outDb, error)) return false;
+        }
         if (o.tableCsv) {
             if (!tables_.open(*o.tableCsv, out, error)) return false;
             std::string header;
@@ -54,21 +60,34 @@ public:
         return true;
     }
 
-    // False when a file can no longer be written, so the run can stop.
-    bool write(const StandOutput& stand) {
-        if (tablesWanted_) tables_.write(stand.tableRecords);
-        if (summaryWanted_) summary_.write(stand.summaryRecords);
-        return !tables_.failed() && !summary_.failed();
+    // False when an output can no longer be written, so the run can stop.
+    // `stand` counts from 0.
+    bool write(std::size_t stand, const StandOutput& output) {
+        if (tablesWanted_) tables_.write(output.tableRecords);
+        if (summaryWanted_) summary_.write(output.summaryRecords);
+        if (database_ && databaseError_.empty()) {
+            database_->add(stand + 1, output.caseRecord, {output.tableRecords, output.summaryRecords, {}},
+                           databaseError_);
+        }
+        return !tables_.failed() && !summary_.failed() && databaseError_.empty();
     }
 
-    // Both files in place, or neither (the second is discarded when the first fails).
+    // Both files in place, or neither (the second is discarded when the
+    // first fails). The database keeps the stands it was given before.
     bool commit(std::string& error) {
+        if (!databaseError_.empty()) {
+            error = databaseError_;
+            return false;
+        }
+        if (database_ && !database_->close(error)) return false;
         return (!tablesWanted_ || tables_.commit(error)) && (!summaryWanted_ || summary_.commit(error));
     }
 
 private:
     OutputFile tables_, summary_;
     bool tablesWanted_ = false, summaryWanted_ = false;
+    std::unique_ptr<ResultDatabase> database_;
+    std::string databaseError_;
 };
 
 unsigned threadCount(const BatchOptions& o, std::size_t stands) {
@@ -134,7 +153,7 @@ std::size_t runStands(const InventoryIndex& index, const BatchOptions& options, 
                 progress.say("arbex-batch: " + output.refusal);
             }
             progress.advance(stand + 1);
-            return outputs.write(output);
+            return outputs.write(stand, output);
         });
     return refused;
 }

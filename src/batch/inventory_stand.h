@@ -11,6 +11,7 @@
 
 #include "batch/batch_options.h"
 #include "batch/inventory_index.h"
+#include "batch/stand_origin.h"
 
 namespace arbex::batch {
 
@@ -26,6 +27,8 @@ struct InventoryStand {
     // Why the stand cannot run, with the line and column of the bad value;
     // empty when it can.
     std::string refusal;
+    // Where the stand comes from, as far as its inventory says.
+    StandOrigin origin;
 };
 
 // Reads stand number `stand` of the index from the file it was made from

@@ -59,10 +59,9 @@ void InventoryStandRunner::emptyDocument() {
     view_ = HeadlessView{};
 }
 
-StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand) {
+StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand, BatchOptions& options) {
     if (!file_.is_open()) return {true, "the inventory file cannot be read again"};
     if (!stand.refusal.empty()) return {true, stand.refusal};
-    BatchOptions options;
     try {
         options = standOptions(commandLine_, stand);
     } catch (const UsageError& error) {
@@ -86,22 +85,28 @@ StandOutput InventoryStandRunner::run(std::size_t stand) {
     try {
         emptyDocument();
         const InventoryStand read = readInventoryStand(file_, index_, stand);
-        const StandStatus status = runReadStand(read);
-        return recordedStand(name, status);
+        BatchOptions used = commandLine_;
+        const StandStatus status = runReadStand(read, used);
+        return recordedStand(name, status, used, read.origin);
     } catch (const std::exception& error) {
         // A stand that failed part way has no tables of its own to show.
         document_->history.lastTable = -1;
         document_->results.clear();
         // What throws here ends the run (see runInOrder).
-        return recordedStand(name, {true, std::string("the stand could not be run: ") + error.what()});
+        return recordedStand(name, {true, std::string("the stand could not be run: ") + error.what()},
+                             commandLine_, StandOrigin{});
     }
 }
 
-StandOutput InventoryStandRunner::recordedStand(const std::string& name, const StandStatus& status) const {
+StandOutput InventoryStandRunner::recordedStand(const std::string& name, const StandStatus& status,
+                                                const BatchOptions& used, const StandOrigin& origin) const {
     StandOutput output;
     // A run that writes no table file formats no table record.
-    if (commandLine_.tableCsv) appendInventoryTableRecords(output.tableRecords, name, document_->history);
+    if (commandLine_.tableCsv || commandLine_.outDb) {
+        appendInventoryTableRecords(output.tableRecords, name, document_->history);
+    }
     appendInventorySummaryRecords(output.summaryRecords, name, document_->results, status);
+    if (commandLine_.outDb) output.caseRecord = {name, status, caseSettings(used, document_->stand), origin};
     if (status.refused) output.refusal = "stand \"" + name + "\" refused: " + oneLine(status.message);
     return output;
 }

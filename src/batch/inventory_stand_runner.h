@@ -12,6 +12,7 @@
 #include "batch/inventory_index.h"
 #include "batch/inventory_records.h"
 #include "batch/inventory_stand.h"
+#include "batch/result_cases.h"
 #include "core/document/document_view.h"
 
 namespace arbex {
@@ -24,7 +25,8 @@ namespace arbex::batch {
 struct StandOutput {
     std::string tableRecords;
     std::string summaryRecords;
-    std::string refusal;  // the line standard error gets; empty when the stand ran
+    std::string refusal;    // the line standard error gets; empty when the stand ran
+    CaseRecord caseRecord;  // for a results database; left empty when none is written
 };
 
 class InventoryStandRunner {
@@ -39,9 +41,11 @@ public:
     StandOutput run(std::size_t stand);
 
 private:
-    StandStatus runReadStand(const InventoryStand& stand);
+    // Runs the stand; `used` gets the settings it ran with.
+    StandStatus runReadStand(const InventoryStand& stand, BatchOptions& used);
     // The stand's records as the document holds them, and its status.
-    StandOutput recordedStand(const std::string& name, const StandStatus& status) const;
+    StandOutput recordedStand(const std::string& name, const StandStatus& status, const BatchOptions& used,
+                              const StandOrigin& origin) const;
     void emptyDocument();
 
     std::filebuf file_;

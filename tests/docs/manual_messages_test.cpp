@@ -28,6 +28,13 @@ namespace fs = std::filesystem;
 // summary and the step results read back from the tables.
 const std::set<std::string> kFilesWithoutMessages = {
     "src/batch/progress_bar.cpp",  // the progress line, described with --inventory
+    // The columns of the result files and tables, described with them.
+    "src/batch/inventory_records.h",
+    "src/batch/result_cases.h",
+    "src/batch/result_tables.h",
+    "src/core/files/csv_table_file.h",
+    "src/core/files/output_column.cpp",
+    "src/core/steps/comparison_csv.h",
     "src/core/charts/stand_charts.cpp",
     "src/core/charts/stand_history.cpp",
     "src/core/charts/stocking_chart.cpp",

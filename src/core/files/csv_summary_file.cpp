@@ -64,13 +64,7 @@ void appendStockingFields(std::string& out, const StepResult& step) {
     field(&Stocking::cLineBasalArea);
 }
 
-void appendSummaryCsvHeader(std::string& out) {
-    for (const SummaryCsvColumn& column : kSummaryCsvColumns) {
-        if (&column != &kSummaryCsvColumns.front()) out += ',';
-        out += column.name;
-    }
-    out += kCsvLineEnd;
-}
+void appendSummaryCsvHeader(std::string& out) { appendCsvHeader(out, kSummaryCsvColumns); }
 
 void appendSummaryCsvRecords(std::string& out, std::string_view stand, std::span<const StepResult> steps,
                              std::string_view moreFields) {

@@ -7,34 +7,32 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/output_column.h"
 #include "core/model/step_result.h"
 
 namespace arbex {
 
-// One column of the summary file.
-struct SummaryCsvColumn {
-    std::string_view name;     // as the header line gives it
-    std::string_view unit;     // empty for a text or a count
-    std::string_view meaning;  // what a record holds there
-};
-
 // The columns in file order; every record fills them in this order.
-inline constexpr std::array<SummaryCsvColumn, 15> kSummaryCsvColumns{{
-    {"stand", "", "the stand's name"},
-    {"step", "", "the step's number in the history, from 1"},
-    {"operation", "", "initialize, thin or project"},
-    {"years", "years", "a projection's period"},
-    {"basal_area", "sq ft per acre", "the stand table's title, \"%.2f\""},
-    {"trees_per_acre", "trees per acre", "the stand table's total"},
-    {"volume", "cu ft per acre", "the stock table's total"},
-    {"trees_removed", "trees per acre", "a thinning's Trees Removed total"},
-    {"volume_removed", "cu ft per acre", "a thinning's Trees Removed total"},
-    {"volume_growth", "cu ft per acre", "a projection's volume growth, \"%.2f\""},
-    {"qmd", "in.", "the quadratic mean diameter of the stand after the step, \"%.2f\""},
-    {"stocking", "percent", "its percent stocking on the upland central hardwoods chart, \"%.2f\""},
-    {"a_line_basal_area", "sq ft per acre", "the chart's A-line (100 %) at that diameter, \"%.2f\""},
-    {"b_line_basal_area", "sq ft per acre", "the chart's B-line at that diameter, \"%.2f\""},
-    {"c_line_basal_area", "sq ft per acre", "the chart's C-line at that diameter, \"%.2f\""},
+inline constexpr std::array<OutputColumn, 15> kSummaryCsvColumns{{
+    {"stand", ColumnType::Text, "", "the stand's name"},
+    {"step", ColumnType::Integer, "", "the step's number in the history, from 1"},
+    {"operation", ColumnType::Text, "", "initialize, thin or project"},
+    {"years", ColumnType::Integer, "years", "a projection's period"},
+    {"basal_area", ColumnType::Real, "sq ft per acre", "the stand table's title, \"%.2f\""},
+    {"trees_per_acre", ColumnType::Real, "trees per acre", "the stand table's total"},
+    {"volume", ColumnType::Real, "cu ft per acre", "the stock table's total"},
+    {"trees_removed", ColumnType::Real, "trees per acre", "a thinning's Trees Removed total"},
+    {"volume_removed", ColumnType::Real, "cu ft per acre", "a thinning's Trees Removed total"},
+    {"volume_growth", ColumnType::Real, "cu ft per acre", "a projection's volume growth, \"%.2f\""},
+    {"qmd", ColumnType::Real, "in.", "the quadratic mean diameter of the stand after the step, \"%.2f\""},
+    {"stocking", ColumnType::Real, "percent",
+     "its percent stocking on the upland central hardwoods chart, \"%.2f\""},
+    {"a_line_basal_area", ColumnType::Real, "sq ft per acre",
+     "the chart's A-line (100 %) at that diameter, \"%.2f\""},
+    {"b_line_basal_area", ColumnType::Real, "sq ft per acre",
+     "the chart's B-line at that diameter, \"%.2f\""},
+    {"c_line_basal_area", ColumnType::Real, "sq ft per acre",
+     "the chart's C-line at that diameter, \"%.2f\""},
 }};
 
 // The stocking columns' fields (",qmd,stocking,a,b,c", empty fields for no

@@ -12,8 +12,6 @@ namespace {
 
 using namespace csv_reading;
 
-constexpr std::string_view kHeader = "stand,table,kind,title,dbh_class,species,quantity,value";
-constexpr std::string_view kAll = "all";
 constexpr std::string_view kTreesPerAcre = "trees_per_acre";
 constexpr std::string_view kCubicFeetPerAcre = "cubic_feet_per_acre";
 constexpr std::string_view kTonsPerAcre = "tons_per_acre";
@@ -47,7 +45,7 @@ std::string fieldOf(std::string_view text) {
 // A label cell as the records name it: "all" for the total label, the
 // species for a species code, the number for a DBH class.
 std::string labelField(float v) {
-    if (v == kTotalLabelCell) return std::string(kAll);
+    if (v == kTotalLabelCell) return std::string(kAllLabel);
     if (v == kBlankCell) return {};
     if (isSpeciesNameCell(v)) return fieldOf(speciesName(static_cast<int>(static_cast<double>(v) + 1000.0)));
     return shortestFloatText(v);
@@ -63,7 +61,7 @@ std::array<std::string, kMaxColumns> columnSpeciesFields(const OutputTable& tabl
         fields[static_cast<std::size_t>(c)] =
             fieldOf(lineBreak == std::string_view::npos ? heading : heading.substr(lineBreak + 1));
     }
-    if (columns > 1) fields[static_cast<std::size_t>(columns - 1)] = kAll;
+    if (columns > 1) fields[static_cast<std::size_t>(columns - 1)] = kAllLabel;
     return fields;
 }
 
@@ -124,7 +122,7 @@ void appendTreesRemovedRecords(RecordWriter& records, const OutputTable& table) 
     for (int r = 0; r < rowCount(table); ++r) {
         const float* row = table.cells[r];
         const bool totals = row[1] == kTotalLabelCell;
-        const std::string species = totals ? std::string(kAll) : labelField(row[0]);
+        const std::string species = totals ? std::string(kAllLabel) : labelField(row[0]);
         const std::string dbhClass = labelField(row[1]);
         records.add(dbhClass, species, kTreesPerAcre, row[2]);
         if (columns > 3) records.add(dbhClass, species, kCubicFeetPerAcre, row[3]);
@@ -148,10 +146,7 @@ std::size_t recordBytesEstimate(std::string_view stand, const TableHistory& hist
 
 }  // namespace
 
-void appendTableCsvHeader(std::string& out) {
-    out += kHeader;
-    out += kCsvLineEnd;
-}
+void appendTableCsvHeader(std::string& out) { appendCsvHeader(out, kTableCsvColumns); }
 
 void appendTableCsvRecords(std::string& out, std::string_view stand, const TableHistory& history) {
     out.reserve(out.size() + recordBytesEstimate(stand, history));

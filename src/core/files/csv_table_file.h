@@ -8,12 +8,32 @@
 // header.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "core/document/table_history.h"
+#include "core/files/output_column.h"
 
 namespace arbex {
+
+// The word a label field holds for a table's total row or column.
+inline constexpr std::string_view kAllLabel = "all";
+
+// The columns in file order. A database keeps a dbh_class of "all" as NULL,
+// so that the column holds numbers only.
+inline constexpr std::array<OutputColumn, 8> kTableCsvColumns{{
+    {"stand", ColumnType::Text, "", "the stand's name"},
+    {"table", ColumnType::Integer, "", "the table's number in the history, from 1"},
+    {"kind", ColumnType::Text, "",
+     "stand, stock, trees_removed, biomass_total, biomass_foliage, biomass_tops_branches or biomass_stem"},
+    {"title", ColumnType::Text, "", "the first line of the table's title"},
+    {"dbh_class", ColumnType::Integer, "in.",
+     "the row's DBH class; all on the total row (NULL in a database)"},
+    {"species", ColumnType::Text, "", "the column's species as the tables name it; all for the total column"},
+    {"quantity", ColumnType::Text, "", "trees_per_acre, cubic_feet_per_acre or tons_per_acre"},
+    {"value", ColumnType::Real, "the quantity's", "the cell's number"},
+}};
 
 // The header line, line end included.
 void appendTableCsvHeader(std::string& out);

@@ -1,5 +1,6 @@
 #include "core/steps/comparison_csv.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -9,12 +10,6 @@
 namespace arbex {
 
 namespace {
-
-constexpr std::string_view kHeader =
-    "stand,years,basal_area_before,target,status,residual_basal_area,trees_removed,volume_removed,"
-    "basal_area,trees_per_acre,volume,volume_growth,basal_area_growth,message,"
-    "stocking_thinned,stocking_projected";
-constexpr std::string_view kStockingHeader = ",residual_basal_area_target";
 
 void appendText(std::string& out, std::string_view text) {
     out += ',';
@@ -60,9 +55,15 @@ void appendScenario(std::string& out, std::string_view stand, const ThinningComp
 }  // namespace
 
 std::string comparisonCsvText(std::string_view stand, const ThinningComparison& comparison) {
-    std::string out(kHeader);
-    if (comparison.kind == ComparisonTargets::Stocking) out += kStockingHeader;
-    out += kCsvLineEnd;
+    std::string out;
+    if (comparison.kind == ComparisonTargets::Stocking) {
+        std::array<OutputColumn, kComparisonCsvColumns.size() + 1> columns{};
+        std::copy(kComparisonCsvColumns.begin(), kComparisonCsvColumns.end(), columns.begin());
+        columns.back() = kStockingComparisonColumn;
+        appendCsvHeader(out, columns);
+    } else {
+        appendCsvHeader(out, kComparisonCsvColumns);
+    }
     for (const ThinningScenario& scenario : comparison.scenarios)
         appendScenario(out, stand, comparison, scenario);
     return out;

@@ -1,0 +1,27 @@
+#include "batch/batch_database.h"
+
+#include "batch/batch_csv.h"
+#include "batch/result_database.h"
+#include "core/document/stand_document.h"
+
+namespace arbex::batch {
+
+bool writeStandToDatabase(const StandDocument& document, const BatchOptions& options,
+                          const StandStatus& status, std::string_view comparisonRecords,
+                          std::ostream& errors) {
+    const std::string name = standNameOf(options);
+    std::string tables, summary;
+    appendInventoryTableRecords(tables, name, document.history);
+    appendInventorySummaryRecords(summary, name, document.results, status);
+    const CaseRecord record{name, status, caseSettings(options, document.stand), {}};
+    ResultDatabase database;
+    std::string why;
+    if (database.open(*options.outDb, why) &&
+        database.add(1, record, {tables, summary, comparisonRecords}, why) && database.close(why)) {
+        return true;
+    }
+    errors << "arbex-batch: " << why << '\n';
+    return false;
+}
+
+}  // namespace arbex::batch
