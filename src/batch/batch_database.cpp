@@ -11,7 +11,7 @@ bool writeStandToDatabase(const StandDocument& document, const BatchOptions& opt
                           std::ostream& errors) {
     const std::string name = standNameOf(options);
     std::string tables, summary;
-    appendInventoryTableRecords(tables, name, document.history);
+    if (options.outDbTables) appendInventoryTableRecords(tables, name, document.history);
     appendInventorySummaryRecords(summary, name, document.results, status);
     const CaseRecord record{name, status, caseSettings(options, document.stand), {}};
     ResultDatabase database;

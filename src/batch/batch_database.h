@@ -1,5 +1,6 @@
-// --out-db for one stand: the run's case, the records of its table and
-// summary files, and a comparison's scenarios, added to the results database.
+// --out-db for one stand: the run's case, the records of its summary file
+// (and with --out-db-tables of its table file), and a comparison's
+// scenarios, added to the results database.
 #pragma once
 
 #include <ostream>

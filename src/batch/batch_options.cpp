@@ -149,6 +149,7 @@ void checkCombinations(const BatchOptions& o) {
         if (*file && (*file)->empty()) throw UsageError("--csv and --summary-csv need a file name or -");
     }
     if (o.outDb && o.outDb->empty()) throw UsageError("--out-db needs a file name");
+    if (o.outDbTables && !o.outDb) throw UsageError("--out-db-tables needs --out-db");
     if (o.outDb && (o.outDb == o.tableCsv || o.outDb == o.summaryCsv || o.outDb == o.compareCsv))
         throw UsageError("--out-db names the same file as a CSV file");
     if (o.jobs != 0 && o.source != StandSource::Inventory) throw UsageError("--jobs goes with --inventory");
@@ -285,6 +286,7 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--biomass", &BatchOptions::biomass},
         {"--thin-to-b-line", &BatchOptions::thinToBLine},
         {"--quiet", &BatchOptions::quiet},
+        {"--out-db-tables", &BatchOptions::outDbTables},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         // "--" ends the options; arbex-batch takes nothing else.
@@ -400,11 +402,13 @@ Results database, for one stand, a comparison or an inventory:
   --out-db FILE.db           add the run's results to the SQLite database
                              FILE.db, created when missing: one row per
                              stand in ARBEX_Cases (its case_id, settings,
-                             status and message), the records of the table
-                             and summary files in ARBEX_Tables and
-                             ARBEX_Summary, a comparison's in ARBEX_Compare,
-                             each with the case_id in front. Every run adds
-                             rows; nothing the file holds is changed
+                             status and message), the records of the
+                             summary file in ARBEX_Summary and a
+                             comparison's in ARBEX_Compare, each with the
+                             case_id in front. Every run adds rows; nothing
+                             the file holds is changed
+  --out-db-tables            also the records of the table file, in
+                             ARBEX_Tables (some 1000 rows a stand)
 
 Inventories: the file is CSV with a header line; its columns, in any order
 and any case, are stand, species, dbh and tpa on every row, and optionally

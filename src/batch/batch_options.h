@@ -79,6 +79,8 @@ struct BatchOptions {
     std::optional<std::string> standName;   // --name
     // --out-db: an SQLite database the run adds its cases and records to.
     std::optional<std::string> outDb;
+    // --out-db-tables: also every table's numbers, as the table file has them.
+    bool outDbTables = false;
 
     bool csvToStandardOutput() const { return tableCsv == "-" || summaryCsv == "-"; }
 

@@ -44,6 +44,7 @@ public:
         if (o.outDb) {
             database_ = std::make_unique<ResultDatabase>();
             if (!database_->open(*o.outDb, error)) return false;
+            databaseTables_ = o.outDbTables;
         }
         if (o.tableCsv) {
             if (!tables_.open(*o.tableCsv, out, error)) return false;
@@ -66,8 +67,8 @@ public:
         if (tablesWanted_) tables_.write(output.tableRecords);
         if (summaryWanted_) summary_.write(output.summaryRecords);
         if (database_ && databaseError_.empty()) {
-            database_->add(stand + 1, output.caseRecord, {output.tableRecords, output.summaryRecords, {}},
-                           databaseError_);
+            const std::string_view tables = databaseTables_ ? std::string_view(output.tableRecords) : "";
+            database_->add(stand + 1, output.caseRecord, {tables, output.summaryRecords, {}}, databaseError_);
         }
         return !tables_.failed() && !summary_.failed() && databaseError_.empty();
     }
@@ -88,6 +89,7 @@ private:
     bool tablesWanted_ = false, summaryWanted_ = false;
     std::unique_ptr<ResultDatabase> database_;
     std::string databaseError_;
+    bool databaseTables_ = false;
 };
 
 unsigned threadCount(const BatchOptions& o, std::size_t stands) {

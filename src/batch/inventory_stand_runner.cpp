@@ -102,7 +102,7 @@ StandOutput InventoryStandRunner::recordedStand(const std::string& name, const S
                                                 const BatchOptions& used, const StandOrigin& origin) const {
     StandOutput output;
     // A run that writes no table file formats no table record.
-    if (commandLine_.tableCsv || commandLine_.outDb) {
+    if (commandLine_.tableCsv || commandLine_.outDbTables) {
         appendInventoryTableRecords(output.tableRecords, name, document_->history);
     }
     appendInventorySummaryRecords(output.summaryRecords, name, document_->results, status);

@@ -19,7 +19,7 @@ namespace arbex::batch {
 
 inline constexpr std::array<OutputColumn, 22> kCaseColumns{{
     {"case_id", ColumnType::Text, "",
-     "the case: the run's run_id, a hyphen and the stand's number in the run"},
+     "the case: the run's run_id, a hyphen and the stand's number in the run, 7 digits at least"},
     {"run_id", ColumnType::Text, "", "the run: 16 hexadecimal digits, the same for all its cases"},
     {"run_time", ColumnType::Text, "", "when the run started, in UTC (2026-04-30T14:05:09Z)"},
     {"arbex_version", ColumnType::Text, "", "the version of ARBEX that ran the stand"},

@@ -64,7 +64,7 @@ std::string insertStatement(const ResultTable& table) {
 
 // A CSV field as the column stores it: numbers as numbers, an empty field
 // or a total's "all" in a number column as NULL, any other text as it is.
-SqlValue columnValue(const OutputColumn& column, std::string&& field) {
+SqlValue columnValue(const OutputColumn& column, std::string_view field) {
     if (field.empty()) return {};
     const char* first = field.data();
     const char* last = first + field.size();
@@ -79,7 +79,7 @@ SqlValue columnValue(const OutputColumn& column, std::string&& field) {
             return real;
         if (field == kAllLabel) return {};
     }
-    return std::move(field);
+    return field;
 }
 
 std::string randomRunId() {
@@ -99,6 +99,15 @@ std::string utcNow() {
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
+}
+
+// The run's id, a hyphen and the stand's number written with 7 digits at
+// least, so that a run's cases follow each other in the case_id indexes
+// and each is added at the end of its run's.
+std::string caseIdOf(const std::string& runId, std::size_t stand) {
+    char number[24];
+    std::snprintf(number, sizeof number, "%07zu", stand);
+    return runId + "-" + number;
 }
 
 std::string columnText(std::string_view name, std::string_view type) {
@@ -134,53 +143,76 @@ std::string columnMismatch(SQLite::Database& db, const ResultTable& table) {
 
 }  // namespace
 
-// One table's prepared INSERT, reused for every row.
+// One table's prepared INSERT, reused for every row. It binds the texts
+// of the records where they lie, with their lengths, which SQLiteCpp's
+// Statement does not offer, so it keeps SQLite's own statement.
 class ResultDatabase::Inserter {
 public:
-    Inserter(SQLite::Database& db, const ResultTable& table)
-        : table_(table), insert_(db, insertStatement(table)) {}
+    Inserter(SQLite::Database& db, const ResultTable& table) : db_(db.getHandle()), table_(table) {
+        const std::string sql = insertStatement(table);
+        check(sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                 &insert_, nullptr));
+    }
+    ~Inserter() { sqlite3_finalize(insert_); }
+    Inserter(const Inserter&) = delete;
+    Inserter& operator=(const Inserter&) = delete;
 
     void insert(const SqlRow& row) {
         for (std::size_t i = 0; i < table_.columns.size(); ++i) {
-            const int place = static_cast<int>(i + 1);
-            // A text is bound where it lies, so the value is the row's own
-            // (or the one NULL), never a copy that would end before exec.
-            static const SqlValue kNull;
-            const SqlValue& value = i < row.size() ? row[i] : kNull;
-            if (const auto* whole = std::get_if<std::int64_t>(&value)) {
-                insert_.bind(place, *whole);
-            } else if (const auto* real = std::get_if<double>(&value)) {
-                insert_.bind(place, *real);
-            } else if (const auto* text = std::get_if<std::string>(&value)) {
-                insert_.bindNoCopy(place, *text);
-            } else {
-                insert_.bind(place);
-            }
+            bind(static_cast<int>(i + 1), i < row.size() ? row[i] : SqlValue{});
         }
-        insert_.exec();
-        insert_.reset();
+        run();
     }
 
     // Every record of CSV text, each after the case's id.
     void insertRecords(const std::string& caseId, std::string_view text) {
         CsvTextRecords records(text);
-        std::vector<std::string> fields;
-        SqlRow row;
+        std::vector<std::string_view> fields;
         while (records.next(fields)) {
             if (fields.size() + 1 > table_.columns.size()) {
                 throw std::logic_error("a record of " + std::string(table_.name) + " has too many fields");
             }
-            row.assign(1, caseId);
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                row.push_back(columnValue(table_.columns[i + 1], std::move(fields[i])));
+            bind(1, std::string_view(caseId));
+            for (std::size_t i = 1; i < table_.columns.size(); ++i) {
+                const std::string_view field = i <= fields.size() ? fields[i - 1] : std::string_view();
+                bind(static_cast<int>(i + 1), columnValue(table_.columns[i], field));
             }
-            insert(row);
+            run();
         }
     }
 
 private:
+    void check(int status) const {
+        if (status != SQLITE_OK && status != SQLITE_DONE) throw SQLite::Exception(db_, status);
+    }
+
+    // SQLite copies a text when it is bound (SQLITE_TRANSIENT), unless the
+    // text outlives the statement's run: only the views of the records do.
+    void bind(int place, const SqlValue& value) {
+        if (const auto* whole = std::get_if<std::int64_t>(&value)) {
+            check(sqlite3_bind_int64(insert_, place, *whole));
+        } else if (const auto* real = std::get_if<double>(&value)) {
+            check(sqlite3_bind_double(insert_, place, *real));
+        } else if (const auto* text = std::get_if<std::string>(&value)) {
+            check(sqlite3_bind_text(insert_, place, text->data(), static_cast<int>(text->size()),
+                                    SQLITE_TRANSIENT));
+        } else if (const auto* view = std::get_if<std::string_view>(&value)) {
+            check(sqlite3_bind_text(insert_, place, view->data(), static_cast<int>(view->size()),
+                                    SQLITE_STATIC));
+        } else {
+            check(sqlite3_bind_null(insert_, place));
+        }
+    }
+
+    void run() {
+        const int status = sqlite3_step(insert_);
+        sqlite3_reset(insert_);
+        check(status);
+    }
+
+    sqlite3* db_;
     const ResultTable& table_;
-    SQLite::Statement insert_;
+    sqlite3_stmt* insert_ = nullptr;
 };
 
 ResultDatabase::ResultDatabase() : runId_(randomRunId()), runTime_(utcNow()) {}
@@ -242,8 +274,9 @@ void ResultDatabase::createTables() {
 bool ResultDatabase::open(const std::string& path, std::string& error) {
     path_ = path;
     try {
-        db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                 kBusyTimeoutMs);
+        // One thread at a time uses the connection: SQLite's own locks would only cost.
+        db_ = std::make_unique<SQLite::Database>(
+            path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, kBusyTimeoutMs);
         // Reading the schema is the first read: a file that is not a
         // database, or one locked, shows here, before anything is written.
         if (!checkTables(error)) return false;
@@ -253,6 +286,9 @@ bool ResultDatabase::open(const std::string& path, std::string& error) {
         // program without waiting for the disk; a power cut may lose the
         // last commits, never the database.
         db_->exec(R"(PRAGMA synchronous=NORMAL)");
+        // A checkpoint waits for the disk twice; one every 40 MB or so of
+        // records instead of every 4 MB.
+        db_->exec(R"(PRAGMA wal_autocheckpoint=10000)");
         createTables();
         for (const ResultTableId id : resultTableIds()) {
             inserters_[static_cast<std::size_t>(id)] = std::make_unique<Inserter>(*db_, resultTable(id));
@@ -278,7 +314,7 @@ bool ResultDatabase::add(std::size_t stand, const CaseRecord& record, const Case
             inTransaction_ = true;
             transactionStart_ = std::chrono::steady_clock::now();
         }
-        const std::string caseId = runId_ + "-" + std::to_string(stand);
+        const std::string caseId = caseIdOf(runId_, stand);
         SqlRow caseRow{caseId, runId_, runTime_, std::string(ARBEX_VERSION)};
         const SqlRow tail = caseRowTail(record);
         caseRow.insert(caseRow.end(), tail.begin(), tail.end());

@@ -119,8 +119,8 @@ TEST_F(ResultDatabaseFixture, EveryRunAddsItsCasesBesideWhatTheFileHolds) {
     const std::string inventory = example("small_inventory.csv");
     std::vector<std::vector<testing::CsvRecord>> summaries, tableFiles;
     for (const char* jobs : {"1", "2"}) {
-        const BatchRun r = runInventory(
-            inventory, {"--jobs", jobs, "--csv", tables, "--summary-csv", summary, "--out-db", db});
+        const BatchRun r = runInventory(inventory, {"--jobs", jobs, "--csv", tables, "--summary-csv", summary,
+                                                    "--out-db", db, "--out-db-tables"});
         ASSERT_EQ(r.status, 0) << r.err;
         summaries.push_back(csvRecords(summary));
         tableFiles.push_back(csvRecords(tables));
@@ -152,12 +152,14 @@ TEST_F(ResultDatabaseFixture, EveryRunAddsItsCasesBesideWhatTheFileHolds) {
         expectRowsEqualCsv(out, ResultTableId::Summary, summaries[run], where);
         expectRowsEqualCsv(out, ResultTableId::Tables, tableFiles[run], where);
     }
-    // A third run without CSV files adds as much again.
+    // A third run without CSV files adds as many summary records again, and
+    // without --out-db-tables no table records.
     ASSERT_EQ(runInventory(inventory, {"--out-db", db}).status, 0);
+    EXPECT_EQ(count(out, "SELECT count(*) FROM ARBEX_Cases"), 12);
     EXPECT_EQ(count(out, "SELECT count(*) FROM ARBEX_Summary"),
               3 * static_cast<long long>(summaries[0].size()));
     EXPECT_EQ(count(out, "SELECT count(*) FROM ARBEX_Tables"),
-              3 * static_cast<long long>(tableFiles[0].size()));
+              2 * static_cast<long long>(tableFiles[0].size()));
 }
 
 TEST_F(ResultDatabaseFixture, ARefusedStandIsACaseWithItsMessage) {
@@ -175,9 +177,9 @@ TEST_F(ResultDatabaseFixture, ARefusedStandIsACaseWithItsMessage) {
 
 TEST_F(ResultDatabaseFixture, OneStandAndAComparisonAreACaseEach) {
     const std::string compare = folder.file("compare.csv");
-    const BatchRun stand =
-        run({"--stand", example("mixed_oak_before_thinning.stb"), "--volume", "ob", "--top-diameter", "4",
-             "--thin-to", "70", "--project", "5", "--csv", tables, "--summary-csv", summary, "--out-db", db});
+    const BatchRun stand = run({"--stand", example("mixed_oak_before_thinning.stb"), "--volume", "ob",
+                                "--top-diameter", "4", "--thin-to", "70", "--project", "5", "--csv", tables,
+                                "--summary-csv", summary, "--out-db", db, "--out-db-tables"});
     ASSERT_EQ(stand.status, 0) << stand.err;
     const BatchRun comparison = run({"--stand", example("mixed_oak_before_thinning.stb"), "--volume", "ob",
                                      "--top-diameter", "4", "--compare-stocking", "50,60,b-line", "--project",
@@ -204,7 +206,7 @@ TEST_F(ResultDatabaseFixture, AStoppedRunLeavesWholeStands) {
         std::filesystem::remove(db);
         std::vector<std::string> arguments = {
             ARBEX_BATCH, "--inventory", inventory, "--volume", "ob", "--top-diameter", "4", "--project",
-            "10",        "--jobs",      "2",       "--out-db", db};
+            "10",        "--jobs",      "2",       "--out-db", db,   "--out-db-tables"};
         std::vector<char*> argv;
         for (auto& a : arguments) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -287,6 +289,24 @@ TEST_F(ResultDatabaseFixture, ADatabaseThatCannotBeUsedIsLeftAsItWas) {
         EXPECT_EQ(r.err, c.message) << c.what;
         EXPECT_EQ(readFile(db), before) << c.what;
         EXPECT_FALSE(std::filesystem::exists(summary)) << c.what;
+    }
+}
+
+TEST_F(ResultDatabaseFixture, OptionsThatCannotGoTogetherAreRefused) {
+    const std::string stand = example("mixed_oak_before_thinning.stb");
+    const std::string inventory = example("small_inventory.csv");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--stand", stand, "--out-db", "-"}, "--out-db writes a file, not standard output (\"-\")"},
+        {{"--stand", stand, "--out-db", ""}, "--out-db needs a file name"},
+        {{"--stand", stand, "--out-db-tables"}, "--out-db-tables needs --out-db"},
+        {{"--stand", stand, "--csv", db, "--out-db", db}, "--out-db names the same file as a CSV file"},
+        {{"--inventory", inventory}, "--inventory needs --csv, --summary-csv or --out-db"},
+    };
+    for (const auto& [arguments, why] : cases) {
+        const BatchRun r = run(arguments);
+        EXPECT_EQ(r.status, 2) << why;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "arbex-batch: " + why);
+        EXPECT_FALSE(std::filesystem::exists(db)) << why;
     }
 }
 
