@@ -11,6 +11,7 @@
 
 #include "batch/batch_options.h"
 #include "batch/inventory_index.h"
+#include "batch/stand_origin.h"
 
 namespace arbex::batch {
 
@@ -23,9 +24,32 @@ struct InventoryStand {
     std::array<std::optional<std::string>, kInventoryColumnCount> settings;
     // The line that first gives each setting; 0 where none does.
     std::array<std::int64_t, kInventoryColumnCount> settingLines{};
+    // Where a setting comes from when no line of a CSV file gives it
+    // ("FVS_StandInit, column AGE"); empty where settingLines names it.
+    std::array<std::string, kInventoryColumnCount> settingPlaces;
+    // The stand record's year, position and groups, where the inventory has them.
+    StandOrigin origin;
+    // What standard error is told about the stand when it runs: what its
+    // tree list left out or took as "other". Empty for a stand table.
+    std::vector<std::string> notes;
     // Why the stand cannot run, with the line and column of the bad value;
     // empty when it can.
     std::string refusal;
+};
+
+// The stand's settings as its rows give them so far, with the line of each.
+class StandSettings {
+public:
+    explicit StandSettings(InventoryStand& stand) : stand_(stand) {}
+
+    // False, with the stand's refusal set, when a value disagrees with an
+    // earlier row or cannot go with another setting of the stand.
+    bool take(InventoryColumn column, const std::string& value, std::int64_t line);
+
+private:
+    bool excludes(InventoryColumn column, InventoryColumn one, InventoryColumn other);
+
+    InventoryStand& stand_;
 };
 
 // Reads stand number `stand` of the index from the file it was made from

@@ -36,10 +36,11 @@ void emptyTable(OutputTable& table) {
 
 }  // namespace
 
-InventoryStandRunner::InventoryStandRunner(const std::string& inventoryFile, const InventoryIndex& index,
-                                           const BatchOptions& commandLine)
-    : index_(index), commandLine_(commandLine), document_(std::make_unique<StandDocument>()) {
-    file_.open(inventoryFile, std::ios::in | std::ios::binary);
+InventoryStandRunner::InventoryStandRunner(const InventorySource& source, const BatchOptions& commandLine)
+    : names_(source.standNames()),
+      reader_(source.reader()),
+      commandLine_(commandLine),
+      document_(std::make_unique<StandDocument>()) {
     document_->setFirstView(&view_);
 }
 
@@ -60,7 +61,6 @@ void InventoryStandRunner::emptyDocument() {
 }
 
 StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand) {
-    if (!file_.is_open()) return {true, "the inventory file cannot be read again"};
     if (!stand.refusal.empty()) return {true, stand.refusal};
     BatchOptions options;
     try {
@@ -82,12 +82,14 @@ StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand) {
 }
 
 StandOutput InventoryStandRunner::run(std::size_t stand) {
-    const std::string& name = index_.stands[stand].name;
+    const std::string& name = names_[stand];
     try {
         emptyDocument();
-        const InventoryStand read = readInventoryStand(file_, index_, stand);
+        const InventoryStand read = reader_->read(stand);
         const StandStatus status = runReadStand(read);
-        return recordedStand(name, status);
+        StandOutput output = recordedStand(name, status);
+        output.notes = read.notes;
+        return output;
     } catch (const std::exception& error) {
         // A stand that failed part way has no tables of its own to show.
         document_->history.lastTable = -1;

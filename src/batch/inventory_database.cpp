@@ -1,0 +1,421 @@
+#include "batch/inventory_database.h"
+
+#include <sqlite3.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <unordered_set>
+
+#include "batch/ascii_case.h"
+#include "batch/tree_list_stand.h"
+#include "core/text/lenient_number.h"
+#include "core/text/printf_string.h"
+
+namespace arbex::batch {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kStandTable = "FVS_StandInit";
+constexpr const char* kTreeTable = "FVS_TreeInit";
+
+// The columns the run reads; those marked optional may be missing.
+struct ColumnSpec {
+    const char* name;
+    bool optional;
+};
+constexpr std::array<ColumnSpec, 13> kStandColumns{{{"STAND_ID", false},
+                                                    {"AGE", false},
+                                                    {"SITE_INDEX", false},
+                                                    {"BASAL_AREA_FACTOR", false},
+                                                    {"INV_PLOT_SIZE", false},
+                                                    {"BRK_DBH", false},
+                                                    {"NUM_PLOTS", false},
+                                                    {"NONSTK_PLOTS", true},
+                                                    {"STK_PCNT", true},
+                                                    {"INV_YEAR", true},
+                                                    {"LATITUDE", true},
+                                                    {"LONGITUDE", true},
+                                                    {"GROUPS", true}}};
+enum StandField {
+    StandId,
+    Age,
+    SiteIndex,
+    Baf,
+    PlotSize,
+    BreakDbh,
+    Plots,
+    Nonstocked,
+    StockedPercent,
+    InvYear,
+    Latitude,
+    Longitude,
+    Groups
+};
+
+constexpr std::array<ColumnSpec, 6> kTreeColumns{{{"STAND_ID", false},
+                                                  {"PLOT_ID", false},
+                                                  {"TREE_COUNT", false},
+                                                  {"HISTORY", false},
+                                                  {"SPECIES", false},
+                                                  {"DIAMETER", false}}};
+enum TreeField { TreeStand, PlotId, TreeCount, History, Species, Diameter };
+
+bool isLocked(const SQLite::Exception& e) {
+    return e.getErrorCode() == SQLITE_BUSY || e.getErrorCode() == SQLITE_LOCKED;
+}
+
+std::string databaseFault(const std::exception& e) {
+    if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&e);
+        sqlite != nullptr && isLocked(*sqlite))
+        return "the database is locked by another program; run again when it is done";
+    return std::string("the database cannot be read: ") + e.what();
+}
+
+std::string quotedName(const std::string& name) { return "\"" + name + "\""; }
+
+// A table of the database by its name in any case, and where each column
+// the run reads lies among its columns as written in the database.
+struct TableColumns {
+    std::string name;                  // as the convention names it, for messages
+    std::string table;                 // the name as the database writes it
+    bool hasRowid = false;             // a table, not a view
+    std::vector<std::string> columns;  // as the database writes them; empty where missing
+};
+
+template <std::size_t N>
+std::optional<TableColumns> findTable(SQLite::Database& db, const char* name,
+                                      const std::array<ColumnSpec, N>& specs, std::string& error) {
+    SQLite::Statement find(
+        db,
+        "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? "
+        "COLLATE NOCASE");
+    find.bind(1, name);
+    if (!find.executeStep()) {
+        error = std::string("the database has no table ") + name;
+        return std::nullopt;
+    }
+    TableColumns t;
+    t.name = name;
+    t.table = find.getColumn(0).getString();
+    t.hasRowid = find.getColumn(1).getString() == "table";
+    t.columns.assign(N, {});
+    SQLite::Statement info(db, "PRAGMA table_info(" + quotedName(t.table) + ")");
+    while (info.executeStep()) {
+        const std::string column = info.getColumn(1).getString();
+        for (std::size_t c = 0; c < N; ++c) {
+            if (asciiLowerCase(column) == asciiLowerCase(specs[c].name)) t.columns[c] = column;
+        }
+    }
+    for (std::size_t c = 0; c < N; ++c) {
+        if (t.columns[c].empty() && !specs[c].optional) {
+            error = "the table " + std::string(name) + " has no column " + specs[c].name;
+            return std::nullopt;
+        }
+    }
+    return t;
+}
+
+// "SELECT a, b, NULL ..." with NULL for a missing optional column, and the
+// row's id first (NULL for a view).
+std::string selectList(const TableColumns& t) {
+    std::string list = t.hasRowid ? "rowid" : "NULL";
+    for (const auto& column : t.columns)
+        list += ", " + (column.empty() ? std::string("NULL") : quotedName(column));
+    return list;
+}
+
+// A cell as a number: no value for NULL or empty text; text that is not a
+// number is left in `text` for the message.
+struct Cell {
+    bool null = true;
+    std::optional<double> number;
+    std::string text;
+};
+
+Cell cellOf(const SQLite::Column& column) {
+    Cell cell;
+    if (column.isNull()) return cell;
+    if (column.isInteger() || column.isFloat()) {
+        cell.null = false;
+        cell.number = column.getDouble();
+        cell.text = column.getString();
+        return cell;
+    }
+    cell.text = column.getString();
+    if (cell.text.find_first_not_of(" \t") == std::string::npos) return cell;
+    cell.null = false;
+    if (column.isText()) cell.number = readWholeNumber(cell.text);
+    if (cell.number && !std::isfinite(*cell.number)) cell.number.reset();
+    return cell;
+}
+
+std::string rowText(const SQLite::Column& rowid, std::int64_t ordinal) {
+    return "row " + std::to_string(rowid.isNull() ? ordinal : rowid.getInt64());
+}
+
+std::string numberText(double value) { return printfString("%g", value); }
+
+class DatabaseReader : public StandReader {
+public:
+    DatabaseReader(const std::string& path, const TableColumns& stands, const TableColumns& trees,
+                   const std::vector<std::string>& names)
+        : names_(names), stands_(stands), trees_(trees) {
+        try {
+            db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+        } catch (const std::exception& e) {
+            openFault_ = databaseFault(e);
+        }
+    }
+
+    InventoryStand read(std::size_t stand) override {
+        InventoryStand result;
+        result.name = names_.at(stand);
+        if (!openFault_.empty()) {
+            result.refusal = openFault_;
+            return result;
+        }
+        try {
+            readStand(result);
+        } catch (const std::exception& e) {
+            result.refusal = databaseFault(e);
+        }
+        if (!result.refusal.empty()) {
+            result.entries.clear();
+            result.notes.clear();
+        }
+        return result;
+    }
+
+private:
+    bool refuse(InventoryStand& stand, const std::string& why) {
+        stand.refusal = why;
+        return false;
+    }
+
+    std::string at(const TableColumns& t, const std::string& row, const std::string& column) const {
+        return t.name + ", " + row + (row.empty() ? "" : ", ") + "column " + column + ": ";
+    }
+
+    // A number of the stand record: no value for NULL; false, with the
+    // refusal set, for text that is no number.
+    bool standNumber(SQLite::Statement& q, StandField f, InventoryStand& stand,
+                     std::optional<double>& value) {
+        const Cell cell = cellOf(q.getColumn(static_cast<int>(f) + 1));
+        if (cell.null) return true;
+        if (!cell.number)
+            return refuse(stand,
+                          at(stands_, "", kStandColumns[f].name) + "\"" + cell.text + "\" is not a number");
+        value = cell.number;
+        return true;
+    }
+
+    void readStand(InventoryStand& stand) {
+        SQLite::Statement q(*db_, "SELECT " + selectList(stands_) + " FROM " + quotedName(stands_.table) +
+                                      " WHERE " + quotedName(stands_.columns[StandId]) + " = ?");
+        q.bind(1, stand.name);
+        if (!q.executeStep()) {
+            stand.refusal = "the inventory database changed while it was read";
+            return;
+        }
+        GivenPlotDesign design;
+        std::optional<double> age, site;
+        if (!standNumber(q, Baf, stand, design.basalAreaFactor) ||
+            !standNumber(q, PlotSize, stand, design.smallPlotSize) ||
+            !standNumber(q, BreakDbh, stand, design.breakDbh) ||
+            !standNumber(q, Plots, stand, design.plots) ||
+            !standNumber(q, Nonstocked, stand, design.nonstockedPlots) ||
+            !standNumber(q, StockedPercent, stand, design.stockedPercent) ||
+            !standNumber(q, Age, stand, age) || !standNumber(q, SiteIndex, stand, site))
+            return;
+        takeOrigin(q, stand);
+        int rows = 1;
+        while (q.executeStep()) ++rows;
+        if (rows > 1) {
+            stand.refusal =
+                stands_.name + ": " + std::to_string(rows) + " rows give the stand; a stand has one";
+            return;
+        }
+        takeSetting(stand, InventoryColumn::Age, Age, age);
+        takeSetting(stand, InventoryColumn::SiteIndex, SiteIndex, site);
+        if (const auto fault = checkPlotDesign(design)) {
+            static constexpr StandField kFields[] = {Baf,   PlotSize,   BreakDbh,
+                                                     Plots, Nonstocked, StockedPercent};
+            stand.refusal =
+                at(stands_, "", kStandColumns[kFields[static_cast<int>(fault->value)]].name) + fault->why;
+            return;
+        }
+        TreeListStand trees(TreeListStand::Trees::Counted);
+        if (!readTrees(stand, trees)) return;
+        trees.enter(design, stand, trees_.name + ": ");
+    }
+
+    // AGE and SITE_INDEX above 0 are the stand's; 0 or less says nothing.
+    void takeSetting(InventoryStand& stand, InventoryColumn column, StandField f,
+                     std::optional<double> value) {
+        if (!value || !(*value > 0.0)) return;
+        const auto c = static_cast<std::size_t>(column);
+        stand.settings[c] = numberText(*value);
+        stand.settingPlaces[c] = stands_.name + ", column " + kStandColumns[f].name;
+    }
+
+    void takeOrigin(SQLite::Statement& q, InventoryStand& stand) {
+        const auto number = [&](StandField f) { return cellOf(q.getColumn(static_cast<int>(f) + 1)).number; };
+        if (const auto year = number(InvYear); year && *year == std::floor(*year) && std::fabs(*year) < 1e6)
+            stand.origin.inventoryYear = static_cast<int>(*year);
+        stand.origin.latitude = number(Latitude);
+        stand.origin.longitude = number(Longitude);
+        const SQLite::Column groups = q.getColumn(static_cast<int>(Groups) + 1);
+        if (!groups.isNull()) stand.origin.groups = groups.getString();
+    }
+
+    bool treeNumber(SQLite::Statement& q, TreeField f, const std::string& row, const char* negative,
+                    InventoryStand& stand, double& value) {
+        const Cell cell = cellOf(q.getColumn(static_cast<int>(f) + 1));
+        const std::string where = at(trees_, row, kTreeColumns[f].name);
+        if (cell.null) return refuse(stand, where + "the row gives no value");
+        if (!cell.number) return refuse(stand, where + "\"" + cell.text + "\" is not a number");
+        if (*cell.number < 0.0) return refuse(stand, where + negative + "\"" + cell.text + "\"");
+        value = *cell.number;
+        return true;
+    }
+
+    bool readTrees(InventoryStand& stand, TreeListStand& trees) {
+        SQLite::Statement q(*db_, "SELECT " + selectList(trees_) + " FROM " + quotedName(trees_.table) +
+                                      " WHERE " + quotedName(trees_.columns[TreeStand]) + " = ?");
+        q.bind(1, stand.name);
+        std::int64_t ordinal = 0;
+        while (q.executeStep()) {
+            const std::string row = rowText(q.getColumn(0), ++ordinal);
+            const SQLite::Column plot = q.getColumn(PlotId + 1);
+            trees.addPlot(plot.isNull() ? std::string() : plot.getString());
+            const Cell history = cellOf(q.getColumn(History + 1));
+            const auto live = history.null     ? std::optional<TreeHistory>(TreeHistory::Live)
+                              : history.number ? treeHistoryOf(history.number)
+                                               : std::nullopt;
+            if (!live)
+                return refuse(stand, at(trees_, row, kTreeColumns[History].name) +
+                                         "a tree history is a code from 0 to 9, not \"" + history.text +
+                                         "\"");
+            if (*live == TreeHistory::Dead) {
+                trees.addDead();
+                continue;
+            }
+            const SQLite::Column species = q.getColumn(Species + 1);
+            const std::string code = species.isNull() ? std::string() : species.getString();
+            if (code.find_first_not_of(" \t") == std::string::npos)
+                return refuse(stand, at(trees_, row, kTreeColumns[Species].name) + "the row gives no value");
+            double dbh = 0.0, count = 0.0;
+            if (!treeNumber(q, Diameter, row, "a diameter is 0 or more, not ", stand, dbh) ||
+                !treeNumber(q, TreeCount, row, "a tree count is 0 or more, not ", stand, count))
+                return false;
+            trees.addLive(code, dbh, count);
+        }
+        return true;
+    }
+
+    const std::vector<std::string>& names_;
+    const TableColumns& stands_;
+    const TableColumns& trees_;
+    std::unique_ptr<SQLite::Database> db_;
+    std::string openFault_;
+};
+
+class DatabaseSource : public InventorySource {
+public:
+    const std::vector<std::string>& standNames() const override { return names_; }
+    std::unique_ptr<StandReader> reader() const override {
+        return std::make_unique<DatabaseReader>(path_, stands_, trees_, names_);
+    }
+
+    bool open(const std::string& path, const StandSelection& selection, std::string& error) {
+        path_ = path;
+        SQLite::Database db(path, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+        const auto stands = findTable(db, kStandTable, kStandColumns, error);
+        if (!stands) return false;
+        const auto trees = findTable(db, kTreeTable, kTreeColumns, error);
+        if (!trees) return false;
+        stands_ = *stands;
+        trees_ = *trees;
+        if (!selection.groups.empty() && stands_.columns[Groups].empty()) {
+            error =
+                "the table " + std::string(kStandTable) + " has no column GROUPS, which --group selects by";
+            return false;
+        }
+        return listStands(db, selection, error);
+    }
+
+private:
+    // Selected stands go to SQL as bound parameters, never as its text.
+    bool listStands(SQLite::Database& db, const StandSelection& selection, std::string& error) {
+        const std::string id = quotedName(stands_.columns[StandId]);
+        std::string sql = "SELECT " + std::string(stands_.hasRowid ? "rowid" : "NULL") + ", " + id +
+                          " FROM " + quotedName(stands_.table);
+        std::vector<std::string> conditions;
+        if (!selection.standIds.empty()) {
+            std::string marks;
+            for (std::size_t i = 0; i < selection.standIds.size(); ++i) marks += i == 0 ? "?" : ", ?";
+            conditions.push_back(id + " IN (" + marks + ")");
+        }
+        if (!selection.groups.empty()) {
+            const std::string groups = "' ' || " + quotedName(stands_.columns[Groups]) + " || ' '";
+            std::string any;
+            for (std::size_t i = 0; i < selection.groups.size(); ++i)
+                any += (i == 0 ? "" : " OR ") + ("instr(" + groups + ", ' ' || ? || ' ') > 0");
+            conditions.push_back("(" + any + ")");
+        }
+        for (std::size_t c = 0; c < conditions.size(); ++c)
+            sql += (c == 0 ? " WHERE " : " AND ") + conditions[c];
+        SQLite::Statement q(db, sql);
+        int parameter = 0;
+        for (const auto& standId : selection.standIds) q.bind(++parameter, standId);
+        for (const auto& group : selection.groups) q.bind(++parameter, group);
+        std::unordered_set<std::string> seen;
+        std::int64_t ordinal = 0;
+        while (q.executeStep()) {
+            const std::string row = rowText(q.getColumn(0), ++ordinal);
+            const SQLite::Column name = q.getColumn(1);
+            if (name.isNull() || name.getString().empty()) {
+                error = stands_.name + ", " + row + ", column STAND_ID: the row names no stand";
+                return false;
+            }
+            if (seen.insert(name.getString()).second) names_.push_back(name.getString());
+        }
+        for (const auto& standId : selection.standIds) {
+            if (!seen.contains(standId) && selection.groups.empty()) {
+                error = "--stand-id \"" + standId + "\": the inventory has no such stand";
+                return false;
+            }
+        }
+        if (names_.empty()) {
+            error = selection.groups.empty() && selection.standIds.empty()
+                        ? stands_.name + " names no stand"
+                        : "no stand of the inventory is among the stands and groups asked for";
+            return false;
+        }
+        return true;
+    }
+
+    std::string path_;
+    TableColumns stands_, trees_;
+    std::vector<std::string> names_;
+};
+
+}  // namespace
+
+std::unique_ptr<InventorySource> openInventoryDatabase(const std::string& path,
+                                                       const StandSelection& selection, std::string& error) {
+    auto source = std::make_unique<DatabaseSource>();
+    try {
+        if (!source->open(path, selection, error)) return nullptr;
+    } catch (const std::exception& e) {
+        error = databaseFault(e);
+        return nullptr;
+    }
+    return source;
+}
+
+}  // namespace arbex::batch
