@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "batch/ascii_case.h"
+#include "batch/inventory_sql.h"
 #include "batch/tree_list_stand.h"
 #include "core/text/lenient_number.h"
 #include "core/text/printf_string.h"
@@ -75,8 +76,6 @@ std::string databaseFault(const std::exception& e) {
     return std::string("the database cannot be read: ") + e.what();
 }
 
-std::string quotedName(const std::string& name) { return "\"" + name + "\""; }
-
 // A table of the database by its name in any case, and where each column
 // the run reads lies among its columns as written in the database.
 struct TableColumns {
@@ -89,10 +88,7 @@ struct TableColumns {
 template <std::size_t N>
 std::optional<TableColumns> findTable(SQLite::Database& db, const char* name,
                                       const std::array<ColumnSpec, N>& specs, std::string& error) {
-    SQLite::Statement find(
-        db,
-        "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? "
-        "COLLATE NOCASE");
+    SQLite::Statement find(db, findTableSql());
     find.bind(1, name);
     if (!find.executeStep()) {
         error = std::string("the database has no table ") + name;
@@ -103,7 +99,7 @@ std::optional<TableColumns> findTable(SQLite::Database& db, const char* name,
     t.table = find.getColumn(0).getString();
     t.hasRowid = find.getColumn(1).getString() == "table";
     t.columns.assign(N, {});
-    SQLite::Statement info(db, "PRAGMA table_info(" + quotedName(t.table) + ")");
+    SQLite::Statement info(db, tableColumnsSql(t.table));
     while (info.executeStep()) {
         const std::string column = info.getColumn(1).getString();
         for (std::size_t c = 0; c < N; ++c) {
@@ -117,15 +113,6 @@ std::optional<TableColumns> findTable(SQLite::Database& db, const char* name,
         }
     }
     return t;
-}
-
-// "SELECT a, b, NULL ..." with NULL for a missing optional column, and the
-// row's id first (NULL for a view).
-std::string selectList(const TableColumns& t) {
-    std::string list = t.hasRowid ? "rowid" : "NULL";
-    for (const auto& column : t.columns)
-        list += ", " + (column.empty() ? std::string("NULL") : quotedName(column));
-    return list;
 }
 
 // A cell as a number: no value for NULL or empty text; text that is not a
@@ -214,8 +201,8 @@ private:
     }
 
     void readStand(InventoryStand& stand) {
-        SQLite::Statement q(*db_, "SELECT " + selectList(stands_) + " FROM " + quotedName(stands_.table) +
-                                      " WHERE " + quotedName(stands_.columns[StandId]) + " = ?");
+        SQLite::Statement q(
+            *db_, rowsOfKeySql(stands_.table, stands_.hasRowid, stands_.columns, stands_.columns[StandId]));
         q.bind(1, stand.name);
         if (!q.executeStep()) {
             stand.refusal = "the inventory database changed while it was read";
@@ -284,8 +271,8 @@ private:
     }
 
     bool readTrees(InventoryStand& stand, TreeListStand& trees) {
-        SQLite::Statement q(*db_, "SELECT " + selectList(trees_) + " FROM " + quotedName(trees_.table) +
-                                      " WHERE " + quotedName(trees_.columns[TreeStand]) + " = ?");
+        SQLite::Statement q(
+            *db_, rowsOfKeySql(trees_.table, trees_.hasRowid, trees_.columns, trees_.columns[TreeStand]));
         q.bind(1, stand.name);
         std::int64_t ordinal = 0;
         while (q.executeStep()) {
@@ -312,7 +299,7 @@ private:
             if (!treeNumber(q, Diameter, row, "a diameter is 0 or more, not ", stand, dbh) ||
                 !treeNumber(q, TreeCount, row, "a tree count is 0 or more, not ", stand, count))
                 return false;
-            trees.addLive(code, dbh, count);
+            trees.addLive(code, dbh, count, trees_.name + ", " + row);
         }
         return true;
     }
@@ -351,25 +338,9 @@ public:
 private:
     // Selected stands go to SQL as bound parameters, never as its text.
     bool listStands(SQLite::Database& db, const StandSelection& selection, std::string& error) {
-        const std::string id = quotedName(stands_.columns[StandId]);
-        std::string sql = "SELECT " + std::string(stands_.hasRowid ? "rowid" : "NULL") + ", " + id +
-                          " FROM " + quotedName(stands_.table);
-        std::vector<std::string> conditions;
-        if (!selection.standIds.empty()) {
-            std::string marks;
-            for (std::size_t i = 0; i < selection.standIds.size(); ++i) marks += i == 0 ? "?" : ", ?";
-            conditions.push_back(id + " IN (" + marks + ")");
-        }
-        if (!selection.groups.empty()) {
-            const std::string groups = "' ' || " + quotedName(stands_.columns[Groups]) + " || ' '";
-            std::string any;
-            for (std::size_t i = 0; i < selection.groups.size(); ++i)
-                any += (i == 0 ? "" : " OR ") + ("instr(" + groups + ", ' ' || ? || ' ') > 0");
-            conditions.push_back("(" + any + ")");
-        }
-        for (std::size_t c = 0; c < conditions.size(); ++c)
-            sql += (c == 0 ? " WHERE " : " AND ") + conditions[c];
-        SQLite::Statement q(db, sql);
+        SQLite::Statement q(
+            db, standListSql(stands_.table, stands_.hasRowid, stands_.columns[StandId],
+                             selection.standIds.size(), stands_.columns[Groups], selection.groups.size()));
         int parameter = 0;
         for (const auto& standId : selection.standIds) q.bind(++parameter, standId);
         for (const auto& group : selection.groups) q.bind(++parameter, group);

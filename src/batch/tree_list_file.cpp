@@ -68,7 +68,7 @@ public:
         const char* why =
             treesColumn == T::Tpa ? "trees per acre are 0 or more, not " : "a tree count is 0 or more, not ";
         if (!readAmount(row, treesColumn, why, trees)) return false;
-        trees_.addLive(header_.value(row, T::Species), dbh, trees);
+        trees_.addLive(header_.value(row, T::Species), dbh, trees, "line " + std::to_string(line_));
         return true;
     }
 

@@ -11,6 +11,8 @@ namespace {
 
 using V = DesignValue;
 
+constexpr double kMostTreesPerRecord = 1e9;
+
 std::string number(double value) { return printfString("%g", value); }
 
 std::string counted(int count, const char* what) {
@@ -58,8 +60,8 @@ std::optional<TreeHistory> treeHistoryOf(std::optional<double> code) {
     return std::nullopt;
 }
 
-void TreeListStand::addLive(const std::string& speciesCode, double dbh, double trees) {
-    live_.push_back({speciesCode, dbh, trees});
+void TreeListStand::addLive(const std::string& speciesCode, double dbh, double trees, std::string place) {
+    live_.push_back({speciesCode, dbh, trees, std::move(place)});
 }
 
 // A value the inventory leaves out, or gives as 0 where 0 means nothing
@@ -85,6 +87,13 @@ bool TreeListStand::enter(const GivenPlotDesign& given, InventoryStand& stand,
         const SpeciesCodeMatch match = speciesOfCode(r.code);
         if (match.unknown()) unknownCodes.insert(r.code);
         const double trees = trees_ == Trees::PerAcre ? r.trees : recordTreesPerAcre(design, r.trees, r.dbh);
+        // No stand holds a billion trees per acre; a sum of such records could
+        // overflow, and the dialog refuses far fewer anyway.
+        if (!(trees <= kMostTreesPerRecord)) {
+            stand.entries.clear();
+            stand.refusal = r.place + ": the tree record stands for more than a billion trees per acre";
+            return false;
+        }
         tally.add(trees, match.species, r.dbh, match.unknown());
     }
     for (const TallyEntry& e : tally.entries()) {

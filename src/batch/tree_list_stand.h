@@ -45,7 +45,8 @@ public:
     // A record's plot, dead or live: the plots a stand without NUM_PLOTS has.
     void addPlot(const std::string& plot) { plots_.insert(plot); }
     void addDead() { ++dead_; }
-    void addLive(const std::string& speciesCode, double dbh, double trees);
+    // A live record; place names it in a refusal ("line 7", "FVS_TreeInit, row 12").
+    void addLive(const std::string& speciesCode, double dbh, double trees, std::string place);
 
     // The stand's entries and notes from its records; false with the stand's
     // refusal set (after `where`) when no live tree is left to enter.
@@ -56,6 +57,7 @@ private:
         std::string code;
         double dbh;
         double trees;
+        std::string place;
     };
 
     PlotDesign plotDesign(const GivenPlotDesign& given) const;

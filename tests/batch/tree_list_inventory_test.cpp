@@ -306,6 +306,8 @@ TEST_F(TreeListFixture, TreeListCsvStandsMatchTheDatabasesAndBadRowsNameLineAndC
         {"stand,plot,species,dbh,count,plot_size\nS,1,WO,3,1,0\n",
          "line 2, column plot_size: a plot size (1/acres) is above 0, not 0"},
         {"stand,plot,species,dbh,count,history\nS,1,WO,3,1,9\n", "the stand has no live tree"},
+        {"stand,plot,species,dbh,count\nS,1,WO,3,1\nS,2,WO,3,1e12\n",
+         "line 3: the tree record stands for more than a billion trees per acre"},
         {"stand,plot,species,dbh,tpa,age\nS,1,WO,3,10,old\n", "line 2, column age: \"old\" is not a number"},
     };
     for (const Case& c : cases) {
@@ -376,6 +378,35 @@ TEST_F(TreeListFixture, AFileNamedAsADatabaseThatIsNoneIsRefusedAndNothingWritte
     EXPECT_EQ(damagedRun.status, 2);
     EXPECT_NE(damagedRun.err.find(damaged + ": the database cannot be read: "), std::string::npos)
         << damagedRun.err;
+}
+
+// The example database is the one its SQL builds, and the example tree list
+// holds the same stands: the three run to the same bytes.
+TEST_F(TreeListFixture, TheExampleDatabaseItsSqlAndTheExampleTreeListAgree) {
+    const std::string sql = readFile(batch_testing::example("small_inventory.sql"));
+    ASSERT_FALSE(sql.empty());
+    const std::vector<std::string> inputs = {batch_testing::example("small_inventory.db"),
+                                             database("from_sql.db", sql),
+                                             batch_testing::example("small_inventory_trees.csv")};
+    std::vector<std::string> outputs;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string t = folder.file("t" + std::to_string(i) + ".csv");
+        const std::string s = folder.file("s" + std::to_string(i) + ".csv");
+        const auto run = this->run({"--inventory", inputs[i], "--volume", "ob", "--top-diameter", "4",
+                                    "--thin-to", "70", "--project", "10", "--csv", t, "--summary-csv", s});
+        EXPECT_EQ(run.status, 0) << inputs[i] << run.err;
+        outputs.push_back(readFile(t) + readFile(s));
+    }
+    EXPECT_NE(outputs[0].find("\r\nCove 7,3,project,10,"), std::string::npos);
+    EXPECT_EQ(outputs[1], outputs[0]);
+    EXPECT_EQ(outputs[2], outputs[0]);
+
+    const auto ridge = this->run({"--inventory", inputs[0], "--group", "Ridge", "--volume", "ob",
+                                  "--top-diameter", "4", "--summary-csv", folder.file("ridge.csv")});
+    EXPECT_EQ(ridge.status, 0) << ridge.err;
+    const std::string summary = readFile(folder.file("ridge.csv"));
+    EXPECT_NE(summary.find("\r\nRidge 40,"), std::string::npos);
+    EXPECT_EQ(summary.find("\r\nCove 7,"), std::string::npos);
 }
 
 }  // namespace

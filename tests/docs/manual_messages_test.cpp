@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 // status-bar prompts, charts, the introduction, settings keys, the CSV
 // summary and the step results read back from the tables.
 const std::set<std::string> kFilesWithoutMessages = {
-    "src/batch/progress_bar.cpp",  // the progress line, described with --inventory
+    "src/batch/inventory_sql.cpp",  // the SQL an inventory database is read with
+    "src/batch/progress_bar.cpp",   // the progress line, described with --inventory
     "src/core/charts/stand_charts.cpp",
     "src/core/charts/stand_history.cpp",
     "src/core/charts/stocking_chart.cpp",

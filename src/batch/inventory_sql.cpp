@@ -1,0 +1,54 @@
+#include "batch/inventory_sql.h"
+
+namespace arbex::batch {
+
+namespace {
+
+std::string quoted(const std::string& name) {
+    std::string q = "\"";
+    for (char c : name) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+}
+
+std::string rowid(bool hasRowid) { return hasRowid ? "rowid" : "NULL"; }
+
+// "?, ?, ?"
+std::string marks(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += i == 0 ? "?" : ", ?";
+    return text;
+}
+
+}  // namespace
+
+std::string findTableSql() {
+    return "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE";
+}
+
+std::string tableColumnsSql(const std::string& table) { return "PRAGMA table_info(" + quoted(table) + ")"; }
+
+std::string rowsOfKeySql(const std::string& table, bool hasRowid, const std::vector<std::string>& columns,
+                         const std::string& key) {
+    std::string list = rowid(hasRowid);
+    for (const auto& column : columns) list += ", " + (column.empty() ? std::string("NULL") : quoted(column));
+    return "SELECT " + list + " FROM " + quoted(table) + " WHERE " + quoted(key) + " = ?";
+}
+
+std::string standListSql(const std::string& table, bool hasRowid, const std::string& id, std::size_t ids,
+                         const std::string& groups, std::size_t groupCount) {
+    std::vector<std::string> conditions;
+    if (ids > 0) conditions.push_back(quoted(id) + " IN (" + marks(ids) + ")");
+    if (groupCount > 0) {
+        // A group is a word of GROUPS, which separates its words by blanks.
+        const std::string words = "' ' || " + quoted(groups) + " || ' '";
+        std::string any;
+        for (std::size_t i = 0; i < groupCount; ++i)
+            any += (i == 0 ? "" : " OR ") + ("instr(" + words + ", ' ' || ? || ' ') > 0");
+        conditions.push_back("(" + any + ")");
+    }
+    std::string sql = "SELECT " + rowid(hasRowid) + ", " + quoted(id) + " FROM " + quoted(table);
+    for (std::size_t c = 0; c < conditions.size(); ++c) sql += (c == 0 ? " WHERE " : " AND ") + conditions[c];
+    return sql;
+}
+
+}  // namespace arbex::batch

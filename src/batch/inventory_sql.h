@@ -1,0 +1,28 @@
+// The SQL an inventory database is read with. Names come from the
+// database's own schema, quoted; every value a person gives (a stand's name,
+// a group) is a bound parameter, never a part of the text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace arbex::batch {
+
+// A table or view by its name in any case: its name as written and its type.
+std::string findTableSql();
+// The columns of a table, as PRAGMA table_info lists them.
+std::string tableColumnsSql(const std::string& table);
+
+// The row's id (NULL for a view) and the columns, NULL where one is missing
+// (an empty name), of the rows whose `key` is the one parameter.
+std::string rowsOfKeySql(const std::string& table, bool hasRowid, const std::vector<std::string>& columns,
+                         const std::string& key);
+
+// The row id and `id` of every row, or of those whose id is one of
+// `ids` parameters and whose `groups` hold a word of `groupCount` parameters
+// after them.
+std::string standListSql(const std::string& table, bool hasRowid, const std::string& id, std::size_t ids,
+                         const std::string& groups, std::size_t groupCount);
+
+}  // namespace arbex::batch
