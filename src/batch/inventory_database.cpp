@@ -4,9 +4,16 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "batch/ascii_case.h"
@@ -148,11 +155,14 @@ std::string numberText(double value) { return printfString("%g", value); }
 
 class DatabaseReader : public StandReader {
 public:
-    DatabaseReader(const std::string& path, const TableColumns& stands, const TableColumns& trees,
-                   const std::vector<std::string>& names)
+    DatabaseReader(const std::string& path, const std::string& treesPath, const TableColumns& stands,
+                   const TableColumns& trees, const std::vector<std::string>& names)
         : names_(names), stands_(stands), trees_(trees) {
         try {
             db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+            if (treesPath != path)
+                treesDb_ =
+                    std::make_unique<SQLite::Database>(treesPath, SQLite::OPEN_READONLY, kBusyTimeoutMs);
         } catch (const std::exception& e) {
             openFault_ = databaseFault(e);
         }
@@ -272,7 +282,8 @@ private:
 
     bool readTrees(InventoryStand& stand, TreeListStand& trees) {
         SQLite::Statement q(
-            *db_, rowsOfKeySql(trees_.table, trees_.hasRowid, trees_.columns, trees_.columns[TreeStand]));
+            treesDb_ ? *treesDb_ : *db_,
+            rowsOfKeySql(trees_.table, trees_.hasRowid, trees_.columns, trees_.columns[TreeStand]));
         q.bind(1, stand.name);
         std::int64_t ordinal = 0;
         while (q.executeStep()) {
@@ -308,14 +319,71 @@ private:
     const TableColumns& stands_;
     const TableColumns& trees_;
     std::unique_ptr<SQLite::Database> db_;
+    std::unique_ptr<SQLite::Database> treesDb_;  // the indexed copy of the tree records, where there is one
     std::string openFault_;
+};
+
+// Whether an index of the table starts with the column, so that SQLite
+// finds a stand's rows without reading the whole table.
+bool hasIndexOn(SQLite::Database& db, const TableColumns& t, const std::string& column) {
+    if (!t.hasRowid) return false;
+    SQLite::Statement indexes(db, tableIndexesSql(t.table));
+    while (indexes.executeStep()) {
+        SQLite::Statement columns(db, indexColumnsSql(indexes.getColumn(1).getString()));
+        if (columns.executeStep() &&
+            asciiLowerCase(columns.getColumn(2).getString()) == asciiLowerCase(column))
+            return true;
+    }
+    return false;
+}
+
+// The tree records copied, with their rowids, into a file of their own with
+// an index on STAND_ID: without one, each stand's query would read the whole
+// table and a run would take time in the square of its stands. The copy
+// lives in the temporary folder for the run and is removed after it.
+class IndexedCopy {
+public:
+    IndexedCopy() = default;
+    IndexedCopy(const IndexedCopy&) = delete;
+    IndexedCopy& operator=(const IndexedCopy&) = delete;
+    ~IndexedCopy() {
+        if (path_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+
+    // The copy's table; throws what SQLite or the file system throws.
+    TableColumns make(const std::string& source, const TableColumns& trees) {
+        std::string name = (std::filesystem::temp_directory_path() / "arbex-trees-XXXXXX").string();
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) throw std::runtime_error(std::strerror(errno));
+        ::close(fd);
+        path_ = name;
+        SQLite::Database copy(path_, SQLite::OPEN_READWRITE | SQLite::OPEN_URI, kBusyTimeoutMs);
+        copy.exec(scratchDatabaseSql());
+        SQLite::Statement attach(copy, attachSourceSql());
+        attach.bind(1, readOnlyUri(source));
+        attach.exec();
+        copy.exec(copyTableSql(trees.table, trees.hasRowid, trees.columns, "trees", TreeStand));
+        copy.exec(detachSourceSql());
+        TableColumns copied = trees;
+        copied.table = "trees";
+        copied.columns = copyColumns(trees.columns.size());
+        return copied;
+    }
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 class DatabaseSource : public InventorySource {
 public:
     const std::vector<std::string>& standNames() const override { return names_; }
     std::unique_ptr<StandReader> reader() const override {
-        return std::make_unique<DatabaseReader>(path_, stands_, trees_, names_);
+        return std::make_unique<DatabaseReader>(path_, copy_.path().empty() ? path_ : copy_.path(), stands_,
+                                                trees_, names_);
     }
 
     bool open(const std::string& path, const StandSelection& selection, std::string& error) {
@@ -332,7 +400,15 @@ public:
                 "the table " + std::string(kStandTable) + " has no column GROUPS, which --group selects by";
             return false;
         }
-        return listStands(db, selection, error);
+        if (!listStands(db, selection, error)) return false;
+        if (hasIndexOn(db, trees_, trees_.columns[TreeStand])) return true;
+        try {
+            trees_ = copy_.make(path, trees_);
+        } catch (const std::exception& e) {
+            error = "the tree records cannot be copied into the temporary folder: " + databaseFault(e);
+            return false;
+        }
+        return true;
     }
 
 private:
@@ -372,6 +448,7 @@ private:
 
     std::string path_;
     TableColumns stands_, trees_;
+    IndexedCopy copy_;
     std::vector<std::string> names_;
 };
 

@@ -51,4 +51,54 @@ std::string standListSql(const std::string& table, bool hasRowid, const std::str
     return sql;
 }
 
+std::string tableIndexesSql(const std::string& table) { return "PRAGMA index_list(" + quoted(table) + ")"; }
+
+std::string indexColumnsSql(const std::string& index) { return "PRAGMA index_info(" + quoted(index) + ")"; }
+
+std::string scratchDatabaseSql() { return "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF"; }
+
+std::string attachSourceSql() { return "ATTACH DATABASE ? AS source"; }
+
+std::string detachSourceSql() { return "DETACH DATABASE source"; }
+
+std::string readOnlyUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '/' || byte == '.' || byte == '-' ||
+                           byte == '_';
+        if (plain) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xF];
+        }
+    }
+    return uri + "?mode=ro";
+}
+
+std::vector<std::string> copyColumns(std::size_t count) {
+    std::vector<std::string> names;
+    for (std::size_t c = 1; c <= count; ++c) names.push_back("c" + std::to_string(c));
+    return names;
+}
+
+std::string copyTableSql(const std::string& table, bool hasRowid, const std::vector<std::string>& columns,
+                         const std::string& copy, std::size_t keyColumn) {
+    const std::vector<std::string> names = copyColumns(columns.size());
+    std::string create, into, from;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        create += (c == 0 ? "" : ", ") + names[c];
+        from += (c == 0 ? "" : ", ") + quoted(columns[c]);
+    }
+    into = hasRowid ? "rowid, " + create : create;
+    from = hasRowid ? "rowid, " + from : from;
+    return "CREATE TABLE " + quoted(copy) + " (" + create + "); INSERT INTO " + quoted(copy) + " (" + into +
+           ") SELECT " + from + " FROM source." + quoted(table) + "; CREATE INDEX " + quoted(copy + "_key") +
+           " ON " + quoted(copy) + " (" + names.at(keyColumn) + ");";
+}
+
 }  // namespace arbex::batch

@@ -25,4 +25,25 @@ std::string rowsOfKeySql(const std::string& table, bool hasRowid, const std::vec
 std::string standListSql(const std::string& table, bool hasRowid, const std::string& id, std::size_t ids,
                          const std::string& groups, std::size_t groupCount);
 
+// The indexes of a table, and the columns of an index.
+std::string tableIndexesSql(const std::string& table);
+std::string indexColumnsSql(const std::string& index);
+
+// A database of the run's own that nothing needs after a crash: no journal, no waiting for the disk.
+std::string scratchDatabaseSql();
+
+// Opens another database, as schema "source", by a bound file name (a URI).
+std::string attachSourceSql();
+std::string detachSourceSql();
+// A file: URI that opens path read-only.
+std::string readOnlyUri(const std::string& path);
+
+// Copies the columns of source.table (and its rowid, where it has one) into a
+// table `copy` of the main database with columns c1, c2, ... and an index on
+// the column at keyColumn.
+std::string copyTableSql(const std::string& table, bool hasRowid, const std::vector<std::string>& columns,
+                         const std::string& copy, std::size_t keyColumn);
+// The copy's column names, c1 to cN.
+std::vector<std::string> copyColumns(std::size_t count);
+
 }  // namespace arbex::batch
