@@ -16,6 +16,7 @@
 #include "batch/output_file.h"
 #include "batch/progress_bar.h"
 #include "core/files/csv_table_file.h"
+#include "core/text/printf_string.h"
 
 namespace arbex::batch {
 
@@ -83,6 +84,24 @@ std::optional<std::string> overwrittenInventory(const BatchOptions& o) {
     return std::nullopt;
 }
 
+// The run's line about its tree lists: "tree lists: 3 dead tree records
+// left out, ..." with the counts that are not 0.
+std::string treeListTotals(const TreeListCounts& c) {
+    std::string parts;
+    const auto add = [&parts](int count, const std::string& what) {
+        if (count > 0) parts += (parts.empty() ? "" : ", ") + std::to_string(count) + " " + what;
+    };
+    add(c.deadRecords, "dead (left out)");
+    add(c.belowFirstClass, "below DBH class 1 (left out)");
+    add(c.aboveLastClass, "above DBH class 30 (held in it)");
+    std::string line = "tree records of the run: " + parts;
+    if (c.unknownCodeTrees > 0.0)
+        line +=
+            (parts.empty() ? "" : "; ") +
+            printfString("%.2f trees per acre of unknown species codes taken as other", c.unknownCodeTrees);
+    return line;
+}
+
 // Runs every stand into the outputs; the number of stands refused.
 std::size_t runStands(const InventorySource& source, const BatchOptions& options, InventoryOutputs& outputs,
                       ProgressBar& progress) {
@@ -93,11 +112,13 @@ std::size_t runStands(const InventorySource& source, const BatchOptions& options
         runners.push_back(std::make_unique<InventoryStandRunner>(source, options));
     }
     std::size_t refused = 0;
+    TreeListCounts counts;
     // A run stopped early could not write its files, which their commit reports.
     runInOrder<StandOutput>(
         stands, threads, kWindowPerThread * threads,
         [&](std::size_t stand, unsigned thread) { return runners[thread]->run(stand); },
         [&](std::size_t stand, StandOutput&& output) {
+            counts += output.counts;
             if (!options.quiet) {
                 for (const auto& note : output.notes)
                     progress.say("arbex-batch: stand \"" + source.standNames()[stand] + "\": " + note);
@@ -109,6 +130,7 @@ std::size_t runStands(const InventorySource& source, const BatchOptions& options
             progress.advance(stand + 1);
             return outputs.write(output);
         });
+    if (counts.any() && !options.quiet) progress.say("arbex-batch: " + treeListTotals(counts));
     return refused;
 }
 

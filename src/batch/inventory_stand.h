@@ -15,6 +15,24 @@
 
 namespace arbex::batch {
 
+// What the tree lists of a run left out or took as "other", summed for the
+// line standard error gets at the end of the run.
+struct TreeListCounts {
+    int deadRecords = 0;
+    int belowFirstClass = 0;
+    int aboveLastClass = 0;
+    double unknownCodeTrees = 0.0;  // trees per acre
+
+    bool any() const { return deadRecords + belowFirstClass + aboveLastClass > 0 || unknownCodeTrees > 0.0; }
+    TreeListCounts& operator+=(const TreeListCounts& o) {
+        deadRecords += o.deadRecords;
+        belowFirstClass += o.belowFirstClass;
+        aboveLastClass += o.aboveLastClass;
+        unknownCodeTrees += o.unknownCodeTrees;
+        return *this;
+    }
+};
+
 struct InventoryStand {
     std::string name;
     // The rows as --entry options, in file order, each with its line.
@@ -32,6 +50,7 @@ struct InventoryStand {
     // What standard error is told about the stand when it runs: what its
     // tree list left out or took as "other". Empty for a stand table.
     std::vector<std::string> notes;
+    TreeListCounts counts;  // the same as numbers; none for a stand table
     // Why the stand cannot run, with the line and column of the bad value;
     // empty when it can.
     std::string refusal;

@@ -89,6 +89,7 @@ StandOutput InventoryStandRunner::run(std::size_t stand) {
         const StandStatus status = runReadStand(read);
         StandOutput output = recordedStand(name, status);
         output.notes = read.notes;
+        if (!status.refused) output.counts = read.counts;
         return output;
     } catch (const std::exception& error) {
         // A stand that failed part way has no tables of its own to show.

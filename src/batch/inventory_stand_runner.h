@@ -26,6 +26,7 @@ struct StandOutput {
     std::string refusal;  // the line standard error gets; empty when the stand ran
     // What the stand's tree list left out or took as "other", for standard error.
     std::vector<std::string> notes;
+    TreeListCounts counts;  // of a stand that ran
 };
 
 class InventoryStandRunner {

@@ -100,6 +100,8 @@ bool TreeListStand::enter(const GivenPlotDesign& given, InventoryStand& stand,
         stand.entries.push_back({e.treesText, e.species, std::to_string(e.dbhClass), 0});
     }
     stand.notes = notes(tally.counts(), unknownCodes);
+    stand.counts = {dead_, tally.counts().belowFirstClass, tally.counts().aboveLastClass,
+                    tally.counts().unknownCodeTrees};
     if (!stand.entries.empty()) return true;
     stand.refusal = where + (live_.empty() ? "the stand has no live tree"
                                            : "no live tree of the stand is in a DBH class from 1 to 30");

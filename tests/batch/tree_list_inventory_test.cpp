@@ -342,6 +342,11 @@ TEST_F(TreeListFixture, TheSameStandsAsStandTableTreeListAndDatabaseGiveTheSameB
                       std::string::npos);
             EXPECT_NE(run.err.find("arbex-batch: stand \"B\": unknown species codes \"ZZ9-\" taken as other"),
                       std::string::npos);
+            EXPECT_NE(run.err.find(
+                          "arbex-batch: tree records of the run: 1 dead (left out); 14.32 trees per acre of "
+                          "unknown species codes taken as other\n"),
+                      std::string::npos)
+                << run.err;
         }
     }
     ASSERT_GT(tables[0].size(), 1000u);
@@ -407,6 +412,31 @@ TEST_F(TreeListFixture, TheExampleDatabaseItsSqlAndTheExampleTreeListAgree) {
     const std::string summary = readFile(folder.file("ridge.csv"));
     EXPECT_NE(summary.find("\r\nRidge 40,"), std::string::npos);
     EXPECT_EQ(summary.find("\r\nCove 7,"), std::string::npos);
+}
+
+// A selection that names what the inventory lacks, or groups of a CSV
+// inventory, ends the run before anything is written.
+TEST_F(TreeListFixture, SelectionsTheInventoryCannotMeetAreRefused) {
+    const std::string csv = write("trees.csv", kTreeListCsv);
+    struct Case {
+        std::vector<std::string> selection;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--stand-id", "C"}, "arbex-batch: --stand-id \"C\": the inventory has no such stand\n"},
+        {{"--group", "All"},
+         "arbex-batch: --group selects stands of an inventory database; a CSV inventory has no groups\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {
+            "--inventory",    csv, "--volume",      "ob",
+            "--top-diameter", "4", "--summary-csv", folder.file("none.csv")};
+        arguments.insert(arguments.end(), c.selection.begin(), c.selection.end());
+        const auto run = this->run(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("none.csv")));
+    }
 }
 
 }  // namespace
