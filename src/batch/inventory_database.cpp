@@ -17,6 +17,7 @@
 #include <unordered_set>
 
 #include "batch/ascii_case.h"
+#include "batch/interrupt_cleanup.h"
 #include "batch/inventory_sql.h"
 #include "batch/tree_list_stand.h"
 #include "core/text/lenient_number.h"
@@ -340,7 +341,8 @@ bool hasIndexOn(SQLite::Database& db, const TableColumns& t, const std::string& 
 // The tree records copied, with their rowids, into a file of their own with
 // an index on STAND_ID: without one, each stand's query would read the whole
 // table and a run would take time in the square of its stands. The copy
-// lives in the temporary folder for the run and is removed after it.
+// lives in the temporary folder for the run and is removed after it, or
+// when the run is interrupted.
 class IndexedCopy {
 public:
     IndexedCopy() = default;
@@ -348,6 +350,7 @@ public:
     IndexedCopy& operator=(const IndexedCopy&) = delete;
     ~IndexedCopy() {
         if (path_.empty()) return;
+        InterruptCleanup::remove(cleanupSlot_);
         std::error_code ignored;
         std::filesystem::remove(path_, ignored);
     }
@@ -359,6 +362,8 @@ public:
         if (fd < 0) throw std::runtime_error(std::strerror(errno));
         ::close(fd);
         path_ = name;
+        // An interrupted run removes the copy with its output files.
+        cleanupSlot_ = InterruptCleanup::add(path_);
         SQLite::Database copy(path_, SQLite::OPEN_READWRITE | SQLite::OPEN_URI, kBusyTimeoutMs);
         copy.exec(scratchDatabaseSql());
         SQLite::Statement attach(copy, attachSourceSql());
@@ -376,6 +381,7 @@ public:
 
 private:
     std::string path_;
+    int cleanupSlot_ = -1;
 };
 
 class DatabaseSource : public InventorySource {
