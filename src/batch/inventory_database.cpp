@@ -181,6 +181,11 @@ public:
         } catch (const std::exception& e) {
             result.refusal = databaseFault(e);
         }
+        // A statement left part way holds the database's read lock; between
+        // stands another program may write.
+        for (auto* statement : {standQuery_.get(), treeQuery_.get()}) {
+            if (statement != nullptr) statement->tryReset();
+        }
         if (!result.refusal.empty()) {
             result.entries.clear();
             result.notes.clear();
@@ -211,10 +216,19 @@ private:
         return true;
     }
 
+    // The rows of one stand by a statement prepared once per thread.
+    static SQLite::Statement& query(std::unique_ptr<SQLite::Statement>& statement, SQLite::Database& db,
+                                    const TableColumns& t, std::size_t key, const std::string& stand) {
+        if (!statement) {
+            statement = std::make_unique<SQLite::Statement>(
+                db, rowsOfKeySql(t.table, t.hasRowid, t.columns, t.columns[key]));
+        }
+        statement->bind(1, stand);
+        return *statement;
+    }
+
     void readStand(InventoryStand& stand) {
-        SQLite::Statement q(
-            *db_, rowsOfKeySql(stands_.table, stands_.hasRowid, stands_.columns, stands_.columns[StandId]));
-        q.bind(1, stand.name);
+        SQLite::Statement& q = query(standQuery_, *db_, stands_, StandId, stand.name);
         if (!q.executeStep()) {
             stand.refusal = "the inventory database changed while it was read";
             return;
@@ -282,10 +296,7 @@ private:
     }
 
     bool readTrees(InventoryStand& stand, TreeListStand& trees) {
-        SQLite::Statement q(
-            treesDb_ ? *treesDb_ : *db_,
-            rowsOfKeySql(trees_.table, trees_.hasRowid, trees_.columns, trees_.columns[TreeStand]));
-        q.bind(1, stand.name);
+        SQLite::Statement& q = query(treeQuery_, treesDb_ ? *treesDb_ : *db_, trees_, TreeStand, stand.name);
         std::int64_t ordinal = 0;
         while (q.executeStep()) {
             const std::string row = rowText(q.getColumn(0), ++ordinal);
@@ -321,6 +332,7 @@ private:
     const TableColumns& trees_;
     std::unique_ptr<SQLite::Database> db_;
     std::unique_ptr<SQLite::Database> treesDb_;  // the indexed copy of the tree records, where there is one
+    std::unique_ptr<SQLite::Statement> standQuery_, treeQuery_;
     std::string openFault_;
 };
 
