@@ -91,6 +91,7 @@ struct TableColumns {
     std::string table;                 // the name as the database writes it
     bool hasRowid = false;             // a table, not a view
     std::vector<std::string> columns;  // as the database writes them; empty where missing
+    std::vector<std::string> types;    // the columns' declared types, as the schema gives them
 };
 
 template <std::size_t N>
@@ -107,11 +108,14 @@ std::optional<TableColumns> findTable(SQLite::Database& db, const char* name,
     t.table = find.getColumn(0).getString();
     t.hasRowid = find.getColumn(1).getString() == "table";
     t.columns.assign(N, {});
+    t.types.assign(N, {});
     SQLite::Statement info(db, tableColumnsSql(t.table));
     while (info.executeStep()) {
         const std::string column = info.getColumn(1).getString();
         for (std::size_t c = 0; c < N; ++c) {
-            if (asciiLowerCase(column) == asciiLowerCase(specs[c].name)) t.columns[c] = column;
+            if (asciiLowerCase(column) != asciiLowerCase(specs[c].name)) continue;
+            t.columns[c] = column;
+            t.types[c] = info.getColumn(2).getString();
         }
     }
     for (std::size_t c = 0; c < N; ++c) {
@@ -157,8 +161,9 @@ std::string numberText(double value) { return printfString("%g", value); }
 class DatabaseReader : public StandReader {
 public:
     DatabaseReader(const std::string& path, const std::string& treesPath, const TableColumns& stands,
-                   const TableColumns& trees, const std::vector<std::string>& names)
-        : names_(names), stands_(stands), trees_(trees) {
+                   const TableColumns& trees, const std::vector<std::string>& names,
+                   const std::vector<std::optional<std::int64_t>>& integerIds)
+        : names_(names), integerIds_(integerIds), stands_(stands), trees_(trees) {
         try {
             db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY, kBusyTimeoutMs);
             if (treesPath != path)
@@ -177,7 +182,7 @@ public:
             return result;
         }
         try {
-            readStand(result);
+            readStand(result, stand);
         } catch (const std::exception& e) {
             result.refusal = databaseFault(e);
         }
@@ -217,18 +222,24 @@ private:
     }
 
     // The rows of one stand by a statement prepared once per thread.
-    static SQLite::Statement& query(std::unique_ptr<SQLite::Statement>& statement, SQLite::Database& db,
-                                    const TableColumns& t, std::size_t key, const std::string& stand) {
+    // A stand id the stand records hold as a whole number is looked for as
+    // one, so that it is found also in columns without a declared type.
+    SQLite::Statement& query(std::unique_ptr<SQLite::Statement>& statement, SQLite::Database& db,
+                             const TableColumns& t, std::size_t key, std::size_t stand) {
         if (!statement) {
             statement = std::make_unique<SQLite::Statement>(
                 db, rowsOfKeySql(t.table, t.hasRowid, t.columns, t.columns[key]));
         }
-        statement->bind(1, stand);
+        if (const auto& id = integerIds_.at(stand)) {
+            statement->bind(1, *id);
+        } else {
+            statement->bind(1, names_.at(stand));
+        }
         return *statement;
     }
 
-    void readStand(InventoryStand& stand) {
-        SQLite::Statement& q = query(standQuery_, *db_, stands_, StandId, stand.name);
+    void readStand(InventoryStand& stand, std::size_t number) {
+        SQLite::Statement& q = query(standQuery_, *db_, stands_, StandId, number);
         if (!q.executeStep()) {
             stand.refusal = "the inventory database changed while it was read";
             return;
@@ -261,7 +272,7 @@ private:
             return;
         }
         TreeListStand trees(TreeListStand::Trees::Counted);
-        if (!readTrees(stand, trees)) return;
+        if (!readTrees(stand, number, trees)) return;
         trees.enter(design, stand, trees_.name + ": ");
     }
 
@@ -295,8 +306,8 @@ private:
         return true;
     }
 
-    bool readTrees(InventoryStand& stand, TreeListStand& trees) {
-        SQLite::Statement& q = query(treeQuery_, treesDb_ ? *treesDb_ : *db_, trees_, TreeStand, stand.name);
+    bool readTrees(InventoryStand& stand, std::size_t number, TreeListStand& trees) {
+        SQLite::Statement& q = query(treeQuery_, treesDb_ ? *treesDb_ : *db_, trees_, TreeStand, number);
         std::int64_t ordinal = 0;
         while (q.executeStep()) {
             const std::string row = rowText(q.getColumn(0), ++ordinal);
@@ -328,6 +339,7 @@ private:
     }
 
     const std::vector<std::string>& names_;
+    const std::vector<std::optional<std::int64_t>>& integerIds_;
     const TableColumns& stands_;
     const TableColumns& trees_;
     std::unique_ptr<SQLite::Database> db_;
@@ -381,7 +393,7 @@ public:
         SQLite::Statement attach(copy, attachSourceSql());
         attach.bind(1, readOnlyUri(source));
         attach.exec();
-        copy.exec(copyTableSql(trees.table, trees.hasRowid, trees.columns, "trees", TreeStand));
+        copy.exec(copyTableSql(trees.table, trees.hasRowid, trees.columns, trees.types, "trees", TreeStand));
         copy.exec(detachSourceSql());
         TableColumns copied = trees;
         copied.table = "trees";
@@ -401,7 +413,7 @@ public:
     const std::vector<std::string>& standNames() const override { return names_; }
     std::unique_ptr<StandReader> reader() const override {
         return std::make_unique<DatabaseReader>(path_, copy_.path().empty() ? path_ : copy_.path(), stands_,
-                                                trees_, names_);
+                                                trees_, names_, integerIds_);
     }
 
     bool open(const std::string& path, const StandSelection& selection, std::string& error) {
@@ -447,7 +459,10 @@ private:
                 error = stands_.name + ", " + row + ", column STAND_ID: the row names no stand";
                 return false;
             }
-            if (seen.insert(name.getString()).second) names_.push_back(name.getString());
+            if (!seen.insert(name.getString()).second) continue;
+            names_.push_back(name.getString());
+            integerIds_.push_back(name.isInteger() ? std::optional<std::int64_t>(name.getInt64())
+                                                   : std::nullopt);
         }
         for (const auto& standId : selection.standIds) {
             if (!seen.contains(standId) && selection.groups.empty()) {
@@ -468,6 +483,8 @@ private:
     TableColumns stands_, trees_;
     IndexedCopy copy_;
     std::vector<std::string> names_;
+    std::vector<std::optional<std::int64_t>>
+        integerIds_;  // of the names the stand records hold as whole numbers
 };
 
 }  // namespace

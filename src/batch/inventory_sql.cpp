@@ -10,6 +10,21 @@ std::string quoted(const std::string& name) {
     return q + "\"";
 }
 
+// The type affinity a declared type gives a column, by SQLite's rules, as
+// a type of the copy: the schema's own text is never pasted.
+std::string affinity(const std::string& declared) {
+    std::string upper = declared;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    const auto has = [&upper](const char* part) { return upper.find(part) != std::string::npos; };
+    if (has("INT")) return " INTEGER";
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return " TEXT";
+    if (upper.empty() || has("BLOB")) return "";
+    if (has("REAL") || has("FLOA") || has("DOUB")) return " REAL";
+    return " NUMERIC";
+}
+
 std::string rowid(bool hasRowid) { return hasRowid ? "rowid" : "NULL"; }
 
 // "?, ?, ?"
@@ -87,14 +102,16 @@ std::vector<std::string> copyColumns(std::size_t count) {
 }
 
 std::string copyTableSql(const std::string& table, bool hasRowid, const std::vector<std::string>& columns,
-                         const std::string& copy, std::size_t keyColumn) {
+                         const std::vector<std::string>& types, const std::string& copy,
+                         std::size_t keyColumn) {
     const std::vector<std::string> names = copyColumns(columns.size());
     std::string create, into, from;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        create += (c == 0 ? "" : ", ") + names[c];
+        into += (c == 0 ? "" : ", ") + names[c];
+        create += (c == 0 ? "" : ", ") + names[c] + affinity(c < types.size() ? types[c] : std::string());
         from += (c == 0 ? "" : ", ") + quoted(columns[c]);
     }
-    into = hasRowid ? "rowid, " + create : create;
+    into = hasRowid ? "rowid, " + into : into;
     from = hasRowid ? "rowid, " + from : from;
     return "CREATE TABLE " + quoted(copy) + " (" + create + "); INSERT INTO " + quoted(copy) + " (" + into +
            ") SELECT " + from + " FROM source." + quoted(table) + "; CREATE INDEX " + quoted(copy + "_key") +

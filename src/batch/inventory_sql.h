@@ -39,10 +39,12 @@ std::string detachSourceSql();
 std::string readOnlyUri(const std::string& path);
 
 // Copies the columns of source.table (and its rowid, where it has one) into a
-// table `copy` of the main database with columns c1, c2, ... and an index on
-// the column at keyColumn.
+// table `copy` of the main database with columns c1, c2, ... of the same
+// type affinities as the declared types, and an index on the column at
+// keyColumn, so that the copy's rows compare as the table's do.
 std::string copyTableSql(const std::string& table, bool hasRowid, const std::vector<std::string>& columns,
-                         const std::string& copy, std::size_t keyColumn);
+                         const std::vector<std::string>& types, const std::string& copy,
+                         std::size_t keyColumn);
 // The copy's column names, c1 to cN.
 std::vector<std::string> copyColumns(std::size_t count);
 

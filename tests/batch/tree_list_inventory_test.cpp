@@ -181,6 +181,31 @@ INSERT INTO FVS_TreeInit VALUES ('F', 1, 8, 1, 'WO', 10, 0);
     EXPECT_EQ(entriesText(percent), "10.00:3:10 ");  // 8 * 10 / 4 * 0.5
 }
 
+// Stand ids written as numbers: in columns without a declared type, and in
+// a tree table whose STAND_ID is INTEGER under a stand table's TEXT (read
+// through the indexed copy, which keeps the declared types' affinities).
+TEST_F(TreeListFixture, NumericStandIdsFindTheirTreesWhateverTheColumnTypes) {
+    const std::string design = "AGE, SITE_INDEX, BASAL_AREA_FACTOR, INV_PLOT_SIZE, BRK_DBH, NUM_PLOTS);";
+    const std::string trees = "PLOT_ID, TREE_COUNT, HISTORY, SPECIES, DIAMETER);";
+    const char* schemas[] = {"untyped", "text over integer"};
+    const std::string sql[] = {
+        "CREATE TABLE FVS_StandInit (STAND_ID, " + design + "CREATE TABLE FVS_TreeInit (STAND_ID, " + trees +
+            "INSERT INTO FVS_StandInit VALUES (7, 0, 0, -10, 100, 5, 1);"
+            "INSERT INTO FVS_TreeInit VALUES (7, 1, 2, 1, 'WO', 10);",
+        "CREATE TABLE FVS_StandInit (STAND_ID TEXT, " + design +
+            "CREATE TABLE FVS_TreeInit (STAND_ID INTEGER, " + trees +
+            "INSERT INTO FVS_StandInit VALUES ('7', 0, 0, -10, 100, 5, 1);"
+            "INSERT INTO FVS_TreeInit VALUES (7, 1, 2, 1, 'WO', 10);",
+    };
+    for (int i = 0; i < 2; ++i) {
+        std::string error;
+        const auto stands = readDatabase(database("ids" + std::to_string(i) + ".db", sql[i]), error);
+        ASSERT_EQ(stands.size(), 1u) << schemas[i] << error;
+        EXPECT_EQ(stands[0].name, "7");
+        EXPECT_EQ(entriesText(stands[0]), "20.00:3:10 ") << schemas[i] << stands[0].refusal;
+    }
+}
+
 TEST_F(TreeListFixture, StandsAreSelectedByIdAndGroupAsBoundValues) {
     const std::string path = database("sel.db", std::string(kSchema) + kTwoStands);
     const auto names = [&](const batch::StandSelection& selection) {
