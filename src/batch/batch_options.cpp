@@ -153,6 +153,8 @@ void checkCombinations(const BatchOptions& o) {
     if (o.outDb && (o.outDb == o.tableCsv || o.outDb == o.summaryCsv || o.outDb == o.compareCsv))
         throw UsageError("--out-db names the same file as a CSV file");
     if (o.jobs != 0 && o.source != StandSource::Inventory) throw UsageError("--jobs goes with --inventory");
+    if ((!o.standIds.empty() || !o.groups.empty()) && o.source != StandSource::Inventory)
+        throw UsageError("--stand-id and --group go with --inventory");
     if (o.source == StandSource::Inventory) {
         checkInventoryCombinations(o);
     } else {
@@ -236,6 +238,8 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
              if (o.jobs != 0) throw UsageError("--jobs is given twice");
              o.jobs = requireJobs(v);
          }},
+        {"--stand-id", [&](const std::string& v) { o.standIds.push_back(v); }},
+        {"--group", [&](const std::string& v) { o.groups.push_back(v); }},
         {"--entry",
          [&](const std::string& v) {
              setSource(o, StandSource::Entries);
@@ -319,7 +323,7 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
 
 const char* usageText() {
     return R"(Usage: arbex-batch STAND-SOURCE [INITIALIZE-OPTIONS] [STEPS] [OUTPUT]
-       arbex-batch --inventory FILE.csv [INITIALIZE-OPTIONS] [STEPS] [--jobs N]
+       arbex-batch --inventory FILE [INITIALIZE-OPTIONS] [STEPS] [--jobs N]
                    [--csv FILE] [--summary-csv FILE] [--out-db FILE.db]
                    (at least one of the three)
 Runs a stand through Initialize, Thin and Project without a window, playing
@@ -331,7 +335,8 @@ Stand source, exactly one of:
                              name as in the tables ("n.red oak"), a dialog label
                              ("northern red oak") or a two-letter code ("no")
   --open FILE.abx            continue a saved session from its step
-  --inventory FILE.csv       many stands, one row per stand table entry (see
+  --inventory FILE           many stands: a CSV file of stand tables or of tree
+                             records, or an inventory database (see
                              Inventories below)
 
 Initialize options (typed into the dialog's fields; --entry needs --volume and
@@ -420,6 +425,16 @@ as "--entry ..." with its settings would; the CSV files hold the stands in
 the order of their first rows, and the summary ends in the columns status
 (ok or refused) and message. --thin, --compare-thin-to and
 --compare-stocking are not offered.
+A tree-list CSV file has the columns stand, plot, species (an FIA, FVS or
+PLANTS code), dbh (the diameter, in.) and count or tpa on every row, and
+optionally history (6 to 9 a dead tree, left out), the plot design baf,
+plot_size, break_dbh and plots, and the settings columns above; the trees
+per acre are summed into 1-inch classes. An inventory database (SQLite, in
+the input convention of FVS: tables FVS_StandInit and FVS_TreeInit) is read
+the same way; its AGE and SITE_INDEX above 0 are the stand's.
+  --stand-id ID              run only this stand (repeatable)
+  --group NAME               run only the stands of an inventory database
+                             whose GROUPS hold the word NAME (repeatable)
   --jobs N                   stands run at once (default: one per core)
 Standard error gets one line per refused stand and, on a terminal, the
 progress. Exit status: 0 every stand ran; 1 some were refused (the others

@@ -44,6 +44,8 @@ struct BatchOptions {
     std::string sessionFile;    // --open
     std::string inventoryFile;  // --inventory
     unsigned jobs = 0;          // --jobs: stands run at once; 0 for one per core
+    // --stand-id and --group: the inventory's stands to run; all when both are empty.
+    std::vector<std::string> standIds, groups;
     std::vector<EntryOption> entries;
 
     // Texts typed into the Initialize dialog; no value leaves the field alone.

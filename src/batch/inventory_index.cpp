@@ -35,10 +35,15 @@ bool isEmptyRow(const std::vector<std::string>& fields) {
 
 std::string fieldCountError(const std::vector<std::string>& fields, const InventoryHeader& header,
                             std::int64_t line) {
-    if (fields.size() == header.fieldCount) return {};
+    return fieldCountError(fields, header.fieldCount, line);
+}
+
+std::string fieldCountError(const std::vector<std::string>& fields, std::size_t fieldCount,
+                            std::int64_t line) {
+    if (fields.size() == fieldCount) return {};
     return lineText(line) + ": " + std::to_string(fields.size()) +
            (fields.size() == 1 ? " field" : " fields") + " where the header has " +
-           std::to_string(header.fieldCount);
+           std::to_string(fieldCount);
 }
 
 std::optional<InventoryIndex> indexInventory(std::streambuf& file, std::string& error) {
@@ -46,8 +51,16 @@ std::optional<InventoryIndex> indexInventory(std::streambuf& file, std::string& 
     const auto header = readHeader(reader, error);
     if (!header) return std::nullopt;
     InventoryIndex index{*header, {}};
+    const int standField = header->field[static_cast<std::size_t>(InventoryColumn::Stand)];
+    if (!indexStandRows(file, reader.position(), header->fieldCount, standField, index.stands, error))
+        return std::nullopt;
+    return index;
+}
+
+bool indexStandRows(std::streambuf& file, CsvPosition firstRow, std::size_t fieldCount, int standField,
+                    std::vector<InventoryStandRows>& stands, std::string& error) {
     // A row with one field too many is reported as such, not as a fault of the CSV.
-    CsvRecordReader rows(file, header->fieldCount + 1, reader.position());
+    CsvRecordReader rows(file, fieldCount + 1, firstRow);
 
     std::unordered_map<std::string, std::size_t> standOfName;
     std::size_t previousStand = 0;
@@ -56,17 +69,17 @@ std::optional<InventoryIndex> indexInventory(std::streambuf& file, std::string& 
     while ((status = rows.next(fields)) == CsvRecordReader::Status::Record) {
         if (isEmptyRow(fields)) continue;
         const CsvPosition start = rows.recordStart();
-        error = fieldCountError(fields, *header, start.line);
-        if (!error.empty()) return std::nullopt;
-        const std::string& name = header->value(fields, InventoryColumn::Stand);
+        error = fieldCountError(fields, fieldCount, start.line);
+        if (!error.empty()) return false;
+        const std::string& name = fields[static_cast<std::size_t>(standField)];
         if (name.empty()) {
             error = lineText(start.line) + ", column stand: the row names no stand";
-            return std::nullopt;
+            return false;
         }
-        const auto [found, added] = standOfName.try_emplace(name, index.stands.size());
-        if (added) index.stands.push_back({name, {}});
+        const auto [found, added] = standOfName.try_emplace(name, stands.size());
+        if (added) stands.push_back({name, {}});
         const std::size_t stand = found->second;
-        auto& runs = index.stands[stand].runs;
+        auto& runs = stands[stand].runs;
         // A row after a row of the same stand extends its run (over any
         // blank lines between them, which the second reading skips again).
         if (!added && stand == previousStand) {
@@ -78,13 +91,13 @@ std::optional<InventoryIndex> indexInventory(std::streambuf& file, std::string& 
     }
     if (status == CsvRecordReader::Status::NotCsv) {
         error = rows.error();
-        return std::nullopt;
+        return false;
     }
-    if (index.stands.empty()) {
+    if (stands.empty()) {
         error = lineText(rows.position().line) + ": the file names no stand; it holds a header line only";
-        return std::nullopt;
+        return false;
     }
-    return index;
+    return true;
 }
 
 }  // namespace arbex::batch

@@ -39,11 +39,19 @@ struct InventoryIndex {
 // the whole inventory.
 std::optional<InventoryIndex> indexInventory(std::streambuf& file, std::string& error);
 
+// The rows after the header (from firstRow), each stand's rows as runs of
+// adjacent rows; the stand's name is field standField. False, with the
+// reason in error, as indexInventory refuses a file.
+bool indexStandRows(std::streambuf& file, CsvPosition firstRow, std::size_t fieldCount, int standField,
+                    std::vector<InventoryStandRows>& stands, std::string& error);
+
 // A row that a spreadsheet leaves with every field empty says nothing.
 bool isEmptyRow(const std::vector<std::string>& fields);
 
 // "line 7: 3 fields where the header has 4", or empty when the row fits.
 std::string fieldCountError(const std::vector<std::string>& fields, const InventoryHeader& header,
+                            std::int64_t line);
+std::string fieldCountError(const std::vector<std::string>& fields, std::size_t fieldCount,
                             std::int64_t line);
 
 }  // namespace arbex::batch

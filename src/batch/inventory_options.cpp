@@ -95,7 +95,9 @@ ValuePlaces valuePlaces(const BatchOptions& commandLine, const InventoryStand& s
     for (std::size_t f = 0; f < kValueFieldCount; ++f) {
         const FieldSource& source = kFieldSources[f];
         const auto column = static_cast<std::size_t>(source.column);
-        if (stand.settings[column]) {
+        if (stand.settings[column] && !stand.settingPlaces[column].empty()) {
+            places[f] = stand.settingPlaces[column];
+        } else if (stand.settings[column]) {
             places[f] = "line " + std::to_string(stand.settingLines[column]) + ", column " +
                         std::string(columnName(source.column));
         } else if (const auto& option = commandLine.*source.option) {

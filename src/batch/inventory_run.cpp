@@ -1,27 +1,23 @@
 #include "batch/inventory_run.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "batch/interrupt_cleanup.h"
-#include "batch/inventory_index.h"
 #include "batch/inventory_records.h"
+#include "batch/inventory_source.h"
 #include "batch/inventory_stand_runner.h"
 #include "batch/ordered_work.h"
 #include "batch/output_file.h"
 #include "batch/progress_bar.h"
 #include "batch/result_database.h"
 #include "core/files/csv_table_file.h"
+#include "core/text/printf_string.h"
 
 namespace arbex::batch {
 
@@ -98,32 +94,6 @@ unsigned threadCount(const BatchOptions& o, std::size_t stands) {
     return static_cast<unsigned>(std::min<std::size_t>(jobs, stands));
 }
 
-// The file is read twice (once to find the stands, then each stand when it
-// runs), so it must be a file and not a pipe.
-bool openInventory(const std::string& path, std::filebuf& file, std::string& error) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !file.open(path, std::ios::in | std::ios::binary)) {
-        error = "Cannot read the inventory \"" + path + "\": " + std::strerror(errno);
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        error =
-            "The inventory \"" + path + "\" is not a file: it is read twice, so it cannot come from a pipe";
-        return false;
-    }
-    return true;
-}
-
-// The stands of the file; no value, with the reason (the file's name
-// first), when it cannot be read or is not an inventory.
-std::optional<InventoryIndex> readIndex(const std::string& path, std::string& why) {
-    std::filebuf file;
-    if (!openInventory(path, file, why)) return std::nullopt;
-    auto index = indexInventory(file, why);
-    if (!index) why = path + ": " + why;
-    return index;
-}
-
 // An output file that is the inventory itself would replace it.
 std::optional<std::string> overwrittenInventory(const BatchOptions& o) {
     for (const auto& output : {o.tableCsv, o.summaryCsv}) {
@@ -135,21 +105,45 @@ std::optional<std::string> overwrittenInventory(const BatchOptions& o) {
     return std::nullopt;
 }
 
+// The run's line about its tree lists: "tree lists: 3 dead tree records
+// left out, ..." with the counts that are not 0.
+std::string treeListTotals(const TreeListCounts& c) {
+    std::string parts;
+    const auto add = [&parts](int count, const std::string& what) {
+        if (count > 0) parts += (parts.empty() ? "" : ", ") + std::to_string(count) + " " + what;
+    };
+    add(c.deadRecords, "dead (left out)");
+    add(c.belowFirstClass, "below DBH class 1 (left out)");
+    add(c.aboveLastClass, "above DBH class 30 (held in it)");
+    std::string line = "tree records of the run: " + parts;
+    if (c.unknownCodeTrees > 0.0)
+        line +=
+            (parts.empty() ? "" : "; ") +
+            printfString("%.2f trees per acre of unknown species codes taken as other", c.unknownCodeTrees);
+    return line;
+}
+
 // Runs every stand into the outputs; the number of stands refused.
-std::size_t runStands(const InventoryIndex& index, const BatchOptions& options, InventoryOutputs& outputs,
+std::size_t runStands(const InventorySource& source, const BatchOptions& options, InventoryOutputs& outputs,
                       ProgressBar& progress) {
-    const std::size_t stands = index.stands.size();
+    const std::size_t stands = source.standNames().size();
     const unsigned threads = threadCount(options, stands);
     std::vector<std::unique_ptr<InventoryStandRunner>> runners;
     for (unsigned t = 0; t < threads; ++t) {
-        runners.push_back(std::make_unique<InventoryStandRunner>(options.inventoryFile, index, options));
+        runners.push_back(std::make_unique<InventoryStandRunner>(source, options));
     }
     std::size_t refused = 0;
+    TreeListCounts counts;
     // A run stopped early could not write its files, which their commit reports.
     runInOrder<StandOutput>(
         stands, threads, kWindowPerThread * threads,
         [&](std::size_t stand, unsigned thread) { return runners[thread]->run(stand); },
         [&](std::size_t stand, StandOutput&& output) {
+            counts += output.counts;
+            if (!options.quiet) {
+                for (const auto& note : output.notes)
+                    progress.say("arbex-batch: stand \"" + source.standNames()[stand] + "\": " + note);
+            }
             if (!output.refusal.empty()) {
                 ++refused;
                 progress.say("arbex-batch: " + output.refusal);
@@ -157,6 +151,7 @@ std::size_t runStands(const InventoryIndex& index, const BatchOptions& options, 
             progress.advance(stand + 1);
             return outputs.write(stand, output);
         });
+    if (counts.any() && !options.quiet) progress.say("arbex-batch: " + treeListTotals(counts));
     return refused;
 }
 
@@ -170,17 +165,17 @@ int nothingWritten(std::ostream& errors, const std::string& why) {
 int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& errors,
                  bool errorsIsTerminal) {
     std::string why;
-    const std::optional<InventoryIndex> index = readIndex(options.inventoryFile, why);
-    if (!index) return nothingWritten(errors, why);
+    const std::unique_ptr<InventorySource> source = openInventorySource(options, why);
+    if (!source) return nothingWritten(errors, why);
     if (const auto overwritten = overwrittenInventory(options)) return nothingWritten(errors, *overwritten);
 
     const InterruptCleanup cleanup;
     InventoryOutputs outputs;
     if (!outputs.open(options, out, why)) return nothingWritten(errors, why);
-    ProgressBar progress(errors, index->stands.size(), errorsIsTerminal);
+    ProgressBar progress(errors, source->standNames().size(), errorsIsTerminal);
     std::size_t refused = 0;
     try {
-        refused = runStands(*index, options, outputs, progress);
+        refused = runStands(*source, options, outputs, progress);
     } catch (const std::exception& error) {
         // A stand's records that cannot be made or handed on (memory running
         // out): the files would lack them, so neither is written.

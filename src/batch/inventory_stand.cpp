@@ -18,45 +18,6 @@ std::string at(std::int64_t line, C column) {
     return "line " + std::to_string(line) + ", column " + std::string(columnName(column)) + ": ";
 }
 
-// The stand's settings as its rows give them so far, with the line of each.
-class StandSettings {
-public:
-    explicit StandSettings(InventoryStand& stand) : stand_(stand) {}
-
-    // False, with the stand's refusal set, when a value disagrees with an
-    // earlier row or cannot go with another setting of the stand.
-    bool take(C column, const std::string& value, std::int64_t line) {
-        const auto c = static_cast<std::size_t>(column);
-        auto& setting = stand_.settings[c];
-        if (!setting) {
-            setting = value;
-            stand_.settingLines[c] = line;
-            return excludes(column, C::TopDiameter, C::TopHeight) &&
-                   excludes(column, C::SiteIndex, C::DominantHeight);
-        }
-        if (sameInventoryValue(*setting, value)) return true;
-        stand_.refusal = at(line, column) + "\"" + value + "\" where line " +
-                         std::to_string(stand_.settingLines[c]) + " gives \"" + *setting + "\" for the stand";
-        return false;
-    }
-
-private:
-    // The dialog takes one of the two fields; a stand that gives both is
-    // refused as the command line is.
-    bool excludes(C column, C one, C other) {
-        if (column != one && column != other) return true;
-        const auto a = static_cast<std::size_t>(one);
-        const auto b = static_cast<std::size_t>(other);
-        if (!stand_.settings[a] || !stand_.settings[b]) return true;
-        const auto& lines = stand_.settingLines;
-        stand_.refusal = at(std::max(lines[a], lines[b]), column) + "give " + std::string(columnName(one)) +
-                         " or " + std::string(columnName(other)) + " for a stand, not both";
-        return false;
-    }
-
-    InventoryStand& stand_;
-};
-
 // Checks one row and takes its entry and settings; false with the refusal
 // set at its first bad value.
 bool takeRow(const std::vector<std::string>& row, const InventoryHeader& header, std::int64_t line,
@@ -117,6 +78,34 @@ bool readRun(std::streambuf& file, const InventoryHeader& header, const Inventor
 }
 
 }  // namespace
+
+bool StandSettings::take(C column, const std::string& value, std::int64_t line) {
+    const auto c = static_cast<std::size_t>(column);
+    auto& setting = stand_.settings[c];
+    if (!setting) {
+        setting = value;
+        stand_.settingLines[c] = line;
+        return excludes(column, C::TopDiameter, C::TopHeight) &&
+               excludes(column, C::SiteIndex, C::DominantHeight);
+    }
+    if (sameInventoryValue(*setting, value)) return true;
+    stand_.refusal = at(line, column) + "\"" + value + "\" where line " +
+                     std::to_string(stand_.settingLines[c]) + " gives \"" + *setting + "\" for the stand";
+    return false;
+}
+
+// The dialog takes one of the two fields; a stand that gives both is
+// refused as the command line is.
+bool StandSettings::excludes(C column, C one, C other) {
+    if (column != one && column != other) return true;
+    const auto a = static_cast<std::size_t>(one);
+    const auto b = static_cast<std::size_t>(other);
+    if (!stand_.settings[a] || !stand_.settings[b]) return true;
+    const auto& lines = stand_.settingLines;
+    stand_.refusal = at(std::max(lines[a], lines[b]), column) + "give " + std::string(columnName(one)) +
+                     " or " + std::string(columnName(other)) + " for a stand, not both";
+    return false;
+}
 
 InventoryStand readInventoryStand(std::streambuf& file, const InventoryIndex& index, std::size_t stand) {
     InventoryStand result;

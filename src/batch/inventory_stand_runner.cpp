@@ -36,10 +36,11 @@ void emptyTable(OutputTable& table) {
 
 }  // namespace
 
-InventoryStandRunner::InventoryStandRunner(const std::string& inventoryFile, const InventoryIndex& index,
-                                           const BatchOptions& commandLine)
-    : index_(index), commandLine_(commandLine), document_(std::make_unique<StandDocument>()) {
-    file_.open(inventoryFile, std::ios::in | std::ios::binary);
+InventoryStandRunner::InventoryStandRunner(const InventorySource& source, const BatchOptions& commandLine)
+    : names_(source.standNames()),
+      reader_(source.reader()),
+      commandLine_(commandLine),
+      document_(std::make_unique<StandDocument>()) {
     document_->setFirstView(&view_);
 }
 
@@ -60,7 +61,6 @@ void InventoryStandRunner::emptyDocument() {
 }
 
 StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand, BatchOptions& options) {
-    if (!file_.is_open()) return {true, "the inventory file cannot be read again"};
     if (!stand.refusal.empty()) return {true, stand.refusal};
     try {
         options = standOptions(commandLine_, stand);
@@ -81,13 +81,16 @@ StandStatus InventoryStandRunner::runReadStand(const InventoryStand& stand, Batc
 }
 
 StandOutput InventoryStandRunner::run(std::size_t stand) {
-    const std::string& name = index_.stands[stand].name;
+    const std::string& name = names_[stand];
     try {
         emptyDocument();
-        const InventoryStand read = readInventoryStand(file_, index_, stand);
+        const InventoryStand read = reader_->read(stand);
         BatchOptions used = commandLine_;
         const StandStatus status = runReadStand(read, used);
-        return recordedStand(name, status, used, read.origin);
+        StandOutput output = recordedStand(name, status, used, read.origin);
+        output.notes = read.notes;
+        if (!status.refused) output.counts = read.counts;
+        return output;
     } catch (const std::exception& error) {
         // A stand that failed part way has no tables of its own to show.
         document_->history.lastTable = -1;

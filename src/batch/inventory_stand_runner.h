@@ -1,16 +1,15 @@
 // What one thread of an inventory run keeps from stand to stand: its own
-// reading of the inventory file and its own document, which is emptied
+// reader of the inventory and its own document, which is emptied
 // before each stand so that the stand runs as on a new one.
 #pragma once
 
-#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "batch/batch_options.h"
-#include "batch/inventory_index.h"
 #include "batch/inventory_records.h"
+#include "batch/inventory_source_reader.h"
 #include "batch/inventory_stand.h"
 #include "batch/result_cases.h"
 #include "core/document/document_view.h"
@@ -27,12 +26,14 @@ struct StandOutput {
     std::string summaryRecords;
     std::string refusal;    // the line standard error gets; empty when the stand ran
     CaseRecord caseRecord;  // for a results database; left empty when none is written
+    // What the stand's tree list left out or took as "other", for standard error.
+    std::vector<std::string> notes;
+    TreeListCounts counts;  // of a stand that ran
 };
 
 class InventoryStandRunner {
 public:
-    InventoryStandRunner(const std::string& inventoryFile, const InventoryIndex& index,
-                         const BatchOptions& commandLine);
+    InventoryStandRunner(const InventorySource& source, const BatchOptions& commandLine);
     ~InventoryStandRunner();
 
     // Reads stand number `stand` and runs it. A stand that cannot be run is
@@ -48,8 +49,8 @@ private:
                               const StandOrigin& origin) const;
     void emptyDocument();
 
-    std::filebuf file_;
-    const InventoryIndex& index_;
+    const std::vector<std::string>& names_;
+    std::unique_ptr<StandReader> reader_;
     const BatchOptions& commandLine_;
     // What a stand that runs says is not wanted; a refusal's reason is
     // taken from its talk.

@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 // status-bar prompts, charts, the introduction, settings keys, the CSV
 // summary and the step results read back from the tables.
 const std::set<std::string> kFilesWithoutMessages = {
+    "src/batch/inventory_sql.cpp",  // the SQL an inventory database is read with
     "src/batch/progress_bar.cpp",  // the progress line, described with --inventory
     // The columns of the result files and tables, described with them.
     "src/batch/inventory_records.h",
