@@ -93,16 +93,6 @@ bool openInventory(const std::string& path, std::filebuf& file, std::string& err
     return true;
 }
 
-// The stands of the file; no value, with the reason (the file's name
-// first), when it cannot be read or is not an inventory.
-std::optional<InventoryIndex> readIndex(const std::string& path, std::string& why) {
-    std::filebuf file;
-    if (!openInventory(path, file, why)) return std::nullopt;
-    auto index = indexInventory(file, why);
-    if (!index) why = path + ": " + why;
-    return index;
-}
-
 // An output file that is the inventory itself would replace it.
 std::optional<std::string> overwrittenInventory(const BatchOptions& o) {
     for (const auto& output : {o.tableCsv, o.summaryCsv}) {
@@ -117,25 +107,16 @@ std::optional<std::string> overwrittenInventory(const BatchOptions& o) {
 // Runs every stand into the outputs; the number of stands refused.
 std::size_t runStands(const InventoryIndex& index, const BatchOptions& options, InventoryOutputs& outputs,
                       ProgressBar& progress) {
-    const std::size_t stands = index.stands.size();
-    const unsigned threads = threadCount(options, stands);
-    std::vector<std::unique_ptr<InventoryStandRunner>> runners;
-    for (unsigned t = 0; t < threads; ++t) {
-        runners.push_back(std::make_unique<InventoryStandRunner>(options.inventoryFile, index, options));
-    }
     std::size_t refused = 0;
     // A run stopped early could not write its files, which their commit reports.
-    runInOrder<StandOutput>(
-        stands, threads, kWindowPerThread * threads,
-        [&](std::size_t stand, unsigned thread) { return runners[thread]->run(stand); },
-        [&](std::size_t stand, StandOutput&& output) {
-            if (!output.refusal.empty()) {
-                ++refused;
-                progress.say("arbex-batch: " + output.refusal);
-            }
-            progress.advance(stand + 1);
-            return outputs.write(output);
-        });
+    runInventoryStands(index, options, [&](std::size_t stand, StandOutput&& output) {
+        if (!output.refusal.empty()) {
+            ++refused;
+            progress.say("arbex-batch: " + output.refusal);
+        }
+        progress.advance(stand + 1);
+        return outputs.write(output);
+    });
     return refused;
 }
 
@@ -146,10 +127,31 @@ int nothingWritten(std::ostream& errors, const std::string& why) {
 
 }  // namespace
 
+std::optional<InventoryIndex> readInventoryIndex(const std::string& path, std::string& why) {
+    std::filebuf file;
+    if (!openInventory(path, file, why)) return std::nullopt;
+    auto index = indexInventory(file, why);
+    if (!index) why = path + ": " + why;
+    return index;
+}
+
+bool runInventoryStands(const InventoryIndex& index, const BatchOptions& options,
+                        const std::function<bool(std::size_t, StandOutput&&)>& deliver) {
+    const std::size_t stands = index.stands.size();
+    const unsigned threads = threadCount(options, stands);
+    std::vector<std::unique_ptr<InventoryStandRunner>> runners;
+    for (unsigned t = 0; t < threads; ++t) {
+        runners.push_back(std::make_unique<InventoryStandRunner>(options.inventoryFile, index, options));
+    }
+    return runInOrder<StandOutput>(
+        stands, threads, kWindowPerThread * threads,
+        [&](std::size_t stand, unsigned thread) { return runners[thread]->run(stand); }, deliver);
+}
+
 int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& errors,
                  bool errorsIsTerminal) {
     std::string why;
-    const std::optional<InventoryIndex> index = readIndex(options.inventoryFile, why);
+    const std::optional<InventoryIndex> index = readInventoryIndex(options.inventoryFile, why);
     if (!index) return nothingWritten(errors, why);
     if (const auto overwritten = overwrittenInventory(options)) return nothingWritten(errors, *overwritten);
 

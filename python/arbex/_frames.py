@@ -1,0 +1,41 @@
+"""The CSV files' texts, as arbex-batch writes them, read into data frames.
+
+The C++ side writes the very records of the table, summary and comparison
+files, so each column is defined once, by the code that writes the files.
+Here they are only read: the columns that hold words stay text (a stand
+named "12" stays "12", an empty message ""), and every other column is a
+number: a float (an empty field, a value the step has not, is NaN), or for
+the counts (step, table, years) a whole number (an empty field is <NA>). A
+DBH class stays text, since the totals' records name it "all". Every
+frame of a kind has the same columns and types, also an empty one, so the
+partitions of a Dask frame agree.
+"""
+
+import io
+
+import pandas as pd
+
+# The columns of the files that hold words rather than numbers.
+TEXT_COLUMNS = frozenset(
+    {"stand", "operation", "status", "message", "kind", "title", "dbh_class", "species", "quantity", "target"}
+)
+# The columns that count: whole numbers.
+COUNT_COLUMNS = frozenset({"step", "table", "years"})
+
+
+def read_csv_text(text):
+    """A CSV file's text (header first) as a DataFrame."""
+    header = pd.read_csv(io.StringIO(text), nrows=0).columns
+    text_columns = {name: str for name in header if name in TEXT_COLUMNS}
+    frame = pd.read_csv(
+        io.StringIO(text),
+        dtype=text_columns,
+        keep_default_na=False,
+        na_values={name: [""] for name in header if name not in TEXT_COLUMNS},
+    )
+    for name in frame.columns:
+        if name in COUNT_COLUMNS:
+            frame[name] = pd.to_numeric(frame[name]).astype("Int64")
+        elif name not in TEXT_COLUMNS:
+            frame[name] = pd.to_numeric(frame[name]).astype("float64")
+    return frame
