@@ -23,12 +23,16 @@ TEXT_COLUMNS = frozenset(
 COUNT_COLUMNS = frozenset({"step", "table", "years"})
 
 
+def _stream(text):
+    return io.BytesIO(text) if isinstance(text, bytes) else io.StringIO(text)
+
+
 def read_csv_text(text):
-    """A CSV file's text (header first) as a DataFrame."""
-    header = pd.read_csv(io.StringIO(text), nrows=0).columns
+    """A CSV file's text (str, or bytes in UTF-8; header first) as a DataFrame."""
+    header = pd.read_csv(_stream(text), nrows=0).columns
     text_columns = {name: str for name in header if name in TEXT_COLUMNS}
     frame = pd.read_csv(
-        io.StringIO(text),
+        _stream(text),
         dtype=text_columns,
         keep_default_na=False,
         na_values={name: [""] for name in header if name not in TEXT_COLUMNS},

@@ -82,7 +82,8 @@ PYBIND11_MODULE(_arbex, m) {
                 py::gil_scoped_release release;
                 results = arbex::python::runInventoryInMemory(arguments, tableOutput, summaryOutput);
             }
-            return py::make_tuple(py::str(results.tables), py::str(results.summary), results.stands,
+            // Bytes, which the package reads without decoding or copying them again.
+            return py::make_tuple(py::bytes(results.tables), py::bytes(results.summary), results.stands,
                                   results.refused);
         },
         py::arg("arguments"), py::arg("tables"), py::arg("summary"));
