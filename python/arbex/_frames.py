@@ -2,13 +2,14 @@
 
 The C++ side writes the very records of the table, summary and comparison
 files, so each column is defined once, by the code that writes the files.
-Here they are only read: the columns that hold words stay text (a stand
-named "12" stays "12", an empty message ""), and every other column is a
-number: a float (an empty field, a value the step has not, is NaN), or for
-the counts (step, table, years) a whole number (an empty field is <NA>). A
-DBH class stays text, since the totals' records name it "all". Every
-frame of a kind has the same columns and types, also an empty one, so the
-partitions of a Dask frame agree.
+Here they are only read: the columns that hold words are categoricals of
+their texts (a stand named "12" stays "12", an empty message ""; a table
+file repeats a few words millions of times, which categoricals hold once),
+and every other column is a number: a float (an empty field, a value the
+step has not, is NaN), or for the counts (step, table, years) a whole
+number (an empty field is <NA>). A DBH class stays a word, since the
+totals' records name it "all". Every frame of a kind has the same columns
+and types, also an empty one, so the partitions of a Dask frame agree.
 """
 
 import io
@@ -27,19 +28,18 @@ def _stream(text):
     return io.BytesIO(text) if isinstance(text, bytes) else io.StringIO(text)
 
 
+def _dtype(name):
+    if name in TEXT_COLUMNS:
+        return "category"
+    return "Int64" if name in COUNT_COLUMNS else "float64"
+
+
 def read_csv_text(text):
     """A CSV file's text (str, or bytes in UTF-8; header first) as a DataFrame."""
     header = pd.read_csv(_stream(text), nrows=0).columns
-    text_columns = {name: str for name in header if name in TEXT_COLUMNS}
-    frame = pd.read_csv(
+    return pd.read_csv(
         _stream(text),
-        dtype=text_columns,
+        dtype={name: _dtype(name) for name in header},
         keep_default_na=False,
         na_values={name: [""] for name in header if name not in TEXT_COLUMNS},
     )
-    for name in frame.columns:
-        if name in COUNT_COLUMNS:
-            frame[name] = pd.to_numeric(frame[name]).astype("Int64")
-        elif name not in TEXT_COLUMNS:
-            frame[name] = pd.to_numeric(frame[name]).astype("float64")
-    return frame

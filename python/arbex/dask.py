@@ -17,6 +17,7 @@ needs the module installed.
 import dask
 import dask.dataframe as dd
 import pandas as pd
+from dask.dataframe.utils import clear_known_categories
 
 from . import _arbex
 from . import run_inventory as _run_inventory
@@ -49,6 +50,12 @@ def _partitions(frame, stand_column, stands_per_partition):
         rows = [row for stand in stands[first : first + stands_per_partition] for row in rows_of_stand[stand]]
         parts.append(frame.iloc[sorted(rows)])
     return parts
+
+
+def _meta(header):
+    """An empty frame of a file's columns and types; its words' categories
+    are left unknown, as each partition has its own."""
+    return clear_known_categories(read_csv_text(header))
 
 
 def _run_partition(part, tables, jobs, settings):
@@ -89,12 +96,10 @@ def run_inventory(source, client=None, *, stands_per_partition=1000, tables=True
     runs = [
         dask.delayed(_run_partition, nout=2, pure=True)(part, tables, jobs, settings) for part in parts
     ]
-    summary = dd.from_delayed(
-        [run[0] for run in runs], meta=read_csv_text(_arbex.inventory_summary_header())
-    )
+    summary = dd.from_delayed([run[0] for run in runs], meta=_meta(_arbex.inventory_summary_header()))
     table_frame = None
     if tables:
-        table_frame = dd.from_delayed([run[1] for run in runs], meta=read_csv_text(_arbex.table_header()))
+        table_frame = dd.from_delayed([run[1] for run in runs], meta=_meta(_arbex.table_header()))
     if client is not None:
         if table_frame is None:
             summary = client.persist(summary)
