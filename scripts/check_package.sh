@@ -13,12 +13,18 @@ as_root=()
 if [ "$(id -u)" -ne 0 ]; then as_root=(sudo); fi
 
 started=$SECONDS
-deb=$(scripts/package.sh "$build" | tail -n 1)
+built=$(scripts/package.sh "$build")
+deb=$(tail -n 1 <<< "$built")
+# python3-arbex's, when the build has the Python module.
+python_deb=$(grep '/python3-arbex_[^/]*\.deb$' <<< "$built" || true)
 echo "Built $deb ($(du -k "$deb" | cut -f 1) KiB) in $((SECONDS - started)) s"
+if [ -n "$python_deb" ]; then echo "Built $python_deb ($(du -k "$python_deb" | cut -f 1) KiB)"; fi
 
 started=$SECONDS
 export DEBIAN_FRONTEND=noninteractive
-install_package() { "${as_root[@]}" apt-get install -y -qq --reinstall --allow-downgrades "$deb" > /dev/null; }
+install_package() {
+  "${as_root[@]}" apt-get install -y -qq --reinstall --allow-downgrades "$deb" ${python_deb:+"$python_deb"} > /dev/null
+}
 if ! install_package; then
   # The package lists may be too old to find a library it needs.
   "${as_root[@]}" apt-get update -qq
@@ -48,12 +54,14 @@ check() {  # check DESCRIPTION COMMAND...
 # lintian judges the package file as Debian's archive would; any error or
 # warning fails the check (the package needs no override).
 lintian_clean() {
-  lintian --fail-on error,warning "$deb" 2>&1 | grep -v '^running with root privileges is not recommended!$' |
+  lintian --fail-on error,warning "$1" 2>&1 | grep -v '^running with root privileges is not recommended!$' |
     tee "$scratch/lintian.out"
   [ "${PIPESTATUS[0]}" -eq 0 ]
 }
-check "lintian finds no error or warning in $(basename "$deb")" lintian_clean
-sed 's/^/    lintian: /' "$scratch/lintian.out"
+for package in "$deb" $python_deb; do
+  check "lintian finds no error or warning in $(basename "$package")" lintian_clean "$package"
+  sed 's/^/    lintian: /' "$scratch/lintian.out"
+done
 
 expect_version() { [ "$(dpkg-query -W -f='${Version}' arbex)" = "$(dpkg-deb -f "$deb" Version)" ]; }
 check "the installed version is the package's" expect_version
@@ -109,6 +117,22 @@ keeps_running() {
   [ "$status" -eq 124 ] || { echo "arbex ended with status $status before the timeout"; return 1; }
 }
 check "/usr/bin/arbex starts offscreen and keeps running" keeps_running
+
+# The Python module from Debian's path, in the scratch folder: not the
+# source tree's or the build's.
+python_module() {
+  env -u PYTHONPATH /usr/bin/python3 - <<'PYTHON'
+import arbex
+
+assert arbex.__file__ == "/usr/lib/python3/dist-packages/arbex/__init__.py", arbex.__file__
+summary, tables = arbex.run_inventory("/usr/share/arbex/examples/small_inventory.csv", volume="ob",
+                                      top_diameter=4, project=10)
+assert len(summary) > 0 and len(tables) > 0 and set(summary["status"]) == {"ok"}, summary
+PYTHON
+}
+if [ -n "$python_deb" ]; then
+  check "python3 imports arbex from Debian's path and runs the example inventory" python_module
+fi
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "Package check: ${#failed[@]} check(s) failed"

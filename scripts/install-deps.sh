@@ -24,6 +24,12 @@ packages=(
   time
   # Inventories and results in SQLite databases, through SQLiteCpp.
   libsqlite3-dev libsqlitecpp-dev
+  # The Python module (python/) and its tests, for Debian's /usr/bin/python3:
+  # pybind11 builds it; pandas, Dask and distributed are what it returns and
+  # runs inventories on; pytest runs its tests; the manual's example plots
+  # with matplotlib.
+  python3-dev pybind11-dev python3-pandas python3-dask python3-distributed python3-pytest
+  python3-matplotlib
 )
 packages+=("$@")
 

@@ -126,31 +126,22 @@ std::string treeListTotals(const TreeListCounts& c) {
 // Runs every stand into the outputs; the number of stands refused.
 std::size_t runStands(const InventorySource& source, const BatchOptions& options, InventoryOutputs& outputs,
                       ProgressBar& progress) {
-    const std::size_t stands = source.standNames().size();
-    const unsigned threads = threadCount(options, stands);
-    std::vector<std::unique_ptr<InventoryStandRunner>> runners;
-    for (unsigned t = 0; t < threads; ++t) {
-        runners.push_back(std::make_unique<InventoryStandRunner>(source, options));
-    }
     std::size_t refused = 0;
     TreeListCounts counts;
     // A run stopped early could not write its files, which their commit reports.
-    runInOrder<StandOutput>(
-        stands, threads, kWindowPerThread * threads,
-        [&](std::size_t stand, unsigned thread) { return runners[thread]->run(stand); },
-        [&](std::size_t stand, StandOutput&& output) {
-            counts += output.counts;
-            if (!options.quiet) {
-                for (const auto& note : output.notes)
-                    progress.say("arbex-batch: stand \"" + source.standNames()[stand] + "\": " + note);
-            }
-            if (!output.refusal.empty()) {
-                ++refused;
-                progress.say("arbex-batch: " + output.refusal);
-            }
-            progress.advance(stand + 1);
-            return outputs.write(stand, output);
-        });
+    runInventoryStands(source, options, [&](std::size_t stand, StandOutput&& output) {
+        counts += output.counts;
+        if (!options.quiet) {
+            for (const auto& note : output.notes)
+                progress.say("arbex-batch: stand \"" + source.standNames()[stand] + "\": " + note);
+        }
+        if (!output.refusal.empty()) {
+            ++refused;
+            progress.say("arbex-batch: " + output.refusal);
+        }
+        progress.advance(stand + 1);
+        return outputs.write(stand, output);
+    });
     if (counts.any() && !options.quiet) progress.say("arbex-batch: " + treeListTotals(counts));
     return refused;
 }
@@ -161,6 +152,19 @@ int nothingWritten(std::ostream& errors, const std::string& why) {
 }
 
 }  // namespace
+
+bool runInventoryStands(const InventorySource& source, const BatchOptions& options,
+                        const std::function<bool(std::size_t, StandOutput&&)>& deliver) {
+    const std::size_t stands = source.standNames().size();
+    const unsigned threads = threadCount(options, stands);
+    std::vector<std::unique_ptr<InventoryStandRunner>> runners;
+    for (unsigned t = 0; t < threads; ++t) {
+        runners.push_back(std::make_unique<InventoryStandRunner>(source, options));
+    }
+    return runInOrder<StandOutput>(
+        stands, threads, kWindowPerThread * threads,
+        [&](std::size_t stand, unsigned thread) { return runners[thread]->run(stand); }, deliver);
+}
 
 int runInventory(const BatchOptions& options, std::ostream& out, std::ostream& errors,
                  bool errorsIsTerminal) {

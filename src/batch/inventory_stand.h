@@ -54,8 +54,6 @@ struct InventoryStand {
     // Why the stand cannot run, with the line and column of the bad value;
     // empty when it can.
     std::string refusal;
-    // Where the stand comes from, as far as its inventory says.
-    StandOrigin origin;
 };
 
 // The stand's settings as its rows give them so far, with the line of each.

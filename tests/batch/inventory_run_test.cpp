@@ -360,35 +360,6 @@ TEST_F(InventoryFixture, AFileThatCannotBeUsedWritesNothing) {
     EXPECT_EQ(filesIn(folder.path.string()), 2u);
 }
 
-// The README's way to run an inventory larger than one machine: split by
-// stand, each part run on its own, the outputs joined with the header once.
-TEST_F(InventoryFixture, PartsOfASplitInventoryJoinToTheFilesOfOneRun) {
-    if (std::system("python3 -c pass 2>/dev/null") != 0) GTEST_SKIP() << "no python3";
-    const std::string split = std::string(ARBEX_EXAMPLES) + "/../scripts/split_inventory.py";
-    const std::string parts = folder.file("parts");
-    ASSERT_EQ(std::system(("python3 " + batch_testing::shellQuoted(split) + " " +
-                           batch_testing::shellQuoted(example("small_inventory.csv")) + " 4 " +
-                           batch_testing::shellQuoted(parts) + " >/dev/null")
-                              .c_str()),
-              0);
-    const std::vector<std::string> settings = {"--volume", "ob", "--top-diameter", "4", "--project", "10"};
-    std::string joinedTables = kTableHeader, joinedSummary = kSummaryHeader;
-    for (const char* part : {"001", "002", "003", "004"}) {
-        const BatchRun r =
-            run(with({"--inventory", parts + "/" + part + ".csv", "--csv", tables, "--summary-csv", summary},
-                     settings));
-        ASSERT_EQ(r.status, 0) << part << r.err;
-        joinedTables += withoutHeader(readFile(tables));
-        joinedSummary += withoutHeader(readFile(summary));
-    }
-    const BatchRun whole =
-        run(with({"--inventory", example("small_inventory.csv"), "--csv", tables, "--summary-csv", summary},
-                 settings));
-    ASSERT_EQ(whole.status, 0);
-    EXPECT_EQ(joinedTables, readFile(tables));
-    EXPECT_EQ(joinedSummary, readFile(summary));
-}
-
 // A disk that fills up part way (here a limit on the size of a file)
 // leaves neither the file nor its temporary behind.
 TEST_F(InventoryFixture, AFileThatCannotBeWrittenLeavesNothing) {

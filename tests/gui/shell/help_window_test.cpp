@@ -110,7 +110,7 @@ TEST_F(HelpWindowTest, HelpTopicsTheHelpButtonAndF1OpenOneWindowAtTheContents) {
     // The contents list every chapter, the contents page first.
     const auto* chapters = first->findChild<QListWidget*>("chapterList");
     ASSERT_NE(chapters, nullptr);
-    ASSERT_EQ(chapters->count(), 11);
+    ASSERT_EQ(chapters->count(), 12);
     EXPECT_EQ(chapters->item(0)->text(), "ARBEX User Manual");
     EXPECT_EQ(chapters->item(4)->text(), "The dialogs");
     EXPECT_EQ(chapters->currentRow(), 5);  // 05-tables.md
