@@ -128,7 +128,9 @@ std::optional<TableColumns> findTable(SQLite::Database& db, const char* name,
 }
 
 // A cell as a number: no value for NULL or empty text; text that is not a
-// number is left in `text` for the message.
+// number is left in `text` for the message. A number's text is not made
+// (SQLite's formatting of it costs more than the rest of reading a tree):
+// a message takes it from the column.
 struct Cell {
     bool null = true;
     std::optional<double> number;
@@ -141,7 +143,6 @@ Cell cellOf(const SQLite::Column& column) {
     if (column.isInteger() || column.isFloat()) {
         cell.null = false;
         cell.number = column.getDouble();
-        cell.text = column.getString();
         return cell;
     }
     cell.text = column.getString();
@@ -165,10 +166,11 @@ public:
                    const std::vector<std::optional<std::int64_t>>& integerIds)
         : names_(names), integerIds_(integerIds), stands_(stands), trees_(trees) {
         try {
-            db_ = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+            // Each thread reads through connections of its own, so they need no mutex.
+            const int flags = SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX;
+            db_ = std::make_unique<SQLite::Database>(path, flags, kBusyTimeoutMs);
             if (treesPath != path)
-                treesDb_ =
-                    std::make_unique<SQLite::Database>(treesPath, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+                treesDb_ = std::make_unique<SQLite::Database>(treesPath, flags, kBusyTimeoutMs);
         } catch (const std::exception& e) {
             openFault_ = databaseFault(e);
         }
@@ -298,12 +300,15 @@ private:
     bool treeNumber(SQLite::Statement& q, TreeField f, const std::string& row, const char* negative,
                     InventoryStand& stand, double& value) {
         const Cell cell = cellOf(q.getColumn(static_cast<int>(f) + 1));
+        if (cell.number && *cell.number >= 0.0) {
+            value = *cell.number;
+            return true;
+        }
         const std::string where = at(trees_, row, kTreeColumns[f].name);
         if (cell.null) return refuse(stand, where + "the row gives no value");
         if (!cell.number) return refuse(stand, where + "\"" + cell.text + "\" is not a number");
-        if (*cell.number < 0.0) return refuse(stand, where + negative + "\"" + cell.text + "\"");
-        value = *cell.number;
-        return true;
+        return refuse(stand,
+                      where + negative + "\"" + q.getColumn(static_cast<int>(f) + 1).getString() + "\"");
     }
 
     bool readTrees(InventoryStand& stand, std::size_t number, TreeListStand& trees) {
@@ -319,8 +324,8 @@ private:
                                                : std::nullopt;
             if (!live)
                 return refuse(stand, at(trees_, row, kTreeColumns[History].name) +
-                                         "a tree history is a code from 0 to 9, not \"" + history.text +
-                                         "\"");
+                                         "a tree history is a code from 0 to 9, not \"" +
+                                         q.getColumn(History + 1).getString() + "\"");
             if (*live == TreeHistory::Dead) {
                 trees.addDead();
                 continue;
