@@ -81,7 +81,9 @@ def text_of(keyword, value):
 
 
 def species_text(keyword, value):
-    """A species as a name, label, code or number 1..13, as its name."""
+    """A species as a name, label, code or number 1..13, or an inventory's species code
+    (FIA number, FVS alpha code, PLANTS symbol) that names one of the twelve named species,
+    as its name."""
     from . import _arbex
 
     if isinstance(value, numbers.Integral) and not isinstance(value, bool):
@@ -90,7 +92,7 @@ def species_text(keyword, value):
             raise ValueError(f"{keyword}: no species is numbered {value}; the species are numbered 1 to 13")
         return name
     value = text_of(keyword, value)
-    number = _arbex.species_number(value)
+    number = _arbex.species_number(value) or _arbex.species_of_inventory_code(value)
     if number == 0:
         raise ValueError(
             f'{keyword}: no species of the table is called "{value}"; give a name as the tables write it '

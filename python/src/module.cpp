@@ -14,6 +14,7 @@
 #include "batch/batch_options.h"
 #include "batch/inventory_records.h"
 #include "core/files/csv_table_file.h"
+#include "core/forestry/species_codes.h"
 #include "core/forestry/species_table.h"
 #include "inventory_in_memory.h"
 #include "stand_session.h"
@@ -35,6 +36,14 @@ InventoryOutput outputOf(const py::object& where) {
 
 // Species number of a name, dialog label or code as arbex-batch reads them; 0 when none.
 int speciesOf(const std::string& text) { return arbex::batch::speciesFromOption(text); }
+
+// The species an inventory's code names (FIA number, FVS alpha code, PLANTS
+// symbol) where the code table lists it; 0 for any other text, so that a
+// mistyped species is not taken as "other".
+int speciesOfListedCode(const std::string& text) {
+    const arbex::SpeciesCodeMatch match = arbex::speciesOfCode(text);
+    return match.unknown() || match.species == arbex::kOtherSpecies ? 0 : match.species;
+}
 
 }  // namespace
 
@@ -96,6 +105,7 @@ PYBIND11_MODULE(_arbex, m) {
     });
     m.def("inventory_summary_header", [] { return arbex::batch::inventorySummaryHeader(); });
     m.def("species_number", &speciesOf, py::arg("text"));
+    m.def("species_of_inventory_code", &speciesOfListedCode, py::arg("code"));
     m.def(
         "species_name", [](int species) { return std::string(arbex::speciesName(species)); },
         py::arg("species"));

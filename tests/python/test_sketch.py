@@ -48,6 +48,21 @@ def test_entries_may_come_from_a_data_frame_with_any_species_code(run):
     pd.testing.assert_frame_equal(again.summary, run.summary)
 
 
+@pytest.mark.parametrize("code", ["RO", "ro", "833", "QURU"])
+def test_entries_take_the_species_codes_of_inventories(run, code):
+    entries = [(120, code, 8), (40, "no", 14)]
+    again = arbex.simulate(arbex.Stand.from_entries(entries), **SETTINGS)
+    pd.testing.assert_frame_equal(again.summary, run.summary)
+
+
+def test_a_code_the_species_table_does_not_list_is_no_species():
+    # "SM" (sugar maple) is an inventory's "other", and "zz" no code at all:
+    # an entry names its species, so neither is taken as "other".
+    for code in ("SM", "zz"):
+        with pytest.raises(ValueError, match=code):
+            arbex.Stand.from_entries([(10, code, 8)])
+
+
 def test_a_saved_session_opens_as_the_same_run_and_goes_on(run, tmp_path):
     path = tmp_path / "oak.abx"
     run.save(path)
