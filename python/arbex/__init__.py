@@ -339,18 +339,23 @@ def _inventory_file(source, folder):
     return path_text("source", source)
 
 
-def run_inventory(source, *, jobs=None, tables=True, csv=None, summary_csv=None, **settings):
+def run_inventory(source, *, jobs=None, tables=True, csv=None, summary_csv=None, out_db=None, **settings):
     """Runs every stand of an inventory, as arbex-batch --inventory does.
 
-    source: an inventory file (CSV: one row per stand table entry, columns
-        stand, species, dbh, tpa and optional settings), or a DataFrame
-        with those columns.
+    source: an inventory file (a stand-table CSV file: one row per stand
+        table entry, columns stand, species, dbh, tpa and optional
+        settings; a tree-list CSV file; or an inventory database in the
+        FVS input convention), or a DataFrame with a stand-table CSV
+        file's columns.
     jobs: stands run at once (1 to 1024); None for one per core.
     tables: False to leave out the tables (summaries only), for
         inventories too big to hold every table in memory.
     csv, summary_csv: paths to write the table file and the summary file
         to, as arbex-batch's --csv and --summary-csv; what goes to a file
         is not returned.
+    out_db: an SQLite file to add each stand's case and summary records
+        to, as arbex-batch's --out-db (tables ARBEX_Cases and
+        ARBEX_Summary); the summaries are returned as well.
     settings: the settings of arbex.simulate but thin (by hand) and name;
         a stand's own columns override them.
 
@@ -365,6 +370,8 @@ def run_inventory(source, *, jobs=None, tables=True, csv=None, summary_csv=None,
     arguments = step_arguments(settings, INVENTORY_KEYWORDS) + jobs_arguments(jobs)
     table_output = path_text("csv", csv) if csv is not None else tables
     summary_output = path_text("summary_csv", summary_csv) if summary_csv is not None else True
+    if out_db is not None:
+        arguments += ["--out-db", path_text("out_db", out_db)]
     with tempfile.TemporaryDirectory(prefix="arbex-") as folder:
         arguments = ["--inventory", _inventory_file(source, folder)] + arguments
         try:

@@ -78,6 +78,7 @@ def run_inventory(
     tables: bool = ...,
     csv: _Path | None = ...,
     summary_csv: _Path | None = ...,
+    out_db: _Path | None = ...,
     volume: Literal["ob", "ib"] | None = ...,
     top_diameter: _Number | None = ...,
     top_height: _Number | None = ...,

@@ -1,6 +1,7 @@
 #include "inventory_in_memory.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "batch/batch_options.h"
@@ -8,6 +9,7 @@
 #include "batch/inventory_run.h"
 #include "batch/inventory_source.h"
 #include "batch/output_file.h"
+#include "batch/result_database.h"
 #include "core/files/csv_table_file.h"
 
 namespace arbex::python {
@@ -77,17 +79,31 @@ InventoryResults runInventoryInMemory(std::vector<std::string> arguments, const 
     tableSink.open(tableHeader);
     summarySink.open(batch::inventorySummaryHeader());
 
+    // A results database (--out-db) gets each stand's case and summary
+    // records, as arbex-batch's inventory run adds them.
+    std::optional<batch::ResultDatabase> database;
+    if (options.outDb) {
+        database.emplace();
+        if (!database->open(*options.outDb, why)) throw InventoryUnusable(why);
+    }
+    std::string databaseError;
+
     InventoryResults results;
     results.stands = source->standNames().size();
     try {
-        batch::runInventoryStands(*source, options, [&](std::size_t, batch::StandOutput&& output) {
+        batch::runInventoryStands(*source, options, [&](std::size_t stand, batch::StandOutput&& output) {
             if (!output.refusal.empty()) ++results.refused;
             const bool tablesWritten = tableSink.write(output.tableRecords);
+            if (database && !database->add(stand + 1, output.caseRecord, {{}, output.summaryRecords, {}},
+                                           databaseError))
+                return false;
             return summarySink.write(output.summaryRecords) && tablesWritten;
         });
     } catch (const std::exception& error) {
         throw InventoryUnusable(std::string("the inventory could not be run: ") + error.what());
     }
+    if (!databaseError.empty()) throw InventoryUnusable(databaseError);
+    if (database && !database->close(why)) throw InventoryUnusable(why);
     tableSink.commit();
     summarySink.commit();
     results.tables = tableSink.take();

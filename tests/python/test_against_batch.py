@@ -1,11 +1,14 @@
 """The module's results are arbex-batch's for the same stands: every record
 of the table and summary files, texts equal and numbers equal."""
 
+import os
+import sqlite3
+
 import pandas as pd
 import pytest
 
 import arbex
-from conftest import (ENTRIES, INITIALIZE, INITIALIZE_OPTIONS, INVENTORY, STAND_FILE, assert_same_records,
+from conftest import (ENTRIES, EXAMPLES, INITIALIZE, INITIALIZE_OPTIONS, INVENTORY, STAND_FILE, assert_same_records,
                       read_batch_csv)
 
 # (command-line stand source, the module's stand, settings as keywords, the same as options)
@@ -69,3 +72,22 @@ def test_a_comparison_gives_the_files_records(batch, tmp_path):
                                          project=10, **INITIALIZE)
     assert comparison["status"].tolist()[-1] == "refused"
     assert_same_records(comparison, read_batch_csv(tmp_path / "c.csv"))
+
+
+def test_an_inventory_database_gives_the_files_records_and_the_same_results_database(batch, tmp_path):
+    database = os.path.join(EXAMPLES, "small_inventory.db")
+    status, _, err = batch("--inventory", database, "--top-diameter", "4", "--volume", "ob", "--thin-to", "70",
+                           "--project", "10", "--summary-csv", str(tmp_path / "s.csv"), "--out-db",
+                           str(tmp_path / "batch.db"), "--quiet")
+    assert status == 0, err
+    summary, _ = arbex.run_inventory(database, top_diameter=4, volume="ob", thin_to=70, project=10,
+                                     tables=False, out_db=tmp_path / "module.db")
+    assert summary["stand"].unique().tolist() == ["Ridge 40", "Cove 7", "Flat 3"]
+    assert_same_records(summary, read_batch_csv(tmp_path / "s.csv"))
+    # The results databases hold the same summaries; the cases differ only by
+    # their run (case id, time).
+    query = "SELECT s.* FROM ARBEX_Summary s JOIN ARBEX_Cases c USING (case_id) ORDER BY c.stand_id, s.step"
+    with sqlite3.connect(tmp_path / "batch.db") as one, sqlite3.connect(tmp_path / "module.db") as other:
+        rows = [pd.read_sql_query(query, db).drop(columns="case_id") for db in (one, other)]
+    assert len(rows[0]) == 9
+    pd.testing.assert_frame_equal(rows[0], rows[1])
