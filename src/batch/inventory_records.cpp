@@ -18,10 +18,11 @@ std::string statusFields(const StandStatus& status) {
 
 }  // namespace
 
-std::string inventorySummaryHeader() {
+std::string inventorySummaryHeader(bool schedule) {
     std::string header;
     appendSummaryCsvHeader(header);
-    header.insert(header.size() - kCsvLineEnd.size(), ",status,message");
+    header.insert(header.size() - kCsvLineEnd.size(),
+                  schedule ? ",status,message" + scheduleHeaderFields() : std::string(",status,message"));
     return header;
 }
 
@@ -30,13 +31,17 @@ void appendInventoryTableRecords(std::string& out, const std::string& stand, con
 }
 
 void appendInventorySummaryRecords(std::string& out, const std::string& stand,
-                                   std::span<const StepResult> steps, const StandStatus& status) {
+                                   std::span<const StepResult> steps, const StandStatus& status,
+                                   std::optional<double> standAge) {
     const std::size_t start = out.size();
-    appendSummaryCsvRecords(out, stand, steps, statusFields(status));
+    const std::vector<std::string> ages =
+        standAge ? scheduleFields(steps, *standAge) : std::vector<std::string>{};
+    appendSummaryCsvRecords(out, stand, steps, statusFields(status), ages);
     if (out.size() != start) return;
     appendCsvField(out, stand);
     out.append(kSummaryFields - 1, ',');
     out += statusFields(status);
+    if (standAge) out.append(kScheduleCsvColumns.size(), ',');
     out += kCsvLineEnd;
 }
 

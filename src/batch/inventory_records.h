@@ -3,6 +3,7 @@
 // stand's status and message.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -18,14 +19,18 @@ struct StandStatus {
 };
 
 // The summary header of an inventory: the one-stand header with the two
-// columns status and message at its end.
-std::string inventorySummaryHeader();
+// columns status and message at its end, and after them the schedule's
+// columns (age, years_since_start) when the run schedules several entries.
+std::string inventorySummaryHeader(bool schedule = false);
 
 void appendInventoryTableRecords(std::string& out, const std::string& stand, const TableHistory& history);
 
 // A stand refused before it has any step gets one row: its name, status
 // and message.
+// With a schedule, each step's age and years since the start end its row
+// (standAge: the stand's age now); a row without a step leaves them empty.
 void appendInventorySummaryRecords(std::string& out, const std::string& stand,
-                                   std::span<const StepResult> steps, const StandStatus& status);
+                                   std::span<const StepResult> steps, const StandStatus& status,
+                                   std::optional<double> standAge = std::nullopt);
 
 }  // namespace arbex::batch

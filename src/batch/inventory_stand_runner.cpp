@@ -101,7 +101,9 @@ StandOutput InventoryStandRunner::recordedStand(const std::string& name, const S
     StandOutput output;
     // A run that writes no table file formats no table record.
     if (commandLine_.tableCsv) appendInventoryTableRecords(output.tableRecords, name, document_->history);
-    appendInventorySummaryRecords(output.summaryRecords, name, document_->results, status);
+    const std::optional<double> age =
+        commandLine_.schedules() ? std::optional<double>(document_->stand.standAge) : std::nullopt;
+    appendInventorySummaryRecords(output.summaryRecords, name, document_->results, status, age);
     if (status.refused) output.refusal = "stand \"" + name + "\" refused: " + oneLine(status.message);
     return output;
 }

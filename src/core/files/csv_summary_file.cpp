@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/files/csv_fields.h"
+#include "core/forestry/real_conversion.h"
 #include "core/model/stocking.h"
 #include "core/text/printf_string.h"
 
@@ -72,12 +73,46 @@ void appendSummaryCsvHeader(std::string& out) {
     out += kCsvLineEnd;
 }
 
-void appendSummaryCsvRecords(std::string& out, std::string_view stand, std::span<const StepResult> steps,
-                             std::string_view moreFields) {
-    int number = 0;
+bool holdsSeveralEntries(std::span<const StepResult> steps) {
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        if (steps[i - 1].kind == StepKind::Project) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> scheduleFields(std::span<const StepResult> steps, double standAge) {
+    int yearsInAll = 0;
     for (const StepResult& step : steps) {
-        appendRecord(out, stand, ++number, step);
+        if (step.kind == StepKind::Project) yearsInAll += step.projectionYears;
+    }
+    // Counted back from the stand's age now: a whole number of years added
+    // to the age moves its whole part by as much, so each step's age is the
+    // whole age its tables print.
+    const int ageAtStart = wholePartInt(standAge) - yearsInAll;
+    std::vector<std::string> fields;
+    int years = 0;
+    for (const StepResult& step : steps) {
+        if (step.kind == StepKind::Project) years += step.projectionYears;
+        fields.push_back(',' + std::to_string(ageAtStart + years) + ',' + std::to_string(years));
+    }
+    return fields;
+}
+
+std::string scheduleHeaderFields() {
+    std::string fields;
+    for (const SummaryCsvColumn& column : kScheduleCsvColumns) {
+        fields += ',';
+        fields += column.name;
+    }
+    return fields;
+}
+
+void appendSummaryCsvRecords(std::string& out, std::string_view stand, std::span<const StepResult> steps,
+                             std::string_view moreFields, std::span<const std::string> stepFields) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        appendRecord(out, stand, static_cast<int>(i) + 1, steps[i]);
         out += moreFields;
+        if (i < stepFields.size()) out += stepFields[i];
         out += kCsvLineEnd;
     }
 }
@@ -86,6 +121,15 @@ std::string summaryCsvText(std::string_view stand, std::span<const StepResult> s
     std::string text;
     appendSummaryCsvHeader(text);
     appendSummaryCsvRecords(text, stand, steps);
+    return text;
+}
+
+std::string summaryCsvText(std::string_view stand, std::span<const StepResult> steps, double standAge) {
+    if (!holdsSeveralEntries(steps)) return summaryCsvText(stand, steps);
+    std::string text;
+    appendSummaryCsvHeader(text);
+    text.insert(text.size() - kCsvLineEnd.size(), scheduleHeaderFields());
+    appendSummaryCsvRecords(text, stand, steps, {}, scheduleFields(steps, standAge));
     return text;
 }
 
