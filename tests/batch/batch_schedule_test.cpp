@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 
 #include "batch/batch_fixture.h"
 #include "batch/batch_options.h"
@@ -208,6 +210,63 @@ TEST_F(BatchFixture, EveryStandOfAnInventoryTakesTheSchedule) {
         }
     }
     EXPECT_EQ(readFile(summary), expected);
+}
+
+}  // namespace
+}  // namespace arbex
+
+namespace arbex {
+namespace {
+
+std::vector<std::string> fieldsOf(const std::string& line, char separator) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t end; (end = line.find(separator, start)) != std::string::npos; start = end + 1)
+        fields.push_back(line.substr(start, end - start));
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The manual's schedule of three entries is what the program gives: each
+// row of its table against the summary file's record of the same step.
+TEST_F(BatchFixture, TheManualsScheduleOfThreeEntriesIsWhatTheRunGives) {
+    const BatchRun schedule = run({"--stand",       example("mixed_oak_before_thinning.stb"),
+                                   "--thin-to",     "70",
+                                   "--project",     "10",
+                                   "--project",     "5",
+                                   "--thin-to",     "70",
+                                   "--project",     "10",
+                                   "--project",     "5",
+                                   "--thin-to",     "70",
+                                   "--project",     "10",
+                                   "--summary-csv", "-"});
+    ASSERT_EQ(schedule.status, 0) << schedule.err;
+    const std::vector<std::string> records = lines(schedule.out);
+    std::istringstream manual(readFile(std::string(ARBEX_EXAMPLES) + "/../docs/manual/08-batch.md"));
+    // Summary columns of the table's columns, in the table's order.
+    const std::size_t columns[] = {1, 2, 3, 4, 5, 6, 8, 9, 15, 16};
+    std::size_t rows = 0;
+    bool inExample = false;
+    for (std::string line; std::getline(manual, line);) {
+        if (line.find("<a name=\"schedule-example\">") != std::string::npos) inExample = true;
+        if (!inExample || line.rfind("| ", 0) != 0 || line.find("| step |") == 0) continue;
+        if (line.rfind("| 1 | initialize", 0) != 0 && rows == 0) continue;
+        const std::vector<std::string> cells = fieldsOf(line.substr(2, line.size() - 4), '|');
+        ASSERT_EQ(cells.size(), std::size(columns)) << line;
+        ASSERT_LT(rows + 1, records.size());
+        const std::vector<std::string> record = fieldsOf(records[rows + 1], ',');
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            EXPECT_EQ(trimmed(cells[i]), record[columns[i]]) << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 9u);
+    EXPECT_EQ(records.size(), 10u);
 }
 
 }  // namespace
