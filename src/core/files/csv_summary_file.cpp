@@ -73,27 +73,12 @@ void appendSummaryCsvHeader(std::string& out) {
     out += kCsvLineEnd;
 }
 
-bool holdsSeveralEntries(std::span<const StepResult> steps) {
-    for (std::size_t i = 1; i < steps.size(); ++i) {
-        if (steps[i - 1].kind == StepKind::Project) return true;
-    }
-    return false;
-}
-
 std::vector<std::string> scheduleFields(std::span<const StepResult> steps, double standAge) {
-    int yearsInAll = 0;
-    for (const StepResult& step : steps) {
-        if (step.kind == StepKind::Project) yearsInAll += step.projectionYears;
-    }
-    // Counted back from the stand's age now: a whole number of years added
-    // to the age moves its whole part by as much, so each step's age is the
-    // whole age its tables print.
-    const int ageAtStart = wholePartInt(standAge) - yearsInAll;
     std::vector<std::string> fields;
-    int years = 0;
-    for (const StepResult& step : steps) {
-        if (step.kind == StepKind::Project) years += step.projectionYears;
-        fields.push_back(',' + std::to_string(ageAtStart + years) + ',' + std::to_string(years));
+    for (const std::optional<ScheduleAge>& place : scheduleAges(steps, wholePartInt(standAge))) {
+        fields.push_back(place
+                             ? ',' + std::to_string(place->age) + ',' + std::to_string(place->yearsSinceStart)
+                             : std::string(",,"));
     }
     return fields;
 }

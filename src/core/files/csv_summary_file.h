@@ -46,11 +46,9 @@ inline constexpr std::array<SummaryCsvColumn, 2> kScheduleCsvColumns{{
     {"years_since_start", "years", "the years projected from the first step to the end of this one"},
 }};
 
-// True when a step follows a projection: the history holds several entries.
-bool holdsSeveralEntries(std::span<const StepResult> steps);
-
 // The schedule's fields (",age,years_since_start") of each step of a
-// history whose stand is now `standAge` years old.
+// history whose stand is now `standAge` years old; empty fields for the
+// steps before the last Initialize.
 std::vector<std::string> scheduleFields(std::span<const StepResult> steps, double standAge);
 
 // The schedule's columns' names (",age,years_since_start").

@@ -205,6 +205,30 @@ TEST(ScheduleCommands, TheAgeMovesOnAndTheProjectionSaysWhatTheNextStepStartsFro
               summaryCsvText("oak", std::span(f.document->results).first(3)));
 }
 
+// A new stand initialized after a projection begins a history of its own:
+// the steps before it have no age, and a stand that was never carried on
+// keeps the summary file of one entry.
+TEST(ScheduleCommands, AgesCountFromTheLastInitialize) {
+    const auto step = [](StepKind kind, int years = 0) {
+        StepResult r;
+        r.kind = kind;
+        r.projectionYears = years;
+        return r;
+    };
+    const std::vector<StepResult> reinitialized = {step(StepKind::Initialize), step(StepKind::Thin),
+                                                   step(StepKind::Project, 5), step(StepKind::Initialize),
+                                                   step(StepKind::Thin)};
+    EXPECT_FALSE(holdsSeveralEntries(reinitialized));
+    EXPECT_EQ(summaryCsvText("oak", reinitialized, 40.0), summaryCsvText("oak", reinitialized));
+
+    std::vector<StepResult> schedule = reinitialized;
+    schedule.push_back(step(StepKind::Project, 10));
+    schedule.push_back(step(StepKind::Thin));
+    EXPECT_TRUE(holdsSeveralEntries(schedule));
+    EXPECT_EQ(scheduleFields(schedule, 50.7),
+              (std::vector<std::string>{",,", ",,", ",,", ",40,0", ",40,0", ",50,10", ",50,10"}));
+}
+
 TEST(ScheduleCommands, AfterAProjectionThinAndProjectAreOfferedAndNextStepThins) {
     ScheduleFixture f;
     EXPECT_TRUE(canCompareThinnings(*f.document));
