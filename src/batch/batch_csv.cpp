@@ -41,8 +41,9 @@ bool writeCsvFiles(const StandDocument& document, const BatchOptions& options, s
             writeCsvText(*options.tableCsv, tableCsvText(name, document.history), "table file", out, errors);
     }
     if (options.summaryCsv) {
-        written &= writeCsvText(*options.summaryCsv, summaryCsvText(name, document.results), "summary file",
-                                out, errors);
+        written &=
+            writeCsvText(*options.summaryCsv, summaryCsvText(name, document.results, document.stand.standAge),
+                         "summary file", out, errors);
     }
     return written;
 }

@@ -1,8 +1,11 @@
 #include "batch/batch_database.h"
 
+#include <optional>
+
 #include "batch/batch_csv.h"
 #include "batch/result_database.h"
 #include "core/document/stand_document.h"
+#include "core/model/step_result.h"
 
 namespace arbex::batch {
 
@@ -12,7 +15,10 @@ bool writeStandToDatabase(const StandDocument& document, const BatchOptions& opt
     const std::string name = standNameOf(options);
     std::string tables, summary;
     if (options.outDbTables) appendInventoryTableRecords(tables, name, document.history);
-    appendInventorySummaryRecords(summary, name, document.results, status);
+    // The schedule's columns, as the summary file has them for a history of several entries.
+    const std::optional<double> age =
+        holdsSeveralEntries(document.results) ? std::optional<double>(document.stand.standAge) : std::nullopt;
+    appendInventorySummaryRecords(summary, name, document.results, status, age);
     const CaseRecord record{name, status, caseSettings(options, document.stand), {}};
     ResultDatabase database;
     std::string why;

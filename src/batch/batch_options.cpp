@@ -1,5 +1,6 @@
 #include "batch/batch_options.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -106,6 +107,7 @@ void checkComparison(const BatchOptions& o) {
     if (o.source == StandSource::Inventory)
         throw UsageError(option + " goes with one stand, not with --inventory");
     if (o.thins()) throw UsageError(option + " cannot be combined with --thin-to or --thin");
+    if (o.schedules()) throw UsageError(option + " compares first thinnings; it takes no further steps");
     if (!o.projectYears) throw UsageError(option + " needs --project YEARS");
     if (o.tableCsv || o.summaryCsv) {
         throw UsageError("--csv and --summary-csv write one run's tables; a comparison writes --compare-csv");
@@ -116,7 +118,10 @@ void checkComparison(const BatchOptions& o) {
 // An inventory gives each stand's entries; its settings are checked stand
 // by stand, since a stand's own columns may override them.
 void checkInventoryCombinations(const BatchOptions& o) {
-    if (!o.manualThin.empty())
+    const bool laterManual = std::any_of(o.laterSteps.begin(), o.laterSteps.end(), [](const ScheduleStep& s) {
+        return s.kind == ScheduleStep::Kind::ThinByClass;
+    });
+    if (!o.manualThin.empty() || laterManual)
         throw UsageError("--thin is not offered for inventories; give --thin-to or a thin_to column");
     if (o.saveSession || o.saveStand || o.standName) {
         throw UsageError("--save, --save-stand and --name go with one stand, not with --inventory");
@@ -211,8 +216,45 @@ int speciesFromOption(const std::string& text) {
     return 0;
 }
 
+BatchOptions optionsOfStep(const BatchOptions& options, const ScheduleStep& step) {
+    BatchOptions o = options;
+    o.thinTo.reset();
+    o.thinToStocking.reset();
+    o.thinToBLine = false;
+    o.manualThin.clear();
+    o.projectYears.reset();
+    o.laterSteps.clear();
+    o.stepsInOrder.clear();
+    using Kind = ScheduleStep::Kind;
+    switch (step.kind) {
+    case Kind::ThinTo: o.thinTo = step.value; break;
+    case Kind::ThinToStocking: o.thinToStocking = step.value; break;
+    case Kind::ThinToBLine: o.thinToBLine = true; break;
+    case Kind::ThinByClass: o.manualThin = step.cuts; break;
+    case Kind::Project: o.projectYears = step.value; break;
+    }
+    return o;
+}
+
 BatchOptions parseOptions(const std::vector<std::string>& arguments) {
     BatchOptions o;
+    using Kind = ScheduleStep::Kind;
+    // A thinning option after a --project that followed the first thinning
+    // begins a further entry; so does any step option once one has begun.
+    bool firstThinningClosed = false;
+    const auto thinsLater = [&] { return o.schedules() || firstThinningClosed; };
+    // Every step option as given, consecutive --thin options as one step.
+    const auto inOrder = [&](Kind kind, const std::string& value, const ManualThinOption* cut = nullptr) {
+        const bool joins =
+            cut != nullptr && !o.stepsInOrder.empty() && o.stepsInOrder.back().kind == Kind::ThinByClass;
+        if (!joins) o.stepsInOrder.push_back({kind, value, {}});
+        if (cut != nullptr) o.stepsInOrder.back().cuts.push_back(*cut);
+    };
+    const auto addLater = [&](Kind kind, const std::string& value, const std::string& option) {
+        if (kind != Kind::ThinToBLine && !isNumberText(value))
+            throw UsageError(option + " " + notANumber(value));
+        o.laterSteps.push_back({kind, value, {}});
+    };
     using Handler = std::function<void(const std::string&)>;
     const std::map<std::string, Handler> withValue = {
         {"--stand",
@@ -252,7 +294,12 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
          [&](const std::string& v) {
              const auto p = splitThree(v, "--thin", "DBH:SPECIES:TPA");
              requireNumberIn(p[2], v, "--thin");
-             o.manualThin.push_back({requireClass(p[0]), requireSpecies(p[1], "--thin"), p[2]});
+             const ManualThinOption cut{requireClass(p[0]), requireSpecies(p[1], "--thin"), p[2]};
+             inOrder(Kind::ThinByClass, {}, &cut);
+             if (!thinsLater()) return o.manualThin.push_back(cut);
+             if (o.laterSteps.empty() || o.laterSteps.back().kind != Kind::ThinByClass)
+                 o.laterSteps.push_back({Kind::ThinByClass, {}, {}});
+             o.laterSteps.back().cuts.push_back(cut);
          }},
         {"--volume", [&](const std::string& v) { setOnce(o.volume, v, "--volume"); }},
         {"--top-diameter", [&](const std::string& v) { setNumber(o.topDiameter, v, "--top-diameter"); }},
@@ -263,10 +310,25 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
         {"--site-index", [&](const std::string& v) { setNumber(o.siteIndex, v, "--site-index"); }},
         {"--dominant-height",
          [&](const std::string& v) { setNumber(o.dominantHeight, v, "--dominant-height"); }},
-        {"--thin-to", [&](const std::string& v) { setNumber(o.thinTo, v, "--thin-to"); }},
+        {"--thin-to",
+         [&](const std::string& v) {
+             inOrder(Kind::ThinTo, v);
+             if (thinsLater()) return addLater(Kind::ThinTo, v, "--thin-to");
+             setNumber(o.thinTo, v, "--thin-to");
+         }},
         {"--thin-to-stocking",
-         [&](const std::string& v) { setNumber(o.thinToStocking, v, "--thin-to-stocking"); }},
-        {"--project", [&](const std::string& v) { setNumber(o.projectYears, v, "--project"); }},
+         [&](const std::string& v) {
+             inOrder(Kind::ThinToStocking, v);
+             if (thinsLater()) return addLater(Kind::ThinToStocking, v, "--thin-to-stocking");
+             setNumber(o.thinToStocking, v, "--thin-to-stocking");
+         }},
+        {"--project",
+         [&](const std::string& v) {
+             inOrder(Kind::Project, v);
+             firstThinningClosed = firstThinningClosed || o.thins();
+             if (o.schedules() || o.projectYears) return addLater(Kind::Project, v, "--project");
+             setNumber(o.projectYears, v, "--project");
+         }},
         {"--compare-thin-to",
          [&](const std::string& v) {
              if (!o.compareTargets.empty()) throw UsageError("--compare-thin-to is given twice");
@@ -308,7 +370,10 @@ BatchOptions parseOptions(const std::vector<std::string>& arguments) {
             (option == "--help" || option == "-h" ? o.help : o.version) = true;
             return o;
         }
-        if (const auto flag = flags.find(option); flag != flags.end()) {
+        if (option == "--thin-to-b-line" && !attached) inOrder(Kind::ThinToBLine, {});
+        if (option == "--thin-to-b-line" && thinsLater()) {
+            addLater(Kind::ThinToBLine, {}, option);
+        } else if (const auto flag = flags.find(option); flag != flags.end()) {
             o.*flag->second = true;
         } else if (const auto handler = withValue.find(option); handler != withValue.end()) {
             if (!attached && i + 1 >= arguments.size()) throw UsageError(option + " needs a value");
@@ -353,7 +418,9 @@ one of --top-diameter and --top-height, as the dialog does):
                              oak site index (ft, base age 50) or dominant height
                              (ft); default: the file's site index, or 90
 
-Steps (run in the order Initialize, Thin, Project):
+Steps (run in the order Initialize, Thin, Project; after the first --project
+each further step option adds a step of a schedule, in the order given:
+--thin-to 70 --project 10 --project 5 --thin-to 65 --project 10):
   --thin-to BA               automatic thinning to a residual basal area
   --thin-to-stocking P       automatic thinning to the residual basal area that
                              leaves the stand at P percent stocking (the chart

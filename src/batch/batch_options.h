@@ -35,6 +35,20 @@ struct ManualThinOption {
 
 enum class StandSource { None, StandFile, Entries, Session, Inventory };
 
+// A step of a schedule after its first entry. The first thinning and the
+// first projection are the first entry and run in that order, wherever they
+// stand on the line; every step option after them adds a step, in the order
+// given (consecutive --thin options are one thinning). A session whose stand
+// is projected already takes every step in the order given.
+struct ScheduleStep {
+    enum class Kind { ThinTo, ThinToStocking, ThinToBLine, ThinByClass, Project };
+    Kind kind = Kind::Project;
+    std::string value;                   // residual basal area, percent stocking or years, as typed
+    std::vector<ManualThinOption> cuts;  // ThinByClass
+
+    bool thins() const { return kind != Kind::Project; }
+};
+
 struct BatchOptions {
     bool help = false;
     bool version = false;  // --version
@@ -62,6 +76,8 @@ struct BatchOptions {
     bool thinToBLine = false;
     std::vector<ManualThinOption> manualThin;
     std::optional<std::string> projectYears;
+    std::vector<ScheduleStep> laterSteps;    // after the first entry, in order
+    std::vector<ScheduleStep> stepsInOrder;  // every step option, as given
     bool biomass = false;
 
     // --compare-thin-to: residual basal areas, each as typed into the
@@ -88,6 +104,7 @@ struct BatchOptions {
 
     bool thinsToStocking() const { return thinToStocking.has_value() || thinToBLine; }
     bool thins() const { return thinTo.has_value() || !manualThin.empty() || thinsToStocking(); }
+    bool schedules() const { return !laterSteps.empty(); }
     bool comparesStocking() const { return !compareStocking.empty(); }
     bool compares() const { return !compareTargets.empty() || comparesStocking(); }
     // The comparison's option, for the messages about it.
@@ -95,6 +112,10 @@ struct BatchOptions {
         return comparesStocking() ? "--compare-stocking" : "--compare-thin-to";
     }
 };
+
+// The options with one step of the schedule in place of the first entry's
+// thinning and projection: the step taken as the first entry's would be.
+BatchOptions optionsOfStep(const BatchOptions& options, const ScheduleStep& step);
 
 // Throws UsageError with the reason when the list cannot be understood.
 BatchOptions parseOptions(const std::vector<std::string>& arguments);

@@ -22,17 +22,21 @@ std::string statusFields(const StandStatus& status) {
 
 std::span<const OutputColumn> inventorySummaryColumns() {
     static const auto columns = [] {
-        std::array<OutputColumn, kSummaryCsvColumns.size() + kStandStatusColumns.size()> all{};
-        const auto statusStart = std::copy(kSummaryCsvColumns.begin(), kSummaryCsvColumns.end(), all.begin());
-        std::copy(kStandStatusColumns.begin(), kStandStatusColumns.end(), statusStart);
+        std::array<OutputColumn,
+                   kSummaryCsvColumns.size() + kStandStatusColumns.size() + kScheduleCsvColumns.size()>
+            all{};
+        auto end = std::copy(kSummaryCsvColumns.begin(), kSummaryCsvColumns.end(), all.begin());
+        end = std::copy(kStandStatusColumns.begin(), kStandStatusColumns.end(), end);
+        std::copy(kScheduleCsvColumns.begin(), kScheduleCsvColumns.end(), end);
         return all;
     }();
     return columns;
 }
 
-std::string inventorySummaryHeader() {
+std::string inventorySummaryHeader(bool schedule) {
+    const std::span<const OutputColumn> all = inventorySummaryColumns();
     std::string header;
-    appendCsvHeader(header, inventorySummaryColumns());
+    appendCsvHeader(header, schedule ? all : all.first(all.size() - kScheduleCsvColumns.size()));
     return header;
 }
 
@@ -41,13 +45,17 @@ void appendInventoryTableRecords(std::string& out, const std::string& stand, con
 }
 
 void appendInventorySummaryRecords(std::string& out, const std::string& stand,
-                                   std::span<const StepResult> steps, const StandStatus& status) {
+                                   std::span<const StepResult> steps, const StandStatus& status,
+                                   std::optional<double> standAge) {
     const std::size_t start = out.size();
-    appendSummaryCsvRecords(out, stand, steps, statusFields(status));
+    const std::vector<std::string> ages =
+        standAge ? scheduleFields(steps, *standAge) : std::vector<std::string>{};
+    appendSummaryCsvRecords(out, stand, steps, statusFields(status), ages);
     if (out.size() != start) return;
     appendCsvField(out, stand);
     out.append(kSummaryFields - 1, ',');
     out += statusFields(status);
+    if (standAge) out.append(kScheduleCsvColumns.size(), ',');
     out += kCsvLineEnd;
 }
 

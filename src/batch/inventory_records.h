@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -25,18 +26,24 @@ inline constexpr std::array<OutputColumn, 2> kStandStatusColumns{{
     {"message", ColumnType::Text, "", "the refusal's message; empty when the stand ran"},
 }};
 
-// The columns of an inventory's summary: the one-stand summary's, then
-// status and message.
+// The columns of an inventory's summary: the one-stand summary's, status
+// and message, then the schedule's (age, years_since_start). A results
+// database has them all; a summary file has the schedule's only when the
+// run schedules several entries.
 std::span<const OutputColumn> inventorySummaryColumns();
 
-// The summary header of an inventory.
-std::string inventorySummaryHeader();
+// The summary header of an inventory, with the schedule's columns when
+// `schedule`.
+std::string inventorySummaryHeader(bool schedule = false);
 
 void appendInventoryTableRecords(std::string& out, const std::string& stand, const TableHistory& history);
 
 // A stand refused before it has any step gets one row: its name, status
 // and message.
+// With a schedule, each step's age and years since the start end its row
+// (standAge: the stand's age now); a row without a step leaves them empty.
 void appendInventorySummaryRecords(std::string& out, const std::string& stand,
-                                   std::span<const StepResult> steps, const StandStatus& status);
+                                   std::span<const StepResult> steps, const StandStatus& status,
+                                   std::optional<double> standAge = std::nullopt);
 
 }  // namespace arbex::batch

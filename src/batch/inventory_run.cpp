@@ -50,7 +50,7 @@ public:
         }
         if (o.summaryCsv) {
             if (!summary_.open(*o.summaryCsv, out, error)) return false;
-            summary_.write(inventorySummaryHeader());
+            summary_.write(inventorySummaryHeader(o.schedules()));
         }
         tablesWanted_ = o.tableCsv.has_value();
         summaryWanted_ = o.summaryCsv.has_value();

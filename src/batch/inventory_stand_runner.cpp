@@ -108,7 +108,9 @@ StandOutput InventoryStandRunner::recordedStand(const std::string& name, const S
     if (commandLine_.tableCsv || commandLine_.outDbTables) {
         appendInventoryTableRecords(output.tableRecords, name, document_->history);
     }
-    appendInventorySummaryRecords(output.summaryRecords, name, document_->results, status);
+    const std::optional<double> age =
+        commandLine_.schedules() ? std::optional<double>(document_->stand.standAge) : std::nullopt;
+    appendInventorySummaryRecords(output.summaryRecords, name, document_->results, status, age);
     if (commandLine_.outDb) output.caseRecord = {name, status, caseSettings(used, document_->stand), origin};
     if (status.refused) output.refusal = "stand \"" + name + "\" refused: " + oneLine(status.message);
     return output;

@@ -193,20 +193,34 @@ std::optional<std::vector<ClassCut>> classCuts(const StandState& stand, const Ba
 
 }  // namespace
 
-std::vector<StepRequest> plannedSteps(const BatchOptions& o) {
-    std::vector<StepRequest> steps;
-    if (o.thins() || o.compares()) {
-        ThinningRequest thinning;
-        if (!o.manualThin.empty()) {
-            std::vector<ClassCut> cuts;
-            for (const ManualThinOption& item : o.manualThin)
-                cuts.push_back({item.species, item.dbhClass, 0.0});
-            thinning.how = std::move(cuts);
-        }
-        steps.emplace_back(std::move(thinning));
+namespace {
+
+ThinningRequest plannedThinning(const std::vector<ManualThinOption>& manualThin) {
+    ThinningRequest thinning;
+    if (!manualThin.empty()) {
+        std::vector<ClassCut> cuts;
+        for (const ManualThinOption& item : manualThin) cuts.push_back({item.species, item.dbhClass, 0.0});
+        thinning.how = std::move(cuts);
     }
-    // A comparison's years are its scenarios' period, not a step of the stand.
-    if (o.projectYears && !o.compares()) steps.emplace_back(ProjectionRequest{});
+    return thinning;
+}
+
+}  // namespace
+
+std::vector<StepRequest> plannedSteps(const BatchOptions& o, bool projectedStand) {
+    std::vector<StepRequest> steps;
+    if (!projectedStand) {
+        if (o.thins() || o.compares()) steps.emplace_back(plannedThinning(o.manualThin));
+        // A comparison's years are its scenarios' period, not a step of the stand.
+        if (o.projectYears && !o.compares()) steps.emplace_back(ProjectionRequest{});
+    }
+    for (const ScheduleStep& step : projectedStand ? o.stepsInOrder : o.laterSteps) {
+        if (step.thins()) {
+            steps.emplace_back(plannedThinning(step.cuts));
+        } else {
+            steps.emplace_back(ProjectionRequest{});
+        }
+    }
     return steps;
 }
 

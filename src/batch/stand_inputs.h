@@ -17,9 +17,11 @@
 
 namespace arbex::batch {
 
-// The steps after Initialize that the options ask for, as the model checks
-// whether a stand can take them (targets and cuts are not read yet).
-std::vector<StepRequest> plannedSteps(const BatchOptions& options);
+// The steps after Initialize that the options ask for, the schedule's later
+// steps included, as the model checks whether a stand can take them (targets
+// and cuts are not read yet).
+// A stand projected already (a session) takes the steps in the order given.
+std::vector<StepRequest> plannedSteps(const BatchOptions& options, bool projectedStand = false);
 
 // The stand an Initialize from these options will give, for that check:
 // the cells its entries or file name, and its entry type.

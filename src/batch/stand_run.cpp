@@ -13,6 +13,7 @@
 #include "core/files/session_file.h"
 #include "core/files/stand_table_file.h"
 #include "core/forestry/species_table.h"
+#include "core/model/carry_on.h"
 #include "core/model/next_steps.h"
 #include "core/model/thin_to_stocking.h"
 #include "core/steps/unattended_steps.h"
@@ -59,7 +60,10 @@ void checkStepsFit(const StandDocument& document, const BatchOptions& o, const S
     std::optional<StepMismatch> mismatch;
     if (o.source == StandSource::Session) {
         if (!source.opened) return;
-        mismatch = planMismatch(document.stand, plannedSteps(o));
+        if (o.compares() && carriesOn(document.stand))
+            throw UsageError(std::string(o.compareOption()) +
+                             " compares first thinnings; the stand is projected already");
+        mismatch = planMismatch(document.stand, plannedSteps(o, carriesOn(document.stand)));
     } else {
         if (o.source == StandSource::StandFile && !source.file) return;
         mismatch =
@@ -94,11 +98,10 @@ bool initialize(StandDocument& document, const BatchOptions& o, const Source& so
 // A stocking target becomes the residual basal area whose thinning leaves
 // the stand at it, said in a line and taken as a basal-area target is, in
 // full so that nothing of it is rounded away.
-std::optional<std::string> stockingTarget(const StandDocument& document, const BatchOptions& o,
-                                          BatchTalk& talk) {
+std::optional<std::string> stockingTarget(const StandState& stand, const BatchOptions& o, BatchTalk& talk) {
     StockingTarget target = BLineTarget{};
     if (o.thinToStocking) target = readLeadingNumber(*o.thinToStocking);
-    const StepOutcome<double> residual = residualBasalAreaForStocking(document.stand, target);
+    const StepOutcome<double> residual = residualBasalAreaForStocking(stand, target);
     if (const auto* refusal = std::get_if<Refusal>(&residual)) {
         talk.message(refusal->message);
         return std::nullopt;
@@ -111,12 +114,17 @@ std::optional<std::string> stockingTarget(const StandDocument& document, const B
 }
 
 bool thin(StandDocument& document, const BatchOptions& o, const ValuePlaces& places, BatchTalk& talk) {
+    // The inputs are read against the stand the thinning will take: a
+    // projected stand as it carries on.
+    const StandState stand = carriesOn(document.stand)
+                                 ? carriedOnStand(document.stand, EntryType::BeforeThinning)
+                                 : document.stand;
     std::optional<std::string> target;
     if (o.thinsToStocking()) {
-        target = stockingTarget(document, o, talk);
+        target = stockingTarget(stand, o, talk);
         if (!target) return false;
     }
-    const std::optional<ThinningDialogData> inputs = thinningInputs(document.stand, o, target, places, talk);
+    const std::optional<ThinningDialogData> inputs = thinningInputs(stand, o, target, places, talk);
     if (!inputs) return false;
     const UnattendedStep step = thinUnattended(document, *inputs, o.biomass);
     talk.tell(step);
@@ -135,9 +143,19 @@ bool project(StandDocument& document, const BatchOptions& o, const ValuePlaces& 
 bool runSteps(StandDocument& document, const BatchOptions& o, const Source& source, const ValuePlaces& places,
               BatchTalk& talk, std::ostream& errors) {
     if (o.source != StandSource::Session && !initialize(document, o, source, places, talk)) return false;
-    if (o.thins() && !thin(document, o, places, talk)) return false;
-    // A comparison projects each scenario from the stand, never the stand itself.
-    if (o.projectYears && !o.compares() && !project(document, o, places, talk)) return false;
+    // A session projected already goes on with the steps in the order given.
+    const bool projected = o.source == StandSource::Session && carriesOn(document.stand) && !o.compares();
+    if (!projected) {
+        if (o.thins() && !thin(document, o, places, talk)) return false;
+        // A comparison projects each scenario from the stand, never the stand itself.
+        if (o.projectYears && !o.compares() && !project(document, o, places, talk)) return false;
+    }
+    for (const ScheduleStep& step : projected ? o.stepsInOrder : o.laterSteps) {
+        const BatchOptions stepOptions = optionsOfStep(o, step);
+        const bool ran = step.thins() ? thin(document, stepOptions, places, talk)
+                                      : project(document, stepOptions, places, talk);
+        if (!ran) return false;
+    }
     if (o.saveStand) {
         if (const auto failure = writeStandTableFile(*o.saveStand, document.stand)) {
             talk.message(failure->message);

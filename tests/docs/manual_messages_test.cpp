@@ -43,8 +43,10 @@ const std::set<std::string> kFilesWithoutMessages = {
     "src/core/files/csv_summary_file.h",
     "src/core/files/session_results.cpp",
     "src/core/forestry/species_table.h",
+    "src/core/model/carry_on.cpp",                 // the projection's footnote when the stand goes on
     "src/core/rules/initialize_dialog_rules.cpp",  // the species buttons
     "src/core/steps/biomass_tables.cpp",
+    "src/core/steps/carry_on_stand.cpp",
     "src/core/steps/comparison_report.cpp",
     "src/core/steps/grid_fill.cpp",
     "src/core/steps/project_stand.cpp",

@@ -17,6 +17,7 @@ constexpr const char* kTreesAxis = "Trees per acre";
 constexpr const char* kBasalAreaAxis = "Basal area (sq ft/acre)";
 constexpr const char* kVolumeAxis = "Volume (cu ft/acre)";
 constexpr const char* kStepAxis = "Stand table";
+constexpr const char* kAgeAxis = "Stand age (years)";
 
 // Every class from the smallest to the largest of these steps, so the axis
 // shows the gaps of classes without trees.
@@ -76,6 +77,26 @@ ChartPlan developmentChart(const StandHistory& stand, const char* title, const c
     return plan;
 }
 
+// A schedule's development against the stand's age: one path through every
+// stand table, each thinning a drop at the age it was made.
+template <class Standing>
+ChartPlan developmentByAge(const StandHistory& stand, const char* title, const char* yTitle,
+                           Standing standing) {
+    ChartPlan plan{title, kAgeAxis, yTitle, ChartForm::Diagram, {}, {}, {}};
+    ChartCurve path{"Standing", CurveRole::Path, standingStyle(), {}, {}};
+    for (const StandStep& step : stand.steps) {
+        path.points.push_back(
+            {static_cast<double>(step.age.value_or(0)), standing(step), step.removal ? "thinned" : ""});
+    }
+    plan.curves.push_back(std::move(path));
+    return plan;
+}
+
+bool everyStepHasItsAge(const StandHistory& stand) {
+    return std::all_of(stand.steps.begin(), stand.steps.end(),
+                       [](const StandStep& s) { return s.age.has_value(); });
+}
+
 // Species in species-number order.
 struct SpeciesKey {
     int species;
@@ -121,6 +142,16 @@ ChartPlan diameterBySpeciesChart(const StandHistory& stand, int stepIndex) {
 }
 
 std::vector<ChartPlan> developmentCharts(const StandHistory& stand) {
+    if (stand.severalEntries && everyStepHasItsAge(stand)) {
+        return {
+            developmentByAge(stand, "Basal area", kBasalAreaAxis,
+                             [](const StandStep& s) { return s.basalArea.value_or(0.0); }),
+            developmentByAge(stand, "Trees per acre", kTreesAxis,
+                             [](const StandStep& s) { return s.standTrees; }),
+            developmentByAge(stand, "Cubic-foot volume", kVolumeAxis,
+                             [](const StandStep& s) { return s.volume.value_or(0.0); }),
+        };
+    }
     return {
         developmentChart(
             stand, "Basal area", kBasalAreaAxis, [](const StandStep& s) { return s.basalArea.value_or(0.0); },

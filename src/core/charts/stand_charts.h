@@ -33,7 +33,9 @@ ChartPlan diameterChart(const StandHistory& stand);
 // Trees per acre by DBH class of one step (from 0), stacked by species.
 ChartPlan diameterBySpeciesChart(const StandHistory& stand, int step);
 // Basal area, trees per acre and volume per step, each its own chart; a
-// thinning's removed part stacks on the step after it.
+// thinning's removed part stacks on the step after it. A schedule of several
+// entries whose steps know their ages is drawn against the stand's age
+// instead: one path through the stand tables, the thinnings as drops.
 std::vector<ChartPlan> developmentCharts(const StandHistory& stand);
 ChartPlan speciesMixChart(const StandHistory& stand, MixMeasure measure);
 

@@ -1,5 +1,6 @@
 #include "core/charts/stand_history.h"
 
+#include "core/forestry/real_conversion.h"
 #include "core/forestry/species_table.h"
 #include "core/forestry/stand_state.h"
 #include "core/text/printed_value.h"
@@ -34,11 +35,17 @@ StandStep standStepOf(const StepResult& result, const SpeciesClassTable& trees) 
 
 }  // namespace
 
-StandHistory standHistoryOf(std::span<const StepResult> results) {
+StandHistory standHistoryOf(std::span<const StepResult> results, std::optional<double> standAge) {
     StandHistory stand;
-    for (const StepResult& result : results) {
+    stand.severalEntries = holdsSeveralEntries(results);
+    const std::vector<std::optional<ScheduleAge>> ages =
+        standAge ? scheduleAges(results, wholePartInt(*standAge))
+                 : std::vector<std::optional<ScheduleAge>>(results.size());
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const StepResult& result = results[i];
         if (!result.trees) continue;
         StandStep step = standStepOf(result, *result.trees);
+        if (ages[i]) step.age = ages[i]->age;
         if (result.removal) {
             step.removal = StepRemoval{static_cast<double>(result.removal->trees),
                                        static_cast<double>(result.removal->volume), std::nullopt};

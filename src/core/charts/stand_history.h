@@ -44,15 +44,22 @@ struct StandStep {
     std::vector<double> speciesVolume;  // per species column; empty without a stock table
 
     std::optional<StepRemoval> removal;  // set for the stand after a thinning
+
+    // The stand's age after the step (whole years, as the tables print it);
+    // none when the history was read without the stand's age.
+    std::optional<int> age;
 };
 
 struct StandHistory {
     std::vector<StandStep> steps;
+    bool severalEntries = false;  // a step follows a projection: a schedule
 };
 
 // One chart step per result that holds its stand table; a step of a damaged
-// session that lacks it is passed over.
-StandHistory standHistoryOf(std::span<const StepResult> results);
+// session that lacks it is passed over. With the stand's age now (years),
+// each step knows its own.
+StandHistory standHistoryOf(std::span<const StepResult> results,
+                            std::optional<double> standAge = std::nullopt);
 
 // "1. before thinning", "2. after thinning", "3. after 5 years": a name for
 // step i (from 0) that is unique within the history.

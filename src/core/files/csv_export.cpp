@@ -19,8 +19,9 @@ std::string csvExportFailedMessage(const std::string& path, const std::string& r
 namespace {}  // namespace
 
 bool exportCsv(StandDocument& document, CsvExport which, std::string_view standName) {
-    const std::string text = which == CsvExport::Tables ? tableCsvText(standName, document.history)
-                                                        : summaryCsvText(standName, document.results);
+    const std::string text = which == CsvExport::Tables
+                                 ? tableCsvText(standName, document.history)
+                                 : summaryCsvText(standName, document.results, document.stand.standAge);
     return saveCsvText(document, csvDefaultFileName(which, standName), text);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/files/csv_fields.h"
+#include "core/forestry/real_conversion.h"
 #include "core/model/stocking.h"
 #include "core/text/printf_string.h"
 
@@ -66,12 +67,31 @@ void appendStockingFields(std::string& out, const StepResult& step) {
 
 void appendSummaryCsvHeader(std::string& out) { appendCsvHeader(out, kSummaryCsvColumns); }
 
+std::vector<std::string> scheduleFields(std::span<const StepResult> steps, double standAge) {
+    std::vector<std::string> fields;
+    for (const std::optional<ScheduleAge>& place : scheduleAges(steps, wholePartInt(standAge))) {
+        fields.push_back(place
+                             ? ',' + std::to_string(place->age) + ',' + std::to_string(place->yearsSinceStart)
+                             : std::string(",,"));
+    }
+    return fields;
+}
+
+std::string scheduleHeaderFields() {
+    std::string fields;
+    for (const OutputColumn& column : kScheduleCsvColumns) {
+        fields += ',';
+        fields += column.name;
+    }
+    return fields;
+}
+
 void appendSummaryCsvRecords(std::string& out, std::string_view stand, std::span<const StepResult> steps,
-                             std::string_view moreFields) {
-    int number = 0;
-    for (const StepResult& step : steps) {
-        appendRecord(out, stand, ++number, step);
+                             std::string_view moreFields, std::span<const std::string> stepFields) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        appendRecord(out, stand, static_cast<int>(i) + 1, steps[i]);
         out += moreFields;
+        if (i < stepFields.size()) out += stepFields[i];
         out += kCsvLineEnd;
     }
 }
@@ -80,6 +100,15 @@ std::string summaryCsvText(std::string_view stand, std::span<const StepResult> s
     std::string text;
     appendSummaryCsvHeader(text);
     appendSummaryCsvRecords(text, stand, steps);
+    return text;
+}
+
+std::string summaryCsvText(std::string_view stand, std::span<const StepResult> steps, double standAge) {
+    if (!holdsSeveralEntries(steps)) return summaryCsvText(stand, steps);
+    std::string text;
+    appendSummaryCsvHeader(text);
+    text.insert(text.size() - kCsvLineEnd.size(), scheduleHeaderFields());
+    appendSummaryCsvRecords(text, stand, steps, {}, scheduleFields(steps, standAge));
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/files/output_column.h"
 #include "core/model/step_result.h"
@@ -35,6 +36,24 @@ inline constexpr std::array<OutputColumn, 15> kSummaryCsvColumns{{
      "the chart's C-line at that diameter, \"%.2f\""},
 }};
 
+// The columns a history of several entries (a step after a projection)
+// adds at the end of every record. A history of one entry keeps the file as
+// it always was.
+inline constexpr std::array<OutputColumn, 2> kScheduleCsvColumns{{
+    {"age", ColumnType::Integer, "years",
+     "the stand's age after the step, in whole years as the tables' titles print it"},
+    {"years_since_start", ColumnType::Integer, "years",
+     "the years projected from the first step to the end of this one"},
+}};
+
+// The schedule's fields (",age,years_since_start") of each step of a
+// history whose stand is now `standAge` years old; empty fields for the
+// steps before the last Initialize.
+std::vector<std::string> scheduleFields(std::span<const StepResult> steps, double standAge);
+
+// The schedule's columns' names (",age,years_since_start").
+std::string scheduleHeaderFields();
+
 // The stocking columns' fields (",qmd,stocking,a,b,c", empty fields for no
 // stocking), for a file that reports a stand's stocking the same way.
 void appendStockingFields(std::string& out, const StepResult& step);
@@ -44,11 +63,15 @@ void appendSummaryCsvHeader(std::string& out);
 
 // One record per model step, in history order; stand names the stand.
 // moreFields (",a,b", already quoted) end every record, for a file that
-// adds columns of its own.
+// adds columns of its own; stepFields, when given, one per step, follow them.
 void appendSummaryCsvRecords(std::string& out, std::string_view stand, std::span<const StepResult> steps,
-                             std::string_view moreFields = {});
+                             std::string_view moreFields = {}, std::span<const std::string> stepFields = {});
 
 // A whole summary file: the header and the records of one stand.
 std::string summaryCsvText(std::string_view stand, std::span<const StepResult> steps);
+
+// The same, with the schedule's columns when the history holds several
+// entries; standAge is the stand's age now (years).
+std::string summaryCsvText(std::string_view stand, std::span<const StepResult> steps, double standAge);
 
 }  // namespace arbex

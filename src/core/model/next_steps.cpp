@@ -1,6 +1,7 @@
 #include "core/model/next_steps.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -14,34 +15,42 @@ namespace {
 // The stand as each step of a list will meet it.
 struct StandAhead {
     StandStep step = StandStep::New;
-    bool thinned = false;                 // entered after thinning, or thinned
-    std::set<std::pair<int, int>> cells;  // species and DBH class holding trees
+    bool thinned = false;  // entered after thinning, or thinned
+    // Species and DBH class holding trees; none after a projection of the
+    // list, which moves trees between classes before they are known.
+    std::optional<std::set<std::pair<int, int>>> cells;
 };
 
 bool isCell(int species, int dbhClass) {
     return species >= 1 && species <= kSpeciesCount && dbhClass >= 1 && dbhClass <= kMaxDbhClass;
 }
 
+// A projected stand carries on with its trees to the hundredth, as its
+// stand table file holds them (carry_on.h): a class left with less than
+// half a hundredth of a tree holds none.
 template <typename Grid>
-std::set<std::pair<int, int>> heldCells(const Grid& treesPerAcre) {
+std::set<std::pair<int, int>> heldCells(const Grid& treesPerAcre, StandStep step) {
     std::set<std::pair<int, int>> cells;
     for (int species = 1; species <= kSpeciesCount; ++species) {
         for (int dbh = 1; dbh <= kMaxDbhClass; ++dbh) {
-            if (treesPerAcre[species][dbh] != 0.0) cells.insert({species, dbh});
+            const double trees = treesPerAcre[species][dbh];
+            const bool held = step == StandStep::Projected
+                                  ? std::strtod(printfString("%.2f", trees).c_str(), nullptr) != 0.0
+                                  : trees != 0.0;
+            if (held) cells.insert({species, dbh});
         }
     }
     return cells;
 }
 
 std::optional<Mismatch> thinningMismatch(const StandAhead& stand) {
-    if (stand.step == StandStep::Initialized) return std::nullopt;
+    if (stand.step == StandStep::Initialized || stand.step == StandStep::Projected) return std::nullopt;
     return stand.thinned ? Mismatch::AlreadyThinned : Mismatch::NotAtThinningStep;
 }
 
 std::optional<Mismatch> projectionMismatch(const StandAhead& stand) {
-    if (stand.step == StandStep::Thinned) return std::nullopt;
-    return stand.step == StandStep::Projected ? Mismatch::AlreadyProjected
-                                              : Mismatch::NotThinnedBeforeProjection;
+    if (stand.step == StandStep::Thinned || stand.step == StandStep::Projected) return std::nullopt;
+    return Mismatch::NotThinnedBeforeProjection;
 }
 
 // Walks the steps, each leaving the stand at the step the next one meets.
@@ -51,7 +60,7 @@ std::optional<StepMismatch> firstMismatch(StandAhead stand, const std::vector<St
             if (const auto kind = thinningMismatch(stand)) return StepMismatch{i, *kind};
             if (const auto* cuts = std::get_if<std::vector<ClassCut>>(&thinning->how)) {
                 for (const ClassCut& cut : *cuts) {
-                    if (!stand.cells.contains({cut.species, cut.dbhClass}))
+                    if (stand.cells && !stand.cells->contains({cut.species, cut.dbhClass}))
                         return StepMismatch{i, Mismatch::ClassNotHeld, cut.species, cut.dbhClass};
                 }
             }
@@ -60,6 +69,7 @@ std::optional<StepMismatch> firstMismatch(StandAhead stand, const std::vector<St
         } else {
             if (const auto kind = projectionMismatch(stand)) return StepMismatch{i, *kind};
             stand.step = StandStep::Projected;
+            stand.cells.reset();
         }
     }
     return std::nullopt;
@@ -71,7 +81,7 @@ std::optional<StepMismatch> planMismatch(const Stand& stand, const std::vector<S
     StandAhead ahead;
     ahead.step = stand.step;
     ahead.thinned = stand.step == StandStep::Thinned || stand.step == StandStep::Projected;
-    ahead.cells = heldCells(stand.treesPerAcre);
+    ahead.cells = heldCells(stand.treesPerAcre, ahead.step);
     return firstMismatch(std::move(ahead), steps);
 }
 
@@ -79,7 +89,7 @@ std::optional<StepMismatch> planMismatch(const StandState& stand, const std::vec
     StandAhead ahead;
     ahead.step = standOf(stand).step;
     ahead.thinned = stand.thinned == 1;
-    ahead.cells = heldCells(stand.treesPerAcre);
+    ahead.cells = heldCells(stand.treesPerAcre, ahead.step);
     return firstMismatch(std::move(ahead), steps);
 }
 
@@ -88,10 +98,11 @@ std::optional<StepMismatch> planMismatch(const InitializeRequest& request,
     StandAhead ahead;
     ahead.thinned = request.entry == EntryType::AfterThinning;
     ahead.step = ahead.thinned ? StandStep::Thinned : StandStep::Initialized;
+    ahead.cells.emplace();
     for (const StandEntry& entry : request.entries) {
         if (isCell(entry.species, entry.dbhClass) && entry.treesPerAcre > 0.0 &&
             std::isfinite(entry.treesPerAcre))
-            ahead.cells.insert({entry.species, entry.dbhClass});
+            ahead.cells->insert({entry.species, entry.dbhClass});
     }
     return firstMismatch(std::move(ahead), steps);
 }
@@ -107,7 +118,6 @@ std::string mismatchMessage(const StepMismatch& mismatch) {
         return printfString("a manual thinning names a class the stand does not hold: %d in. %s",
                             mismatch.dbhClass, species.c_str());
     }
-    case Mismatch::AlreadyProjected: return "the stand has been projected already";
     case Mismatch::NotThinnedBeforeProjection: return "the stand must be thinned before it is projected";
     }
     return {};

@@ -1,7 +1,9 @@
 // Which steps a stand can take next, decided before any of them runs: a
-// thinning needs the initialized stand that has not been thinned, a class
-// cut must name a class the stand holds, a projection needs the thinned
-// stand. A stand entered after thinning starts at the thinned step.
+// thinning needs the initialized stand that has not been thinned, or a
+// projected one, a class cut must name a class the stand holds, a projection
+// needs the thinned or projected stand. A stand entered after thinning
+// starts at the thinned step. A projected stand carries on (carry_on.h) as
+// often as the steps ask: thin, project, thin again.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +21,6 @@ enum class Mismatch {
     AlreadyThinned,              // a thinning of a stand thinned or entered after thinning
     NotAtThinningStep,           // a thinning of a stand not yet initialized
     ClassNotHeld,                // a class cut of a class with no trees
-    AlreadyProjected,            // a projection of a projected stand
     NotThinnedBeforeProjection,  // a projection of a stand not yet thinned
 };
 

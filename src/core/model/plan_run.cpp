@@ -1,5 +1,6 @@
 #include "core/model/plan_run.h"
 
+#include "core/model/carry_on.h"
 #include "core/model/stand_run.h"
 
 namespace arbex {
@@ -44,9 +45,18 @@ public:
     // when no stand has been produced yet.
     void runSteps(const SteppedStand* from, const std::vector<StepRequest>& steps) {
         for (std::size_t i = 0; i < steps.size() && !stopped(); ++i) {
-            const SteppedStand& current = outcome.stands.empty() ? *from : outcome.stands.back();
+            const SteppedStand& last = outcome.stands.empty() ? *from : outcome.stands.back();
             const PlanPlace place{i};
-            if (const auto* thinning = std::get_if<ThinningRequest>(&steps[i])) {
+            const auto* thinning = std::get_if<ThinningRequest>(&steps[i]);
+            // A projected stand carries on before its next request is checked.
+            const SteppedStand current =
+                carriesOn(last.record)
+                    ? SteppedStand{carriedOnStand(last.record, thinning != nullptr
+                                                                   ? EntryType::BeforeThinning
+                                                                   : EntryType::AfterThinning),
+                                   last.result}
+                    : last;
+            if (thinning != nullptr) {
                 thin(place, current, *thinning);
             } else {
                 project(place, current, std::get<ProjectionRequest>(steps[i]));

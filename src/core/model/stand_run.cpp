@@ -1,5 +1,6 @@
 #include "core/model/stand_run.h"
 
+#include "core/model/carry_on.h"
 #include "core/model/initialize_step.h"
 #include "core/model/project_step.h"
 #include "core/model/step_result_of.h"
@@ -14,6 +15,11 @@ SteppedStand stepped(StepKind kind, StandState after) {
     return {std::move(after), std::move(result)};
 }
 
+// The record the step starts from: a projected stand carried on.
+StandState startOf(const SteppedStand& stand, EntryType entry) {
+    return carriesOn(stand.record) ? carriedOnStand(stand.record, entry) : stand.record;
+}
+
 }  // namespace
 
 StepOutcome<SteppedStand> runInitialize(const StandDescription& description) {
@@ -23,19 +29,19 @@ StepOutcome<SteppedStand> runInitialize(const StandDescription& description) {
 }
 
 StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, double residualBasalArea) {
-    auto outcome = thinToBasalArea(stand.record, residualBasalArea);
+    auto outcome = thinToBasalArea(startOf(stand, EntryType::BeforeThinning), residualBasalArea);
     if (auto* refusal = std::get_if<Refusal>(&outcome)) return std::move(*refusal);
     return stepped(StepKind::Thin, std::get<StandState>(std::move(outcome)));
 }
 
 StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, const std::vector<ClassCut>& cuts) {
-    auto outcome = thinByClass(stand.record, cuts);
+    auto outcome = thinByClass(startOf(stand, EntryType::BeforeThinning), cuts);
     if (auto* refusal = std::get_if<Refusal>(&outcome)) return std::move(*refusal);
     return stepped(StepKind::Thin, std::get<StandState>(std::move(outcome)));
 }
 
 SteppedStand runProjection(const SteppedStand& stand, int years) {
-    return stepped(StepKind::Project, growStand(stand.record, years));
+    return stepped(StepKind::Project, growStand(startOf(stand, EntryType::AfterThinning), years));
 }
 
 }  // namespace arbex

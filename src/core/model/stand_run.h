@@ -39,14 +39,17 @@ namespace arbex {
 // thinning may be thinned next; one entered after thinning only projected.
 StepOutcome<SteppedStand> runInitialize(const StandDescription& description);
 
-// Automatic thinning of an initialized stand to a residual basal area.
+// A projected stand carries on into its next step (carry_on.h).
+
+// Automatic thinning of an initialized or projected stand to a residual basal area.
 StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, double residualBasalArea);
 
-// Thinning by hand of an initialized stand: the trees per acre each named
+// Thinning by hand of an initialized or projected stand: the trees per acre each named
 // class keeps (see thinByClass).
 StepOutcome<SteppedStand> runThinning(const SteppedStand& stand, const std::vector<ClassCut>& cuts);
 
-// Growth of a thinned stand, or one entered after thinning, by 1 to 10 years.
+// Growth of a thinned or projected stand, or one entered after thinning, by
+// 1 to 10 years.
 SteppedStand runProjection(const SteppedStand& stand, int years);
 
 }  // namespace arbex

@@ -9,7 +9,9 @@
 // cubic feet per acre, trees are trees per acre.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace arbex {
@@ -68,5 +70,43 @@ struct StepResult {
 
     friend bool operator==(const StepResult&, const StepResult&) = default;
 };
+
+// True when a thinning or projection follows a projection: the history
+// holds several entries of a schedule.
+inline bool holdsSeveralEntries(std::span<const StepResult> steps) {
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        if (steps[i - 1].kind == StepKind::Project && steps[i].kind != StepKind::Initialize) return true;
+    }
+    return false;
+}
+
+// Where a step stands in its schedule: the stand's age after it (whole
+// years) and the years projected since the stand's Initialize.
+struct ScheduleAge {
+    int age = 0;
+    int yearsSinceStart = 0;
+};
+
+// Each step's place, counted back from the stand's age now (whole years, so
+// each age is the whole age its tables print); none for the steps before
+// the last Initialize, whose stand is gone.
+inline std::vector<std::optional<ScheduleAge>> scheduleAges(std::span<const StepResult> steps, int standAge) {
+    std::vector<std::optional<ScheduleAge>> ages(steps.size());
+    int yearsInAll = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].kind == StepKind::Initialize) {
+            first = i;
+            yearsInAll = 0;
+        }
+        if (steps[i].kind == StepKind::Project) yearsInAll += steps[i].projectionYears;
+    }
+    int years = 0;
+    for (std::size_t i = first; i < steps.size(); ++i) {
+        if (steps[i].kind == StepKind::Project) years += steps[i].projectionYears;
+        ages[i] = ScheduleAge{standAge - yearsInAll + years, years};
+    }
+    return ages;
+}
 
 }  // namespace arbex

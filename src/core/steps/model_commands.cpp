@@ -158,8 +158,15 @@ CommandOutcome stepCommand(Operation op, StandDocument& document) {
 
 }  // namespace
 
-bool canThin(const StandDocument& document) { return document.stand.step == 2; }
-bool canProject(const StandDocument& document) { return document.stand.step == 3; }
+// A projected stand may be thinned or projected again, as often as wanted.
+bool canThin(const StandDocument& document) { return document.stand.step == 2 || document.stand.step == 4; }
+bool canProject(const StandDocument& document) {
+    return document.stand.step == 3 || document.stand.step == 4;
+}
+bool canCompareThinnings(const StandDocument& document) { return document.stand.step == 2; }
+const char* nextStepPrompt(const StandDocument& document) {
+    return document.stand.step == 4 ? kNextEntryPrompt : nullptr;
+}
 bool canSaveStandTable(const StandDocument& document) { return document.history.lastTable >= 0; }
 
 CommandOutcome initializeCommand(StandDocument& document) {
@@ -212,6 +219,8 @@ CommandOutcome nextStepCommand(StandDocument& document) {
     case 1: return initializeCommand(document);
     case 2: return thinCommand(document);
     case 3: return projectCommand(document);
+    // The next entry of a schedule: a thinning of the projected stand.
+    case 4: return thinCommand(document);
     default: return CommandOutcome::NotRun;
     }
 }

@@ -22,6 +22,10 @@ inline constexpr const char* kThinErrorMessage =
 inline constexpr const char* kProjectErrorMessage =
     "There was an error, unable to perform projection. Returning to previous conditions.";
 
+// What the status bar says a projected stand can do next.
+inline constexpr const char* kNextEntryPrompt =
+    "The stand is projected: Thin it (Ctrl+G) or Project it again for its next entry";
+
 enum class CommandOutcome {
     Succeeded,       // the operation ran; step, modified flag and view range are set
     NotRun,          // not enabled in this step, or Cancel at the snapshot question
@@ -43,12 +47,17 @@ void finishStep(StandDocument& document);
 
 bool canThin(const StandDocument& document);
 bool canProject(const StandDocument& document);
+// A comparison thins the initialized stand that has not been thinned.
+bool canCompareThinnings(const StandDocument& document);
 bool canSaveStandTable(const StandDocument& document);
+// The prompt for the next step of a projected stand; none at other steps.
+const char* nextStepPrompt(const StandDocument& document);
 
 CommandOutcome initializeCommand(StandDocument& document);
 CommandOutcome thinCommand(StandDocument& document);
 CommandOutcome projectCommand(StandDocument& document);
-// Runs Initialize in step 1, Thin in step 2, Project in step 3; nothing after.
+// Runs Initialize in step 1, Thin in step 2, Project in step 3, and Thin
+// again in step 4: the next entry of a schedule.
 CommandOutcome nextStepCommand(StandDocument& document);
 // Writes the current stand to a stand table file the user chooses.
 void saveStandTableCommand(StandDocument& document);

@@ -3,6 +3,7 @@
 #include "core/document/stand_document.h"
 #include "core/forestry/real_conversion.h"
 #include "core/model/step_result_of.h"
+#include "core/steps/carry_on_stand.h"
 #include "core/steps/stand_tables.h"
 #include "core/text/printf_string.h"
 
@@ -25,12 +26,14 @@ std::string projectionSummary(const StandState& s, int years) {
 }  // namespace
 
 bool projectStand(StandDocument& document, bool biomassTables) {
+    carryOnStand(document, EntryType::AfterThinning);
     ProjectionDialogData dialog{};
     if (!document.prompts().runProjectionDialog(dialog)) return false;
     return applyProjection(document, dialog.projectionPeriod, biomassTables);
 }
 
 bool applyProjection(StandDocument& document, int years, bool biomassTables) {
+    carryOnStand(document, EntryType::AfterThinning);
     growStandInPlace(document.stand, years);
     if (document.history.lastTable >= 0) document.history.latest().footnote += "\r\n-------------------";
     StepResult result = stepFigures(StepKind::Project, document.stand);

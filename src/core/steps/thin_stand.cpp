@@ -3,6 +3,7 @@
 #include "core/document/stand_document.h"
 #include "core/model/step_result_of.h"
 #include "core/model/thin_step.h"
+#include "core/steps/carry_on_stand.h"
 #include "core/steps/stand_tables.h"
 #include "core/steps/trees_removed_table.h"
 #include "core/text/printf_string.h"
@@ -26,6 +27,8 @@ std::optional<Refusal> thin(StandState& stand, const ThinningDialogData& dialog)
 }  // namespace
 
 bool thinStand(StandDocument& document, bool biomassTables) {
+    // The dialog lists the classes of the stand the thinning will take.
+    carryOnStand(document, EntryType::BeforeThinning);
     ThinningDialogData dialog{};
     dialog.stand = &document.stand;
     if (!document.prompts().runThinningDialog(dialog)) return false;
@@ -37,6 +40,7 @@ bool thinStand(StandDocument& document, bool biomassTables) {
 
 bool applyThinning(StandDocument& document, const ThinningDialogData& accepted, bool biomassTables,
                    std::string& refusal) {
+    carryOnStand(document, EntryType::BeforeThinning);
     // Both ways close the footnote of the stand before thinning alike, so a
     // hand-thinned stand reads and saves as an automatically thinned one.
     const std::string footnoteText =

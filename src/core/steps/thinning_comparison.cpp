@@ -121,7 +121,7 @@ ThinningComparison compareThinnings(const StandDocument& document, const Compari
     ThinningComparison comparison;
     comparison.years = request.years;
     comparison.kind = request.kind;
-    if (!canThin(document)) return comparison;
+    if (!canCompareThinnings(document)) return comparison;
     if (const auto results = document.results; !results.empty()) {
         comparison.basalAreaBefore = results.back().basalArea;
         comparison.treesBefore = standTotal(results.back().trees);

@@ -100,7 +100,9 @@ void ChartPanel::chooseDetail(int index) {
 
 // The document keeps only its tables, so the results of its steps are read
 // back from them.
-arbex::StandHistory ChartPanel::readStand() const { return arbex::standHistoryOf(results_); }
+arbex::StandHistory ChartPanel::readStand() const {
+    return arbex::standHistoryOf(results_, standAge_ ? std::optional<double>(*standAge_) : std::nullopt);
+}
 
 // The diameter distribution chooses between every table and one table
 // stacked by species; the species mix between basal area and volume.

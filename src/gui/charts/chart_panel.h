@@ -31,6 +31,9 @@ public:
 
     // Reads the history again; the charts are rebuilt only when their numbers changed.
     void refresh();
+    // The stand's age now (years), read with the history so that a schedule
+    // of several entries is charted against the stand's age; none: by step.
+    void followStandAge(const double* standAge) { standAge_ = standAge; }
 
     const arbex::StandHistory& stand() const { return stand_; }
     bool hasCharts() const { return !stand_.steps.empty(); }
@@ -68,6 +71,7 @@ private:
     void showPage();
 
     const std::vector<arbex::StepResult>& results_;
+    const double* standAge_ = nullptr;
     arbex::StandHistory stand_;
     arbex::ChartChoice choice_;
     ChartPage page_;

@@ -191,7 +191,7 @@ void addModelCommands(MainWindow& f, CommandSet& set) {
          [&f] {
              if (f.activeDocument()) f.compareThinnings(*f.activeDocument());
          },
-         [&f] { return f.activeDocument() && arbex::canThin(f.activeDocument()->document()); },
+         [&f] { return f.activeDocument() && arbex::canCompareThinnings(f.activeDocument()->document()); },
          {}},
         &f);
 }

@@ -38,6 +38,7 @@ DocumentWindow::DocumentWindow(SessionDocument& doc, QWidget* parent)
     splitter_->setStretchFactor(1, 1);
     splitter_->setChildrenCollapsible(false);
     splitter_->setFocusProxy(view_);  // an activated window gives the keys to its tables
+    charts_->followStandAge(&doc.document().stand.standAge);
     charts_->setVisible(chartsShownSetting());
     setWidget(splitter_);
     setWindowIcon(QIcon(QStringLiteral(":/icons/document.xpm")));

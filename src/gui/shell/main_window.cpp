@@ -106,10 +106,20 @@ void MainWindow::refreshCommands() {
     if ((doc != nullptr) != showsDocumentMenus_) switchMenus(doc != nullptr);
     panes_->setModified(doc && doc->isModified());
     panes_->setStocking(doc ? doc->document().results : std::vector<arbex::StepResult>{});
+    showNextStepPrompt(doc);
     // A maximized document window adds " - [ARBEX1]" to the main title itself.
     const bool maximized = activeDocumentWindow() && activeDocumentWindow()->isMaximized();
     setWindowTitle(doc && !maximized ? QStringLiteral("ARBEX - %1").arg(doc->title())
                                      : QStringLiteral("ARBEX"));
+}
+
+void MainWindow::showNextStepPrompt(SessionDocument* doc) {
+    // A projected stand says what can come next; the prompt gives way to
+    // "Ready" once another stand or step is shown.
+    const char* prompt = doc ? arbex::nextStepPrompt(doc->document()) : nullptr;
+    const QString text = prompt ? QString::fromLatin1(prompt) : QStringLiteral("Ready");
+    if (prompt || statusBar()->currentMessage() == QString::fromLatin1(arbex::kNextEntryPrompt))
+        statusBar()->showMessage(text);
 }
 
 QString MainWindow::modifiedPaneText() const { return panes_->modifiedText(); }
@@ -127,7 +137,7 @@ void MainWindow::runModelCommand(SessionDocument& doc, ModelCommand command) {
 
 void MainWindow::compareThinnings(SessionDocument& doc) {
     auto* dialogs = dynamic_cast<QtPromptPort*>(&doc.prompts());
-    if (dialogs == nullptr || !arbex::canThin(doc.document())) return;
+    if (dialogs == nullptr || !arbex::canCompareThinnings(doc.document())) return;
     arbex::ComparisonRequest request;
     if (!dialogs->runCompareDialog(doc.document().stand, request.kind, request.targets, request.years))
         return;

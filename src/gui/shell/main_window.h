@@ -87,6 +87,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void showNextStepPrompt(SessionDocument* doc);
     void fillRecentFiles(QMenu& menu);
     void switchMenus(bool documentMenus);
 

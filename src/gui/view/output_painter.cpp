@@ -130,6 +130,19 @@ bool meetsArea(const OutputTable& table, int lineHeight, const QRect& area) {
     return table.titleTop <= area.bottom() && footnoteBottom(table, lineHeight) > area.top();
 }
 
+// The hint one line below the last table's footnote, in the empty area the
+// view leaves after the tables.
+void drawNextStepHint(QPainter& painter, const OutputScene& scene, int lastTable) {
+    if (scene.nextStepHint.empty() || scene.printingPage || lastTable < 0) return;
+    const OutputTable& table = scene.history->tables[static_cast<std::size_t>(lastTable)];
+    if (table.lastRow < 0) return;
+    const int top = footnoteBottom(table, scene.lineHeight) + scene.lineHeight;
+    const int width = painter.fontMetrics().horizontalAdvance(QString::fromStdString(scene.nextStepHint));
+    useColours(painter, kNormal);
+    drawTextBox(painter, boxFromEdges(0, top, width + 1, top + scene.lineHeight), Qt::AlignLeft,
+                scene.nextStepHint, scene.lineHeight);
+}
+
 }  // namespace
 
 void drawOutput(QPainter& painter, const OutputScene& scene, const QRect& area) {
@@ -151,6 +164,7 @@ void drawOutput(QPainter& painter, const OutputScene& scene, const QRect& area) 
         if (table.lastRow < 0 || !meetsArea(table, scene.lineHeight, area)) continue;
         drawTable(painter, scene, t, area);
     }
+    drawNextStepHint(painter, scene, shown.last);
     painter.restore();
 }
 

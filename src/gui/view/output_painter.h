@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <string>
 
 #include "core/document/table_history.h"
 #include "core/view/selection.h"
@@ -25,6 +26,9 @@ struct OutputScene {
     QFont screenFont;              // selected unless a page is printed
     bool highlightEnabled = true;  // off while printing or previewing
     bool printingPage = false;     // on while a printed page is drawn
+    // What the stand can do next, said on the screen below the last table;
+    // empty when there is nothing to say (and on paper).
+    std::string nextStepHint;
 };
 
 // Paints the scene in content coordinates: the painter's transform maps

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "core/steps/model_commands.h"
 #include "core/view/font_file.h"
 #include "core/view/scroll_target.h"
 #include "gui/view/font_from_description.h"
@@ -93,6 +94,7 @@ OutputScene OutputView::outputScene() const {
     scene.clientWidth = viewport()->width();
     scene.screenFont = screenFont_;
     scene.highlightEnabled = highlightEnabled_;
+    if (const char* hint = nextStepPrompt(document_)) scene.nextStepHint = hint;
     return scene;
 }
 

@@ -104,6 +104,48 @@ TEST(StandCharts, DevelopmentPointsAreTotalsAndTitleBasalArea) {
                      *stand.steps[0].basalArea);
 }
 
+// A schedule of two entries, read with the stand's age, is drawn against
+// the age: one path through every stand table, each thinning a drop at the
+// age of the step before it; without the age, or with one entry, by step.
+TEST(StandCharts, AScheduleDevelopsAgainstTheStandsAge) {
+    testing::HistoryFixture f;
+    f.initialize();  // age 30
+    f.thin(60.0);
+    f.project(10);
+    f.project(5);
+    f.thin(60.0);
+    f.project(5);
+    const std::vector<StepResult> results = stepResultsFromTables(f.document->history);
+    const StandHistory stand = standHistoryOf(results, f.stand().standAge);
+    ASSERT_EQ(stand.steps.size(), 6u);
+    EXPECT_TRUE(stand.severalEntries);
+    const std::vector<ChartPlan> charts = developmentCharts(stand);
+    ASSERT_EQ(charts.size(), 3u);
+    const double ages[] = {30, 30, 40, 45, 45, 50};
+    for (const ChartPlan& chart : charts) {
+        EXPECT_EQ(chart.form, ChartForm::Diagram);
+        EXPECT_EQ(chart.xTitle, "Stand age (years)");
+        ASSERT_EQ(chart.curves.size(), 1u);
+        ASSERT_EQ(chart.curves[0].points.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i) {
+            const CurvePoint& point = chart.curves[0].points[i];
+            EXPECT_EQ(point.x, ages[i]) << i;
+            EXPECT_EQ(point.label, stand.steps[i].removal ? "thinned" : "") << i;
+        }
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(charts[0].curves[0].points[i].y, *stand.steps[i].basalArea);
+        EXPECT_EQ(charts[1].curves[0].points[i].y, stand.steps[i].standTrees);
+        EXPECT_EQ(charts[2].curves[0].points[i].y, *stand.steps[i].volume);
+    }
+    // Each thinning drops the basal area at the age it was made.
+    EXPECT_LT(charts[0].curves[0].points[4].y, charts[0].curves[0].points[3].y);
+
+    EXPECT_EQ(developmentCharts(standHistoryOf(results)).front().form, ChartForm::StackedBars);
+    EXPECT_EQ(developmentCharts(standHistoryOf(std::span(results).first(3), 40.0)).front().form,
+              ChartForm::StackedBars);
+}
+
 TEST(StandCharts, SpeciesMixByVolumeIsTheStockTotalsAndByAreaAddsUpToTheTitle) {
     ThreeSteps f;
     const StandHistory stand = f.stand();

@@ -51,12 +51,25 @@ const Case kCases[] = {
      StepMismatch{0, Mismatch::AlreadyThinned}},
     {"two projections",
      {thinTo(70.0), project(5), project(5)},
-     StepMismatch{2, Mismatch::AlreadyProjected},
+     std::nullopt,
      StepMismatch{0, Mismatch::AlreadyThinned}},
     {"projected, then thinned",
      {project(5), thinTo(60.0)},
      StepMismatch{0, Mismatch::NotThinnedBeforeProjection},
-     StepMismatch{1, Mismatch::AlreadyThinned}},
+     std::nullopt},
+    {"three entries",
+     {thinTo(70.0), project(10), thinTo(65.0), project(10), thinTo(60.0), project(5)},
+     std::nullopt,
+     StepMismatch{0, Mismatch::AlreadyThinned}},
+    // A projection moves trees between classes: a later cut is checked when it runs.
+    {"a cut after a projection",
+     {thinTo(70.0), project(5), thinBy({{3, 12, 0.0}})},
+     std::nullopt,
+     StepMismatch{0, Mismatch::AlreadyThinned}},
+    {"two thinnings of a projected stand",
+     {thinTo(70.0), project(5), thinTo(65.0), thinTo(60.0)},
+     StepMismatch{3, Mismatch::AlreadyThinned},
+     StepMismatch{0, Mismatch::AlreadyThinned}},
 };
 
 TEST(NextSteps, OnTheStandAnInitializeRequestWillGive) {
@@ -91,7 +104,7 @@ TEST(NextSteps, OnAStandAtEachStep) {
         {"initialized", initialized.record, std::nullopt, Mismatch::NotThinnedBeforeProjection},
         {"thinned", thinned.record, Mismatch::AlreadyThinned, std::nullopt},
         {"entered after thinning", enteredThinned.record, Mismatch::AlreadyThinned, std::nullopt},
-        {"projected", grown.record, Mismatch::AlreadyThinned, Mismatch::AlreadyProjected},
+        {"projected", grown.record, std::nullopt, std::nullopt},
     };
     for (const AtStep& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,7 +145,6 @@ TEST(NextSteps, EachMismatchHasItsMessage) {
          "a manual thinning names a class the stand does not hold: 8 in. red maple"},
         {{0, Mismatch::ClassNotHeld, 0, 8},
          "a manual thinning names a class the stand does not hold: 8 in. species 0"},
-        {{0, Mismatch::AlreadyProjected}, "the stand has been projected already"},
         {{0, Mismatch::NotThinnedBeforeProjection}, "the stand must be thinned before it is projected"},
     };
     for (const auto& [mismatch, message] : cases) EXPECT_EQ(mismatchMessage(mismatch), message);

@@ -52,16 +52,15 @@ TEST(ModelCommands, StepEnablesTheCommands) {
         int step;
         bool thin, project;
     };
+    // A projected stand may be thinned or projected again.
     for (const Case c :
-         {Case{1, false, false}, Case{2, true, false}, Case{3, false, true}, Case{4, false, false}}) {
+         {Case{1, false, false}, Case{2, true, false}, Case{3, false, true}, Case{4, true, true}}) {
         f.stand().step = c.step;
         EXPECT_EQ(canThin(*f.document), c.thin) << c.step;
         EXPECT_EQ(canProject(*f.document), c.project) << c.step;
+        EXPECT_EQ(canCompareThinnings(*f.document), c.step == 2) << c.step;
     }
     EXPECT_FALSE(canSaveStandTable(*f.document));
-    f.stand().step = 4;
-    EXPECT_EQ(nextStepCommand(*f.document), CommandOutcome::NotRun);
-    EXPECT_EQ(f.prompts.initialDialogRuns + f.prompts.thinDialogRuns + f.prompts.projectDialogRuns, 0);
 }
 
 TEST(ModelCommands, NextStepWalksInitializeThinProject) {

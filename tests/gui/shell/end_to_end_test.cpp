@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 
@@ -25,6 +26,7 @@
 #include "core/files/csv_summary_file.h"
 #include "core/files/csv_table_file.h"
 #include "core/files/session_results.h"
+#include "core/steps/model_commands.h"
 #include "gui/shell/action.h"
 #include "gui/shell/dialog_person.h"
 #include "gui/shell/document_manager.h"
@@ -122,7 +124,12 @@ TEST_F(EndToEndTest, InitializeThinProjectSaveAndReopenFromTheRecentFiles) {
     ASSERT_TRUE(person.dialogsRefused.isEmpty()) << person.dialogsRefused.join(',').toStdString();
     EXPECT_EQ(document().stand.step, 4);
     EXPECT_GT(document().history.lastTable, afterThin);
-    EXPECT_FALSE(mainWindow->action(Action::Project)->isEnabled());
+    // The stand may go on: thinned again (Ctrl+G) or projected further, as
+    // the status bar says.
+    EXPECT_TRUE(mainWindow->action(Action::Thin)->isEnabled());
+    EXPECT_TRUE(mainWindow->action(Action::Project)->isEnabled());
+    EXPECT_FALSE(mainWindow->action(Action::CompareThinnings)->isEnabled());
+    EXPECT_EQ(mainWindow->statusBar()->currentMessage().toStdString(), arbex::kNextEntryPrompt);
     const QStringList tables = tablesOf(document());
 
     const QString session = dir.filePath("mixed oak.abx");

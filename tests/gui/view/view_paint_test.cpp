@@ -2,7 +2,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include "core/steps/model_commands.h"
 #include "core/view/column_edges.h"
+#include "core/view/layout.h"
 #include "gui/view/introduction_painter.h"
 #include "gui/view/output_painter.h"
 #include "gui/view/view_gui_fixture.h"
@@ -170,6 +172,32 @@ TEST(ViewPaint, PaintingOnlyAnAreaGivesTheSamePixelsThere) {
         const QImage part = paint(area);
         EXPECT_EQ(part.copy(area), whole.copy(area)) << area.y();
     }
+}
+
+// Below the last table the view says what a projected stand can do next;
+// a stand at another step, and the printed page, show nothing there.
+TEST(ViewPaint, AProjectedStandsNextStepIsSaidBelowTheLastTable) {
+    ViewGuiFixture f;
+    const OutputTable& table = f.addTable(3, 3, "Projected stand table after 5 years\r\nBA =82.24");
+    auto view = f.makeView();
+    const int lh = view->layout().lineHeight;
+    const auto hintInk = [&](bool printing) {
+        view->refreshView();
+        OutputScene scene = view->outputScene();
+        scene.printingPage = printing;
+        QImage image(view->viewport()->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        drawOutput(painter, scene, image.rect());
+        painter.end();
+        return darkPixels(image, QRect(0, footnoteBottom(table, lh) + lh, image.width(), lh));
+    };
+    f.document->stand.step = 3;
+    EXPECT_EQ(hintInk(false), 0);
+    f.document->stand.step = 4;
+    EXPECT_EQ(view->outputScene().nextStepHint, arbex::kNextEntryPrompt);
+    EXPECT_GT(hintInk(false), 100);
+    EXPECT_EQ(hintInk(true), 0);
 }
 
 }  // namespace
