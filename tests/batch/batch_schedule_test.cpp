@@ -255,6 +255,8 @@ TEST_F(BatchFixture, TheManualsScheduleOfThreeEntriesIsWhatTheRunGives) {
     bool inExample = false;
     for (std::string line; std::getline(manual, line);) {
         if (line.find("<a name=\"schedule-example\">") != std::string::npos) inExample = true;
+        // The example's table ends at its first line that is not a row.
+        if (rows > 0 && line.rfind("| ", 0) != 0) break;
         if (!inExample || line.rfind("| ", 0) != 0 || line.find("| step |") == 0) continue;
         if (line.rfind("| 1 | initialize", 0) != 0 && rows == 0) continue;
         const std::vector<std::string> cells = fieldsOf(line.substr(2, line.size() - 4), '|');
