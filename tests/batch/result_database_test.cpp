@@ -200,6 +200,38 @@ TEST_F(ResultDatabaseFixture, OneStandAndAComparisonAreACaseEach) {
 
 // A run killed, or stopped with Ctrl+C, part way leaves a database that
 // opens and holds whole stands only, each with its case.
+// A schedule's steps carry the stand's age and the years since the start
+// into the database as into the summary file; a one-entry run leaves them NULL.
+TEST_F(ResultDatabaseFixture, AScheduleStepsAgeIsInTheDatabaseAsInTheSummaryFile) {
+    const BatchRun stand =
+        run({"--stand", example("mixed_oak_before_thinning.stb"), "--thin-to", "70", "--project", "10",
+             "--thin-to", "70", "--project", "5", "--summary-csv", summary, "--out-db", db});
+    ASSERT_EQ(stand.status, 0) << stand.err;
+    auto standRecords = csvRecords(summary);
+    ASSERT_EQ(standRecords.size(), 5u);
+    // The database's status columns come before the schedule's.
+    for (auto& record : standRecords) record.insert(record.end() - 2, {"ok", ""});
+    const BatchRun inventory = runInventory(write("inventory.csv", generatedInventory(3)),
+                                            {"--thin-to", "60", "--project", "5", "--summary-csv",
+                                             folder.file("inventory_summary.csv"), "--out-db", db});
+    ASSERT_EQ(inventory.status, 0) << inventory.err;
+    const BatchRun oneEntry = run({"--stand", example("mixed_oak_before_thinning.stb"), "--thin-to", "70",
+                                   "--project", "10", "--out-db", db});
+    ASSERT_EQ(oneEntry.status, 0) << oneEntry.err;
+
+    SQLite::Database out(db, SQLite::OPEN_READONLY);
+    expectRowsEqualCsv(out, ResultTableId::Summary, standRecords,
+                       "case_id = (SELECT case_id FROM ARBEX_Cases ORDER BY rowid LIMIT 1)");
+    expectRowsEqualCsv(out, ResultTableId::Summary, csvRecords(folder.file("inventory_summary.csv")),
+                       "case_id IN (SELECT case_id FROM ARBEX_Cases ORDER BY rowid LIMIT 3 OFFSET 1)");
+    EXPECT_EQ(count(out,
+                    "SELECT max(age) FROM ARBEX_Summary WHERE case_id = (SELECT case_id FROM ARBEX_Cases "
+                    "ORDER BY rowid LIMIT 1)"),
+              45);
+    EXPECT_EQ(
+        count(out, "SELECT count(*) FROM ARBEX_Summary WHERE age IS NULL AND years_since_start IS NULL"), 3);
+}
+
 TEST_F(ResultDatabaseFixture, AStoppedRunLeavesWholeStands) {
     const std::string inventory = write("inventory.csv", generatedInventory(3000));
     for (const int signal : {SIGINT, SIGKILL}) {
