@@ -75,4 +75,16 @@ struct BatchFixture : ::testing::Test {
 
 inline std::string example(const std::string& name) { return std::string(ARBEX_EXAMPLES) + "/" + name; }
 
+// A stand of four species given by its entries, with its volume settings.
+inline const std::vector<std::string> kMixedEntries = {
+    "--entry",     "40:black cherry:10", "--entry", "60:white oak:12", "--entry", "30:rm:8", "--entry",
+    "20:other:14", "--volume",           "ob",      "--top-diameter",  "4",       "--stump", "1"};
+
+// The arguments with more after them.
+inline std::vector<std::string> with(std::vector<std::string> arguments,
+                                     const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
 }  // namespace arbex::batch_testing

@@ -20,17 +20,10 @@ namespace {
 using batch_testing::BatchFixture;
 using batch_testing::BatchRun;
 using batch_testing::example;
+using batch_testing::kMixedEntries;
 using batch_testing::readFile;
 using batch_testing::StartedRun;
-
-const std::vector<std::string> kMixedEntries = {
-    "--entry",     "40:black cherry:10", "--entry", "60:white oak:12", "--entry", "30:rm:8", "--entry",
-    "20:other:14", "--volume",           "ob",      "--top-diameter",  "4",       "--stump", "1"};
-
-std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
-}
+using batch_testing::with;
 
 std::vector<std::string> withMixed(std::vector<std::string> more) {
     std::vector<std::string> all = kMixedEntries;

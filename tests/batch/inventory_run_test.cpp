@@ -24,6 +24,7 @@ using batch_testing::BatchFixture;
 using batch_testing::BatchRun;
 using batch_testing::example;
 using batch_testing::readFile;
+using batch_testing::with;
 
 constexpr const char* kTableHeader = "stand,table,kind,title,dbh_class,species,quantity,value\r\n";
 constexpr const char* kSummaryHeader =
@@ -45,11 +46,6 @@ std::string doubledQuotes(const std::string& text) {
     std::string doubled;
     for (char c : text) doubled += c == '"' ? "\"\"" : std::string(1, c);
     return doubled;
-}
-
-std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
 }
 
 std::vector<std::string> entries(const std::vector<std::string>& texts) {
