@@ -1,6 +1,6 @@
 #include "batch/inventory_columns.h"
 
-#include "batch/ascii_case.h"
+#include "core/text/ascii_case.h"
 
 namespace arbex::batch {
 

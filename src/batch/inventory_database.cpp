@@ -1,7 +1,5 @@
 #include "batch/inventory_database.h"
 
-#include <sqlite3.h>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <unistd.h>
@@ -16,146 +14,16 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "batch/ascii_case.h"
 #include "batch/interrupt_cleanup.h"
-#include "batch/inventory_sql.h"
-#include "batch/tree_list_stand.h"
-#include "core/text/lenient_number.h"
+#include "core/files/inventory_database_stand.h"
+#include "core/files/inventory_sql.h"
+#include "core/files/inventory_tables.h"
+#include "core/text/ascii_case.h"
 #include "core/text/printf_string.h"
 
 namespace arbex::batch {
 
 namespace {
-
-constexpr int kBusyTimeoutMs = 2000;
-constexpr const char* kStandTable = "FVS_StandInit";
-constexpr const char* kTreeTable = "FVS_TreeInit";
-
-// The columns the run reads; those marked optional may be missing.
-struct ColumnSpec {
-    const char* name;
-    bool optional;
-};
-constexpr std::array<ColumnSpec, 13> kStandColumns{{{"STAND_ID", false},
-                                                    {"AGE", false},
-                                                    {"SITE_INDEX", false},
-                                                    {"BASAL_AREA_FACTOR", false},
-                                                    {"INV_PLOT_SIZE", false},
-                                                    {"BRK_DBH", false},
-                                                    {"NUM_PLOTS", false},
-                                                    {"NONSTK_PLOTS", true},
-                                                    {"STK_PCNT", true},
-                                                    {"INV_YEAR", true},
-                                                    {"LATITUDE", true},
-                                                    {"LONGITUDE", true},
-                                                    {"GROUPS", true}}};
-enum StandField {
-    StandId,
-    Age,
-    SiteIndex,
-    Baf,
-    PlotSize,
-    BreakDbh,
-    Plots,
-    Nonstocked,
-    StockedPercent,
-    InvYear,
-    Latitude,
-    Longitude,
-    Groups
-};
-
-constexpr std::array<ColumnSpec, 6> kTreeColumns{{{"STAND_ID", false},
-                                                  {"PLOT_ID", false},
-                                                  {"TREE_COUNT", false},
-                                                  {"HISTORY", false},
-                                                  {"SPECIES", false},
-                                                  {"DIAMETER", false}}};
-enum TreeField { TreeStand, PlotId, TreeCount, History, Species, Diameter };
-
-bool isLocked(const SQLite::Exception& e) {
-    return e.getErrorCode() == SQLITE_BUSY || e.getErrorCode() == SQLITE_LOCKED;
-}
-
-std::string databaseFault(const std::exception& e) {
-    if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&e);
-        sqlite != nullptr && isLocked(*sqlite))
-        return "the database is locked by another program; run again when it is done";
-    return std::string("the database cannot be read: ") + e.what();
-}
-
-// A table of the database by its name in any case, and where each column
-// the run reads lies among its columns as written in the database.
-struct TableColumns {
-    std::string name;                  // as the convention names it, for messages
-    std::string table;                 // the name as the database writes it
-    bool hasRowid = false;             // a table, not a view
-    std::vector<std::string> columns;  // as the database writes them; empty where missing
-    std::vector<std::string> types;    // the columns' declared types, as the schema gives them
-};
-
-template <std::size_t N>
-std::optional<TableColumns> findTable(SQLite::Database& db, const char* name,
-                                      const std::array<ColumnSpec, N>& specs, std::string& error) {
-    SQLite::Statement find(db, findTableSql());
-    find.bind(1, name);
-    if (!find.executeStep()) {
-        error = std::string("the database has no table ") + name;
-        return std::nullopt;
-    }
-    TableColumns t;
-    t.name = name;
-    t.table = find.getColumn(0).getString();
-    t.hasRowid = find.getColumn(1).getString() == "table";
-    t.columns.assign(N, {});
-    t.types.assign(N, {});
-    SQLite::Statement info(db, tableColumnsSql(t.table));
-    while (info.executeStep()) {
-        const std::string column = info.getColumn(1).getString();
-        for (std::size_t c = 0; c < N; ++c) {
-            if (asciiLowerCase(column) != asciiLowerCase(specs[c].name)) continue;
-            t.columns[c] = column;
-            t.types[c] = info.getColumn(2).getString();
-        }
-    }
-    for (std::size_t c = 0; c < N; ++c) {
-        if (t.columns[c].empty() && !specs[c].optional) {
-            error = "the table " + std::string(name) + " has no column " + specs[c].name;
-            return std::nullopt;
-        }
-    }
-    return t;
-}
-
-// A cell as a number: no value for NULL or empty text; text that is not a
-// number is left in `text` for the message. A number's text is not made
-// (SQLite's formatting of it costs more than the rest of reading a tree):
-// a message takes it from the column.
-struct Cell {
-    bool null = true;
-    std::optional<double> number;
-    std::string text;
-};
-
-Cell cellOf(const SQLite::Column& column) {
-    Cell cell;
-    if (column.isNull()) return cell;
-    if (column.isInteger() || column.isFloat()) {
-        cell.null = false;
-        cell.number = column.getDouble();
-        return cell;
-    }
-    cell.text = column.getString();
-    if (cell.text.find_first_not_of(" \t") == std::string::npos) return cell;
-    cell.null = false;
-    if (column.isText()) cell.number = readWholeNumber(cell.text);
-    if (cell.number && !std::isfinite(*cell.number)) cell.number.reset();
-    return cell;
-}
-
-std::string rowText(const SQLite::Column& rowid, std::int64_t ordinal) {
-    return "row " + std::to_string(rowid.isNull() ? ordinal : rowid.getInt64());
-}
 
 std::string numberText(double value) { return printfString("%g", value); }
 
@@ -168,9 +36,9 @@ public:
         try {
             // Each thread reads through connections of its own, so they need no mutex.
             const int flags = SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX;
-            db_ = std::make_unique<SQLite::Database>(path, flags, kBusyTimeoutMs);
+            db_ = std::make_unique<SQLite::Database>(path, flags, kInventoryBusyTimeoutMs);
             if (treesPath != path)
-                treesDb_ = std::make_unique<SQLite::Database>(treesPath, flags, kBusyTimeoutMs);
+                treesDb_ = std::make_unique<SQLite::Database>(treesPath, flags, kInventoryBusyTimeoutMs);
         } catch (const std::exception& e) {
             openFault_ = databaseFault(e);
         }
@@ -201,28 +69,6 @@ public:
     }
 
 private:
-    bool refuse(InventoryStand& stand, const std::string& why) {
-        stand.refusal = why;
-        return false;
-    }
-
-    std::string at(const TableColumns& t, const std::string& row, const std::string& column) const {
-        return t.name + ", " + row + (row.empty() ? "" : ", ") + "column " + column + ": ";
-    }
-
-    // A number of the stand record: no value for NULL; false, with the
-    // refusal set, for text that is no number.
-    bool standNumber(SQLite::Statement& q, StandField f, InventoryStand& stand,
-                     std::optional<double>& value) {
-        const Cell cell = cellOf(q.getColumn(static_cast<int>(f) + 1));
-        if (cell.null) return true;
-        if (!cell.number)
-            return refuse(stand,
-                          at(stands_, "", kStandColumns[f].name) + "\"" + cell.text + "\" is not a number");
-        value = cell.number;
-        return true;
-    }
-
     // The rows of one stand by a statement prepared once per thread.
     // A stand id the stand records hold as a whole number is looked for as
     // one, so that it is found also in columns without a declared type.
@@ -241,41 +87,24 @@ private:
     }
 
     void readStand(InventoryStand& stand, std::size_t number) {
-        SQLite::Statement& q = query(standQuery_, *db_, stands_, StandId, number);
-        if (!q.executeStep()) {
-            stand.refusal = "the inventory database changed while it was read";
-            return;
+        const DatabaseStand read = readDatabaseStand(
+            query(standQuery_, *db_, stands_, StandId, number),
+            [&]() -> SQLite::Statement& {
+                return query(treeQuery_, treesDb_ ? *treesDb_ : *db_, trees_, TreeStand, number);
+            },
+            stands_, trees_);
+        if (const auto& record = read.record) {
+            stand.origin = {record->inventoryYear, record->latitude, record->longitude, record->groups};
+            if (read.oneRecord) {
+                takeSetting(stand, InventoryColumn::Age, Age, record->age);
+                takeSetting(stand, InventoryColumn::SiteIndex, SiteIndex, record->siteIndex);
+            }
         }
-        GivenPlotDesign design;
-        std::optional<double> age, site;
-        if (!standNumber(q, Baf, stand, design.basalAreaFactor) ||
-            !standNumber(q, PlotSize, stand, design.smallPlotSize) ||
-            !standNumber(q, BreakDbh, stand, design.breakDbh) ||
-            !standNumber(q, Plots, stand, design.plots) ||
-            !standNumber(q, Nonstocked, stand, design.nonstockedPlots) ||
-            !standNumber(q, StockedPercent, stand, design.stockedPercent) ||
-            !standNumber(q, Age, stand, age) || !standNumber(q, SiteIndex, stand, site))
-            return;
-        takeOrigin(q, stand);
-        int rows = 1;
-        while (q.executeStep()) ++rows;
-        if (rows > 1) {
-            stand.refusal =
-                stands_.name + ": " + std::to_string(rows) + " rows give the stand; a stand has one";
-            return;
+        if (read.trees) {
+            takeTreeList(*read.trees, stand);
+        } else {
+            stand.refusal = read.refusal;
         }
-        takeSetting(stand, InventoryColumn::Age, Age, age);
-        takeSetting(stand, InventoryColumn::SiteIndex, SiteIndex, site);
-        if (const auto fault = checkPlotDesign(design)) {
-            static constexpr StandField kFields[] = {Baf,   PlotSize,   BreakDbh,
-                                                     Plots, Nonstocked, StockedPercent};
-            stand.refusal =
-                at(stands_, "", kStandColumns[kFields[static_cast<int>(fault->value)]].name) + fault->why;
-            return;
-        }
-        TreeListStand trees(TreeListStand::Trees::Counted);
-        if (!readTrees(stand, number, trees)) return;
-        trees.enter(design, stand, trees_.name + ": ");
     }
 
     // AGE and SITE_INDEX above 0 are the stand's; 0 or less says nothing.
@@ -285,62 +114,6 @@ private:
         const auto c = static_cast<std::size_t>(column);
         stand.settings[c] = numberText(*value);
         stand.settingPlaces[c] = stands_.name + ", column " + kStandColumns[f].name;
-    }
-
-    void takeOrigin(SQLite::Statement& q, InventoryStand& stand) {
-        const auto number = [&](StandField f) { return cellOf(q.getColumn(static_cast<int>(f) + 1)).number; };
-        if (const auto year = number(InvYear); year && *year == std::floor(*year) && std::fabs(*year) < 1e6)
-            stand.origin.inventoryYear = static_cast<int>(*year);
-        stand.origin.latitude = number(Latitude);
-        stand.origin.longitude = number(Longitude);
-        const SQLite::Column groups = q.getColumn(static_cast<int>(Groups) + 1);
-        if (!groups.isNull()) stand.origin.groups = groups.getString();
-    }
-
-    bool treeNumber(SQLite::Statement& q, TreeField f, const std::string& row, const char* negative,
-                    InventoryStand& stand, double& value) {
-        const Cell cell = cellOf(q.getColumn(static_cast<int>(f) + 1));
-        if (cell.number && *cell.number >= 0.0) {
-            value = *cell.number;
-            return true;
-        }
-        const std::string where = at(trees_, row, kTreeColumns[f].name);
-        if (cell.null) return refuse(stand, where + "the row gives no value");
-        if (!cell.number) return refuse(stand, where + "\"" + cell.text + "\" is not a number");
-        return refuse(stand,
-                      where + negative + "\"" + q.getColumn(static_cast<int>(f) + 1).getString() + "\"");
-    }
-
-    bool readTrees(InventoryStand& stand, std::size_t number, TreeListStand& trees) {
-        SQLite::Statement& q = query(treeQuery_, treesDb_ ? *treesDb_ : *db_, trees_, TreeStand, number);
-        std::int64_t ordinal = 0;
-        while (q.executeStep()) {
-            const std::string row = rowText(q.getColumn(0), ++ordinal);
-            const SQLite::Column plot = q.getColumn(PlotId + 1);
-            trees.addPlot(plot.isNull() ? std::string() : plot.getString());
-            const Cell history = cellOf(q.getColumn(History + 1));
-            const auto live = history.null     ? std::optional<TreeHistory>(TreeHistory::Live)
-                              : history.number ? treeHistoryOf(history.number)
-                                               : std::nullopt;
-            if (!live)
-                return refuse(stand, at(trees_, row, kTreeColumns[History].name) +
-                                         "a tree history is a code from 0 to 9, not \"" +
-                                         q.getColumn(History + 1).getString() + "\"");
-            if (*live == TreeHistory::Dead) {
-                trees.addDead();
-                continue;
-            }
-            const SQLite::Column species = q.getColumn(Species + 1);
-            const std::string code = species.isNull() ? std::string() : species.getString();
-            if (code.find_first_not_of(" \t") == std::string::npos)
-                return refuse(stand, at(trees_, row, kTreeColumns[Species].name) + "the row gives no value");
-            double dbh = 0.0, count = 0.0;
-            if (!treeNumber(q, Diameter, row, "a diameter is 0 or more, not ", stand, dbh) ||
-                !treeNumber(q, TreeCount, row, "a tree count is 0 or more, not ", stand, count))
-                return false;
-            trees.addLive(code, dbh, count, trees_.name + ", " + row);
-        }
-        return true;
     }
 
     const std::vector<std::string>& names_;
@@ -393,7 +166,7 @@ public:
         path_ = name;
         // An interrupted run removes the copy with its output files.
         cleanupSlot_ = InterruptCleanup::add(path_);
-        SQLite::Database copy(path_, SQLite::OPEN_READWRITE | SQLite::OPEN_URI, kBusyTimeoutMs);
+        SQLite::Database copy(path_, SQLite::OPEN_READWRITE | SQLite::OPEN_URI, kInventoryBusyTimeoutMs);
         copy.exec(scratchDatabaseSql());
         SQLite::Statement attach(copy, attachSourceSql());
         attach.bind(1, readOnlyUri(source));
@@ -423,7 +196,7 @@ public:
 
     bool open(const std::string& path, const StandSelection& selection, std::string& error) {
         path_ = path;
-        SQLite::Database db(path, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+        SQLite::Database db(path, SQLite::OPEN_READONLY, kInventoryBusyTimeoutMs);
         const auto stands = findTable(db, kStandTable, kStandColumns, error);
         if (!stands) return false;
         const auto trees = findTable(db, kTreeTable, kTreeColumns, error);
@@ -455,19 +228,13 @@ private:
         int parameter = 0;
         for (const auto& standId : selection.standIds) q.bind(++parameter, standId);
         for (const auto& group : selection.groups) q.bind(++parameter, group);
+        std::vector<ListedStand> listed;
+        if (!readStandList(q, stands_, listed, error)) return false;
         std::unordered_set<std::string> seen;
-        std::int64_t ordinal = 0;
-        while (q.executeStep()) {
-            const std::string row = rowText(q.getColumn(0), ++ordinal);
-            const SQLite::Column name = q.getColumn(1);
-            if (name.isNull() || name.getString().empty()) {
-                error = stands_.name + ", " + row + ", column STAND_ID: the row names no stand";
-                return false;
-            }
-            if (!seen.insert(name.getString()).second) continue;
-            names_.push_back(name.getString());
-            integerIds_.push_back(name.isInteger() ? std::optional<std::int64_t>(name.getInt64())
-                                                   : std::nullopt);
+        for (ListedStand& stand : listed) {
+            seen.insert(stand.name);
+            names_.push_back(std::move(stand.name));
+            integerIds_.push_back(stand.integerId);
         }
         for (const auto& standId : selection.standIds) {
             if (!seen.contains(standId) && selection.groups.empty()) {

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <unordered_map>
 
-#include "batch/ascii_case.h"
+#include "core/text/ascii_case.h"
 #include "batch/csv_record_reader.h"
 #include "batch/inventory_database.h"
 #include "batch/inventory_index.h"

@@ -121,4 +121,15 @@ InventoryStand readInventoryStand(std::streambuf& file, const InventoryIndex& in
     return result;
 }
 
+bool takeTreeList(const TreeListEntries& list, InventoryStand& stand) {
+    for (const TallyEntry& e : list.entries) {
+        stand.entries.push_back({e.treesText, e.species, std::to_string(e.dbhClass), 0});
+    }
+    stand.notes = list.notes;
+    stand.counts = {list.deadRecords, list.tally.belowFirstClass, list.tally.aboveLastClass,
+                    list.tally.unknownCodeTrees};
+    stand.refusal = list.refusal;
+    return list.refusal.empty();
+}
+
 }  // namespace arbex::batch

@@ -12,6 +12,7 @@
 #include "batch/batch_options.h"
 #include "batch/inventory_index.h"
 #include "batch/stand_origin.h"
+#include "core/model/tree_list_stand.h"
 
 namespace arbex::batch {
 
@@ -70,6 +71,10 @@ private:
 
     InventoryStand& stand_;
 };
+
+// A tree list's entries, notes and counts into the stand; false, with its
+// refusal set, when the tree list gives no entry.
+bool takeTreeList(const TreeListEntries& list, InventoryStand& stand);
 
 // Reads stand number `stand` of the index from the file it was made from
 // (any seekable stream of the same bytes).

@@ -1,6 +1,6 @@
 #include "batch/inventory_values.h"
 
-#include "batch/ascii_case.h"
+#include "core/text/ascii_case.h"
 #include "batch/batch_options.h"
 #include "batch/number_text.h"
 #include "core/forestry/species_table.h"

@@ -10,7 +10,7 @@
 #include <ctime>
 #include <random>
 
-#include "batch/ascii_case.h"
+#include "core/text/ascii_case.h"
 #include "batch/csv_text_records.h"
 #include "core/files/csv_table_file.h"
 

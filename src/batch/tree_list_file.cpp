@@ -5,7 +5,7 @@
 #include <ios>
 
 #include "batch/inventory_values.h"
-#include "batch/tree_list_stand.h"
+#include "core/model/tree_list_stand.h"
 #include "core/text/lenient_number.h"
 
 namespace arbex::batch {
@@ -78,7 +78,7 @@ public:
             stand_.refusal = at(designLines_[index(column)], columnName(column)) + fault->why;
             return false;
         }
-        return trees_.enter(design_, stand_, "");
+        return takeTreeList(trees_.enter(design_, ""), stand_);
     }
 
 private:

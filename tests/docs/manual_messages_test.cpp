@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 // status-bar prompts, charts, the introduction, settings keys, the CSV
 // summary and the step results read back from the tables.
 const std::set<std::string> kFilesWithoutMessages = {
-    "src/batch/inventory_sql.cpp",  // the SQL an inventory database is read with
-    "src/batch/progress_bar.cpp",  // the progress line, described with --inventory
+    "src/core/files/inventory_sql.cpp",  // the SQL an inventory database is read with
+    "src/batch/progress_bar.cpp",        // the progress line, described with --inventory
     // The columns of the result files and tables, described with them.
     "src/batch/inventory_records.h",
     "src/batch/result_cases.h",
@@ -72,6 +72,7 @@ const std::set<std::string> kPromptCalls = {"showMessage", "showNotice",  "askYe
 // The calls that name a window or a control: titles, labels, buttons, list
 // items, tips, the options of a command line.
 const std::set<std::string> kLabelCalls = {"setWindowTitle",
+                                           "setHorizontalHeaderLabels",
                                            "setTitle",
                                            "setText",
                                            "setPlaceholderText",

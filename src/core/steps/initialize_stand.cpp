@@ -1,6 +1,7 @@
 #include "core/steps/initialize_stand.h"
 
 #include "core/document/stand_document.h"
+#include "core/files/inventory_import.h"
 #include "core/files/session_file.h"
 #include "core/files/stand_table_file.h"
 #include "core/forestry/biomass.h"
@@ -23,9 +24,22 @@ void offerToSaveCurrentStand(StandDocument& document) {
     if (path) writeSessionFile(*path, document, false);
 }
 
+// The stand into the stand and the dialog as a stand table file of it would
+// go, with the volume settings the dialog opens with (the import's defaults
+// on a first stand); then the dialog's settings taken as the file's OK takes
+// them, so that the dialog lists the stand's entries.
+void takeImportedStand(const ImportedStand& imported, bool standExists, StandState& s,
+                       InitializeDialogData& dialog, PromptPort& prompts) {
+    const StandTableFileContents contents =
+        importedStandContents(imported, standExists ? dialog : importVolumeDefaults());
+    takeStandTable(contents, s, dialog);
+    takeDialogSettings(dialog, s);
+    prompts.showNotice(standTableNotice(contents));
+}
+
 }  // namespace
 
-bool initializeStand(StandDocument& document, bool biomassTables) {
+bool initializeStand(StandDocument& document, bool biomassTables, const ImportedStand* imported) {
     StandState& s = document.stand;
     PromptPort& prompts = document.prompts();
 
@@ -37,6 +51,7 @@ bool initializeStand(StandDocument& document, bool biomassTables) {
     InitializeDialogData dialog{};
     dialog.stand = &s;
     if (standExists) prefillFromLastInputs(s, dialog);
+    if (imported != nullptr) takeImportedStand(*imported, standExists, s, dialog, prompts);
 
     while (true) {
         if (!prompts.runInitializeDialog(dialog)) return false;

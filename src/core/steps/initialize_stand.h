@@ -13,6 +13,7 @@
 namespace arbex {
 
 class StandDocument;
+struct ImportedStand;
 struct StandState;
 
 inline constexpr const char* kSaveCurrentQuestion = "Save the current view and table files?";
@@ -23,7 +24,9 @@ inline constexpr const char* kSmallTreeQuestion =
 // True when the new stand is in place and its tables appended; false when
 // the user cancelled, a check refused the stand, loading failed or the
 // tables could not be built (each after its own message).
-bool initializeStand(StandDocument& document, bool biomassTables);
+// With an imported stand, the dialog opens on it as on a loaded stand
+// table file, after the same notice.
+bool initializeStand(StandDocument& document, bool biomassTables, const ImportedStand* imported = nullptr);
 
 // Initialize once its inputs are accepted (the dialog's members, a stand
 // table file already taken into the stand): the stand built from them and

@@ -22,10 +22,11 @@ namespace {
 enum class Operation { Initialize, Thin, Project };
 
 // The biomass tables are drawn while the first view shows them.
-bool runOperation(Operation op, StandDocument& document) {
+// An imported stand goes into the Initialize dialog before it opens.
+bool runOperation(Operation op, StandDocument& document, const ImportedStand* imported) {
     const bool biomassTables = document.firstView().showBiomass();
     switch (op) {
-    case Operation::Initialize: return initializeStand(document, biomassTables);
+    case Operation::Initialize: return initializeStand(document, biomassTables, imported);
     case Operation::Thin: return thinStand(document, biomassTables);
     case Operation::Project: return projectStand(document, biomassTables);
     }
@@ -43,9 +44,9 @@ const char* errorMessage(Operation op) {
 
 // True when the operation succeeded; false when it returned false or ended
 // with an error (after the command's message).
-bool runGuarded(Operation op, StandDocument& document) {
+bool runGuarded(Operation op, StandDocument& document, const ImportedStand* imported = nullptr) {
     try {
-        return runOperation(op, document);
+        return runOperation(op, document, imported);
     } catch (const std::exception&) {
     } catch (...) {}
     document.prompts().showMessage(errorMessage(op));
@@ -169,7 +170,9 @@ const char* nextStepPrompt(const StandDocument& document) {
 }
 bool canSaveStandTable(const StandDocument& document) { return document.history.lastTable >= 0; }
 
-CommandOutcome initializeCommand(StandDocument& document) {
+namespace {
+
+CommandOutcome initializeWith(StandDocument& document, const ImportedStand* imported) {
     const int32_t before = document.history.lastTable;
     Snapshot snapshot;
     const bool firstStand = before == -1;
@@ -190,7 +193,7 @@ CommandOutcome initializeCommand(StandDocument& document) {
         document.refreshView();
         return CommandOutcome::RolledBack;
     };
-    if (!runGuarded(Operation::Initialize, document)) return failed();
+    if (!runGuarded(Operation::Initialize, document, imported)) return failed();
 
     completeInitialize(document);
     if (!keepsASoundStand(Operation::Initialize, document)) return failed();
@@ -202,6 +205,14 @@ CommandOutcome initializeCommand(StandDocument& document) {
     }
     finishStep(document);
     return CommandOutcome::Succeeded;
+}
+
+}  // namespace
+
+CommandOutcome initializeCommand(StandDocument& document) { return initializeWith(document, nullptr); }
+
+CommandOutcome importStandCommand(StandDocument& document, const ImportedStand& stand) {
+    return initializeWith(document, &stand);
 }
 
 CommandOutcome thinCommand(StandDocument& document) {

@@ -1,5 +1,5 @@
-// The model commands: Initialize, Thin, Project, Next Step and Save Stand
-// Table. Each model command runs its operation inside a snapshot of the
+// The model commands: Initialize (also on an imported stand), Thin,
+// Project, Next Step and Save Stand Table. Each model command runs its operation inside a snapshot of the
 // whole document, taken in memory before and read back when the operation
 // fails, so a failed step leaves the document as it was.
 #pragma once
@@ -9,6 +9,7 @@
 namespace arbex {
 
 class StandDocument;
+struct ImportedStand;
 
 inline constexpr const char* kSnapshotWriteQuestion =
     "Could not save the current conditions.  If the result is unattainable, this view's data "
@@ -54,6 +55,9 @@ bool canSaveStandTable(const StandDocument& document);
 const char* nextStepPrompt(const StandDocument& document);
 
 CommandOutcome initializeCommand(StandDocument& document);
+// Initialize with the Initialize dialog opened on a stand of an inventory
+// database, as on a loaded stand table file.
+CommandOutcome importStandCommand(StandDocument& document, const ImportedStand& stand);
 CommandOutcome thinCommand(StandDocument& document);
 CommandOutcome projectCommand(StandDocument& document);
 // Runs Initialize in step 1, Thin in step 2, Project in step 3, and Thin

@@ -18,6 +18,7 @@ inline constexpr const char* kInitializeHelpTopic = "04-dialogs.md#initialize-di
 inline constexpr const char* kThinningHelpTopic = "04-dialogs.md#thinning-dialog";
 inline constexpr const char* kProjectHelpTopic = "04-dialogs.md#project-dialog";
 inline constexpr const char* kCompareThinningsHelpTopic = "04-dialogs.md#compare-thinnings-dialog";
+inline constexpr const char* kImportStandHelpTopic = "04-dialogs.md#import-stand-dialog";
 
 // F1 pressed anywhere in the dialog calls request with topic; an empty
 // request leaves the dialog without help.

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 
 #include "gui/dialogs/compare_thinnings_dialog.h"
+#include "gui/dialogs/import_stand_dialog.h"
 #include "gui/dialogs/initialize_dialog.h"
 #include "gui/dialogs/projection_dialog.h"
 #include "gui/dialogs/thinning_dialog.h"
@@ -78,6 +79,13 @@ bool QtPromptPort::runCompareDialog(const StandState& stand, ComparisonTargets& 
     targets = dialog.targets();
     years = dialog.years();
     return true;
+}
+
+std::optional<std::size_t> QtPromptPort::runImportStandDialog(const std::vector<ImportedStand>& stands) {
+    ImportStandDialog dialog(stands, parent_);
+    addHelpKey(dialog, kImportStandHelpTopic, helpRequest_);
+    if (execDialog(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.chosen();
 }
 
 std::optional<std::string> QtPromptPort::chooseFile(const FileChooserRequest& request, bool save) {

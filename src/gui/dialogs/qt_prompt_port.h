@@ -7,11 +7,13 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/document/prompt_port.h"
+#include "core/files/inventory_import.h"
 #include "core/rules/comparison_targets.h"
 #include "gui/dialogs/dialog_help.h"
 
@@ -48,6 +50,10 @@ public:
     // filled in.
     bool runCompareDialog(const StandState& stand, ComparisonTargets& kind, std::vector<std::string>& targets,
                           int& years);
+
+    // File > Import Stand from Database...: the chosen stand's place in
+    // the list, or none for Cancel.
+    std::optional<std::size_t> runImportStandDialog(const std::vector<ImportedStand>& stands);
 
 protected:
     virtual QMessageBox::StandardButton execMessageBox(QMessageBox& box);

@@ -13,6 +13,7 @@ const char* nameOf(Action action) {
     case Action::SaveFile: return "SaveFile";
     case Action::SaveFileAs: return "SaveFileAs";
     case Action::SaveStandTable: return "SaveStandTable";
+    case Action::ImportStand: return "ImportStand";
     case Action::ExportTablesCsv: return "ExportTablesCsv";
     case Action::ExportSummaryCsv: return "ExportSummaryCsv";
     case Action::Print: return "Print";

@@ -19,6 +19,7 @@ enum class Action {
     SaveFile,
     SaveFileAs,
     SaveStandTable,
+    ImportStand,
     ExportTablesCsv,
     ExportSummaryCsv,
     Print,

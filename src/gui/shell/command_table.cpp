@@ -182,6 +182,17 @@ void addModelCommands(MainWindow& f, CommandSet& set) {
                     arbex::projectCommand, arbex::canProject);
     addModelCommand(f, set, Action::NextStep, "Next Step", {key(Qt::CTRL | Qt::Key_G)}, nullptr, "",
                     arbex::nextStepCommand, always);
+    set.add({Action::ImportStand,
+             "&Import Stand from Database...",
+             {},
+             {},
+             "Initialize with a stand of an inventory database\nImport Stand from Database",
+             [&f] {
+                 if (f.activeDocument()) f.importStand(*f.activeDocument());
+             },
+             [&f] { return f.activeDocument() != nullptr; },
+             {}},
+            &f);
     set.add(
         {Action::CompareThinnings,
          "&Compare Thinnings...",

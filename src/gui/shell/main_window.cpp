@@ -9,7 +9,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <variant>
 
+#include "core/files/inventory_import.h"
+#include "core/steps/model_commands.h"
 #include "core/steps/thinning_comparison.h"
 #include "gui/dialogs/qt_prompt_port.h"
 #include "gui/shell/about_dialog.h"
@@ -132,6 +135,26 @@ void MainWindow::runModelCommand(SessionDocument& doc, ModelCommand command) {
     const arbex::CommandOutcome outcome = command(doc.document());
     // A comparison belongs to the stand it was made on.
     if (initializes && outcome == arbex::CommandOutcome::Succeeded) doc.dropComparison();
+    doc.notifyChanged();
+}
+
+void MainWindow::importStand(SessionDocument& doc) {
+    auto* dialogs = dynamic_cast<QtPromptPort*>(&doc.prompts());
+    if (dialogs == nullptr) return;
+    arbex::StandDocument& document = doc.document();
+    const auto path = dialogs->chooseOpenFile({arbex::kInventoryDatabaseFilter, ".db", document.lastFolder});
+    if (!path) return;
+    const auto read = arbex::readImportStands(*path);
+    if (const auto* message = std::get_if<std::string>(&read)) {
+        dialogs->showMessage(*message);
+        return;
+    }
+    const auto& stands = std::get<std::vector<arbex::ImportedStand>>(read);
+    const auto chosen = dialogs->runImportStandDialog(stands);
+    if (!chosen) return;
+    // A comparison belongs to the stand it was made on.
+    if (arbex::importStandCommand(document, stands.at(*chosen)) == arbex::CommandOutcome::Succeeded)
+        doc.dropComparison();
     doc.notifyChanged();
 }
 

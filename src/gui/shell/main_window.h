@@ -58,6 +58,9 @@ public:
     bool showsDocumentMenus() const { return showsDocumentMenus_; }
 
     void runModelCommand(SessionDocument& doc, ModelCommand command);
+    // File > Import Stand from Database...: the database, its stands, then
+    // Initialize on the chosen one.
+    void importStand(SessionDocument& doc);
     // Stand > Compare Thinnings...: the dialog, then the document's comparison window.
     void compareThinnings(SessionDocument& doc);
     // The help window at the contents; Help, Help Topics and F1.

@@ -44,9 +44,9 @@ const std::vector<MenuSpec>& menusWithDocument() {
     using enum Action;
     static const std::vector<MenuSpec> menus = {
         {"&File",
-         {NewFile, OpenFile, CloseFile, SaveFile, SaveFileAs, SaveStandTable, kSeparator, ExportTablesCsv,
-          ExportSummaryCsv, kSeparator, Print, PrintPreview, PrintSetup, kSeparator, kRecentFiles, kSeparator,
-          Exit}},
+         {NewFile, OpenFile, CloseFile, SaveFile, SaveFileAs, SaveStandTable, ImportStand, kSeparator,
+          ExportTablesCsv, ExportSummaryCsv, kSeparator, Print, PrintPreview, PrintSetup, kSeparator,
+          kRecentFiles, kSeparator, Exit}},
         {"&Edit", {Copy, SelectAll, kSeparator, ClearOutput}},
         {"&View",
          {ViewToolbar, ViewStatusBar, kSeparator, IncreaseFontSize, DecreaseFontSize, kSeparator,

@@ -107,9 +107,9 @@ TEST_F(MainWindowTest, DocumentMenusHoldEveryItemOfTheCommandTable) {
               QStringList({"&File", "&Edit", "&View", "&Stand", "&Window", "&Help"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&File")),
               QStringList({"&New\tCtrl+N", "&Open...\tCtrl+O", "&Close", "&Save\tCtrl+S", "Save &As...",
-                           "Save Sta&nd Table", "|", "Export &Tables as CSV...", "Export S&ummary as CSV...",
-                           "|", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "|", "Recent File",
-                           "|", "E&xit"}));
+                           "Save Sta&nd Table", "&Import Stand from Database...", "|",
+                           "Export &Tables as CSV...", "Export S&ummary as CSV...", "|", "&Print...\tCtrl+P",
+                           "Print Pre&view", "P&rint Setup...", "|", "Recent File", "|", "E&xit"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&Edit")),
               QStringList({"&Copy\tCtrl+C", "&Select All", "|", "Clear the &Output View"}));
     EXPECT_EQ(itemsOf(menuNamed(*mainWindow, "&View")),

@@ -1,6 +1,6 @@
-#include "batch/inventory_sql.h"
+#include "core/files/inventory_sql.h"
 
-namespace arbex::batch {
+namespace arbex {
 
 namespace {
 
@@ -118,4 +118,4 @@ std::string copyTableSql(const std::string& table, bool hasRowid, const std::vec
            " ON " + quoted(copy) + " (" + names.at(keyColumn) + ");";
 }
 
-}  // namespace arbex::batch
+}  // namespace arbex

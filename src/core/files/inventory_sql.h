@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace arbex::batch {
+namespace arbex {
 
 // A table or view by its name in any case: its name as written and its type.
 std::string findTableSql();
@@ -48,4 +48,4 @@ std::string copyTableSql(const std::string& table, bool hasRowid, const std::vec
 // The copy's column names, c1 to cN.
 std::vector<std::string> copyColumns(std::size_t count);
 
-}  // namespace arbex::batch
+}  // namespace arbex

@@ -1,4 +1,4 @@
-// Lower case for the words of the command line and the inventory file
+// Lower case for the words of the command line, inventory files and databases
 // (column names, "ob", "yes", "unknown"). std::tolower follows LC_CTYPE: in a
 // Turkish single-byte locale 'I' becomes a dotless i and "IB" would no longer
 // read as "ib"; only A to Z change here, whatever the locale.
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace arbex::batch {
+namespace arbex {
 
 inline std::string asciiLowerCase(std::string_view text) {
     std::string lower(text);
@@ -17,4 +17,4 @@ inline std::string asciiLowerCase(std::string_view text) {
     return lower;
 }
 
-}  // namespace arbex::batch
+}  // namespace arbex
