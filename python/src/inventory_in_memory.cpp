@@ -94,8 +94,8 @@ InventoryResults runInventoryInMemory(std::vector<std::string> arguments, const 
         batch::runInventoryStands(*source, options, [&](std::size_t stand, batch::StandOutput&& output) {
             if (!output.refusal.empty()) ++results.refused;
             const bool tablesWritten = tableSink.write(output.tableRecords);
-            if (database && !database->add(stand + 1, output.caseRecord, {{}, output.summaryRecords, {}},
-                                           databaseError))
+            if (database &&
+                !database->add(stand + 1, output.caseRecord, {{}, output.summaryRecords, {}}, databaseError))
                 return false;
             return summarySink.write(output.summaryRecords) && tablesWritten;
         });

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <unordered_map>
 
-#include "core/text/ascii_case.h"
 #include "batch/csv_record_reader.h"
 #include "batch/inventory_database.h"
 #include "batch/inventory_index.h"
 #include "batch/tree_list_file.h"
+#include "core/text/ascii_case.h"
 
 namespace arbex::batch {
 

@@ -1,9 +1,9 @@
 #include "batch/inventory_values.h"
 
-#include "core/text/ascii_case.h"
 #include "batch/batch_options.h"
 #include "batch/number_text.h"
 #include "core/forestry/species_table.h"
+#include "core/text/ascii_case.h"
 #include "core/text/lenient_number.h"
 #include "core/text/stand_entry_line.h"
 

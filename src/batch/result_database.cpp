@@ -10,9 +10,9 @@
 #include <ctime>
 #include <random>
 
-#include "core/text/ascii_case.h"
 #include "batch/csv_text_records.h"
 #include "core/files/csv_table_file.h"
+#include "core/text/ascii_case.h"
 
 namespace arbex::batch {
 
