@@ -19,7 +19,7 @@ bool writeStandToDatabase(const StandDocument& document, const BatchOptions& opt
     const std::optional<double> age =
         holdsSeveralEntries(document.results) ? std::optional<double>(document.stand.standAge) : std::nullopt;
     appendInventorySummaryRecords(summary, name, document.results, status, age);
-    const CaseRecord record{name, status, caseSettings(options, document.stand), {}};
+    const CaseRecord record{name, status, caseSettings(options, document.stand, document.results), {}};
     ResultDatabase database;
     std::string why;
     if (database.open(*options.outDb, why) &&

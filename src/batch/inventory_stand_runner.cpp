@@ -111,7 +111,8 @@ StandOutput InventoryStandRunner::recordedStand(const std::string& name, const S
     const std::optional<double> age =
         commandLine_.schedules() ? std::optional<double>(document_->stand.standAge) : std::nullopt;
     appendInventorySummaryRecords(output.summaryRecords, name, document_->results, status, age);
-    if (commandLine_.outDb) output.caseRecord = {name, status, caseSettings(used, document_->stand), origin};
+    if (commandLine_.outDb)
+        output.caseRecord = {name, status, caseSettings(used, document_->stand, document_->results), origin};
     if (status.refused) output.refusal = "stand \"" + name + "\" refused: " + oneLine(status.message);
     return output;
 }

@@ -41,17 +41,15 @@ SqlValue valueOf(const std::optional<T>& value) {
 
 }  // namespace
 
-SqlRow caseSettings(const BatchOptions& o, const StandState& state) {
+SqlRow caseSettings(const BatchOptions& o, const StandState& state, std::span<const StepResult> steps) {
     // The columns volume, top_diameter, top_height, stump, age, site_index, thinned.
     SqlRow row;
     if (state.initializedMark == "y") {
         const bool height = state.limitType == "h";
-        row = {state.barkType,
-               height ? SqlValue{} : SqlValue{state.topDiameter},
-               height ? SqlValue{state.topHeight} : SqlValue{},
-               state.stumpHeight,
-               state.standAge,
-               state.siteIndex,
+        row = {state.barkType, height ? SqlValue{} : SqlValue{state.topDiameter},
+               height ? SqlValue{state.topHeight} : SqlValue{}, state.stumpHeight,
+               // The age it was entered at: projections age the stand.
+               state.standAge - yearsProjectedSinceInitialize(steps), state.siteIndex,
                flag(state.standType == 2)};
     } else {
         row = {textOf(o.volume), numberOf(o.topDiameter), numberOf(o.topHeight), numberOf(o.stump),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "batch/batch_options.h"
@@ -54,9 +55,9 @@ struct CaseRecord {
 };
 
 // The settings of a stand run with `options`: those its Initialize step
-// used when it ran (the state's), else those the options give; NULL where
-// neither does.
-SqlRow caseSettings(const BatchOptions& options, const StandState& state);
+// used when it ran (the state's, with the age it was entered at, before the
+// `steps` projected it), else those the options give; NULL where neither does.
+SqlRow caseSettings(const BatchOptions& options, const StandState& state, std::span<const StepResult> steps);
 
 // The row of a case from kCaseColumns' fifth column on.
 SqlRow caseRowTail(const CaseRecord& record);

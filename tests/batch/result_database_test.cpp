@@ -230,6 +230,12 @@ TEST_F(ResultDatabaseFixture, AScheduleStepsAgeIsInTheDatabaseAsInTheSummaryFile
               45);
     EXPECT_EQ(
         count(out, "SELECT count(*) FROM ARBEX_Summary WHERE age IS NULL AND years_since_start IS NULL"), 3);
+    // A case's age is the age the stand was entered at, not the age its
+    // projections left it at.
+    EXPECT_EQ(
+        count(out,
+              "SELECT count(*) FROM ARBEX_Cases WHERE stand_id = 'mixed_oak_before_thinning' AND age = 30"),
+        2);
 }
 
 TEST_F(ResultDatabaseFixture, AStoppedRunLeavesWholeStands) {

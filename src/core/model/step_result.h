@@ -90,16 +90,23 @@ struct ScheduleAge {
 // Each step's place, counted back from the stand's age now (whole years, so
 // each age is the whole age its tables print); none for the steps before
 // the last Initialize, whose stand is gone.
+// The years projected since the last Initialize: how much older the stand
+// is than it was when it was entered.
+inline int yearsProjectedSinceInitialize(std::span<const StepResult> steps) {
+    int years = 0;
+    for (const StepResult& step : steps) {
+        if (step.kind == StepKind::Initialize) years = 0;
+        if (step.kind == StepKind::Project) years += step.projectionYears;
+    }
+    return years;
+}
+
 inline std::vector<std::optional<ScheduleAge>> scheduleAges(std::span<const StepResult> steps, int standAge) {
     std::vector<std::optional<ScheduleAge>> ages(steps.size());
-    int yearsInAll = 0;
+    const int yearsInAll = yearsProjectedSinceInitialize(steps);
     std::size_t first = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].kind == StepKind::Initialize) {
-            first = i;
-            yearsInAll = 0;
-        }
-        if (steps[i].kind == StepKind::Project) yearsInAll += steps[i].projectionYears;
+        if (steps[i].kind == StepKind::Initialize) first = i;
     }
     int years = 0;
     for (std::size_t i = first; i < steps.size(); ++i) {
